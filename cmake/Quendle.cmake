@@ -1,0 +1,15 @@
+# Shared helpers for the project's targets.
+
+# The Qt headers nearly every translation unit uses, precompiled once per target.
+set(QUENDLE_CORE_PCH
+  <QByteArray> <QDateTime> <QHash> <QJsonArray> <QJsonDocument> <QJsonObject>
+  <QJsonValue> <QList> <QMap> <QObject> <QString> <QStringList>
+  <functional> <memory> <optional> <variant> <vector>)
+
+# Adds the given area folders' sources.cmake fragments to a target. Each fragment
+# calls target_sources() on the target with paths relative to the target's folder.
+macro(quendle_include_areas)
+  foreach(_area IN ITEMS ${ARGN})
+    include(${CMAKE_CURRENT_SOURCE_DIR}/${_area}/sources.cmake OPTIONAL)
+  endforeach()
+endmacro()

@@ -1,0 +1,5 @@
+target_sources(WembrelCore PRIVATE
+  foundation/EnumNames.h
+  foundation/ReferenceDate.h
+  foundation/ReferenceDate.cpp
+)
