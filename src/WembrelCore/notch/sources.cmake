@@ -4,3 +4,9 @@ target_sources(WembrelCore PRIVATE
   notch/NotchClock.h
   notch/NotchClock.cpp
 )
+target_sources(WembrelCore PRIVATE
+  notch/MotionSpec.h
+  notch/MotionSpec.cpp
+  notch/MotionPreset.h
+  notch/MotionPreset.cpp
+)

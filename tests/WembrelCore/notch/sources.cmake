@@ -1,3 +1,4 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   notch/NotchClockTest.cpp
 )
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/MotionPresetTest.cpp)
