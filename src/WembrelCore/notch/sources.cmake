@@ -10,3 +10,10 @@ target_sources(WembrelCore PRIVATE
   notch/MotionPreset.h
   notch/MotionPreset.cpp
 )
+target_sources(WembrelCore PRIVATE
+  notch/NotchTheme.h
+  notch/GlassFade.h
+  notch/GlassFade.cpp
+  notch/PanelRim.h
+  notch/PanelRim.cpp
+)

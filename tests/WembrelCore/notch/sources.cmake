@@ -2,3 +2,4 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   notch/NotchClockTest.cpp
 )
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/MotionPresetTest.cpp)
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/NotchThemeTest.cpp notch/GlassFadeTest.cpp notch/PanelRimTest.cpp)
