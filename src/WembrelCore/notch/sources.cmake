@@ -17,3 +17,14 @@ target_sources(WembrelCore PRIVATE
   notch/PanelRim.h
   notch/PanelRim.cpp
 )
+target_sources(WembrelCore PRIVATE
+  notch/AlertCardSize.h
+  notch/AlertCardSize.cpp
+  notch/Brand.h
+  notch/Brand.cpp
+  notch/ByteFormat.h
+  notch/ByteFormat.cpp
+  notch/DSMetrics.h
+  notch/DSMetrics.cpp
+  notch/EarWidth.h
+)

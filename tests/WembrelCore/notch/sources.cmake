@@ -3,3 +3,8 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
 )
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/MotionPresetTest.cpp)
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/NotchThemeTest.cpp notch/GlassFadeTest.cpp notch/PanelRimTest.cpp)
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  notch/AlertCardSizeTest.cpp
+  notch/BrandTest.cpp
+  notch/ByteFormatTest.cpp
+)
