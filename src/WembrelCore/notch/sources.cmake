@@ -28,3 +28,8 @@ target_sources(WembrelCore PRIVATE
   notch/DSMetrics.cpp
   notch/EarWidth.h
 )
+target_sources(WembrelCore PRIVATE
+  notch/HoverElement.h
+  notch/HoverCoordinator.h
+  notch/HoverCoordinator.cpp
+)

@@ -8,3 +8,4 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   notch/BrandTest.cpp
   notch/ByteFormatTest.cpp
 )
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/HoverCoordinatorTest.cpp)
