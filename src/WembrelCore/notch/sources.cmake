@@ -33,3 +33,9 @@ target_sources(WembrelCore PRIVATE
   notch/HoverCoordinator.h
   notch/HoverCoordinator.cpp
 )
+target_sources(WembrelCore PRIVATE
+  notch/AdaptiveList.h
+  notch/AdaptiveList.cpp
+  notch/AdaptiveChips.h
+  notch/AdaptiveChips.cpp
+)

@@ -9,3 +9,4 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   notch/ByteFormatTest.cpp
 )
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/HoverCoordinatorTest.cpp)
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/AdaptiveListTest.cpp)
