@@ -39,3 +39,7 @@ target_sources(WembrelCore PRIVATE
   notch/AdaptiveChips.h
   notch/AdaptiveChips.cpp
 )
+target_sources(WembrelCore PRIVATE
+  notch/AdaptiveDisclosure.h
+  notch/AdaptiveDisclosure.cpp
+)
