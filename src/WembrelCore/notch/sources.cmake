@@ -43,3 +43,7 @@ target_sources(WembrelCore PRIVATE
   notch/AdaptiveDisclosure.h
   notch/AdaptiveDisclosure.cpp
 )
+target_sources(WembrelCore PRIVATE
+  notch/TextOverflow.h
+  notch/TextOverflow.cpp
+)
