@@ -47,3 +47,9 @@ target_sources(WembrelCore PRIVATE
   notch/TextOverflow.h
   notch/TextOverflow.cpp
 )
+target_sources(WembrelCore PRIVATE
+  notch/HomeCanvas.h
+  notch/HomeCanvas.cpp
+  notch/SpawnEnvironment.h
+  notch/SpawnEnvironment.cpp
+)

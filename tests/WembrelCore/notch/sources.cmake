@@ -12,3 +12,7 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/HoverCoordinatorTest.cpp)
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/AdaptiveListTest.cpp)
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/AdaptiveDisclosureTest.cpp)
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/TextOverflowTest.cpp)
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  notch/HomeCanvasTest.cpp
+  notch/SpawnEnvironmentTest.cpp
+)
