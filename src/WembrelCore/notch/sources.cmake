@@ -53,3 +53,9 @@ target_sources(WembrelCore PRIVATE
   notch/SpawnEnvironment.h
   notch/SpawnEnvironment.cpp
 )
+target_sources(WembrelCore PRIVATE
+  notch/HeavyNowMetrics.h
+  notch/HeavyNowMetrics.cpp
+  notch/ShelfMetrics.h
+  notch/ShelfMetrics.cpp
+)

@@ -16,3 +16,4 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   notch/HomeCanvasTest.cpp
   notch/SpawnEnvironmentTest.cpp
 )
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/SectionMetricsTest.cpp)
