@@ -59,3 +59,7 @@ target_sources(WembrelCore PRIVATE
   notch/ShelfMetrics.h
   notch/ShelfMetrics.cpp
 )
+target_sources(WembrelCore PRIVATE
+  notch/RuntimeMetrics.h
+  notch/RuntimeMetrics.cpp
+)

@@ -17,3 +17,4 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   notch/SpawnEnvironmentTest.cpp
 )
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/SectionMetricsTest.cpp)
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/RuntimeMetricsTest.cpp)
