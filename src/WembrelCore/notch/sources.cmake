@@ -63,3 +63,7 @@ target_sources(WembrelCore PRIVATE
   notch/RuntimeMetrics.h
   notch/RuntimeMetrics.cpp
 )
+target_sources(WembrelCore PRIVATE
+  notch/AIMetrics.h
+  notch/AIMetrics.cpp
+)

@@ -18,3 +18,4 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
 )
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/SectionMetricsTest.cpp)
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/RuntimeMetricsTest.cpp)
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/AIMetricsTest.cpp)
