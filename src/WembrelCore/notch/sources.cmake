@@ -67,3 +67,10 @@ target_sources(WembrelCore PRIVATE
   notch/AIMetrics.h
   notch/AIMetrics.cpp
 )
+target_sources(WembrelCore PRIVATE
+  notch/KeepAwakeRulesMetrics.h
+  notch/KeepAwakeRulesMetrics.cpp
+  notch/SnippetEditorMetrics.h
+  notch/RuntimeLinks.h
+  notch/RuntimeLinks.cpp
+)

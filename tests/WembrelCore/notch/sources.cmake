@@ -19,3 +19,7 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/SectionMetricsTest.cpp)
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/RuntimeMetricsTest.cpp)
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/AIMetricsTest.cpp)
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  notch/KeepAwakeRulesMetricsTest.cpp
+  notch/RuntimeLinksTest.cpp
+)
