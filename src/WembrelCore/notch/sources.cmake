@@ -4,3 +4,9 @@ target_sources(WembrelCore PRIVATE
   notch/NotchGeometry.h
   notch/NotchGeometry.cpp
 )
+target_sources(WembrelCore PRIVATE
+  notch/NotchStateMachine.h
+  notch/NotchStateMachine.cpp
+  notch/PinReasons.h
+  notch/PinReasons.cpp
+)

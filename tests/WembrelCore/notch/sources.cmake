@@ -1,3 +1,6 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   notch/NotchGeometryTest.cpp
 )
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  notch/NotchStateMachineTest.cpp
+)
