@@ -10,3 +10,11 @@ target_sources(WembrelCore PRIVATE
   notch/PinReasons.h
   notch/PinReasons.cpp
 )
+target_sources(WembrelCore PRIVATE
+  notch/Surface.h
+  notch/Surface.cpp
+  notch/SurfaceSection.h
+  notch/SurfaceSection.cpp
+  notch/ModulePlacement.h
+  notch/ModulePlacement.cpp
+)

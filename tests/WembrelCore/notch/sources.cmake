@@ -4,3 +4,6 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   notch/NotchStateMachineTest.cpp
 )
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  notch/SurfaceTest.cpp
+)
