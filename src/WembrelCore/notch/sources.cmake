@@ -18,3 +18,7 @@ target_sources(WembrelCore PRIVATE
   notch/ModulePlacement.h
   notch/ModulePlacement.cpp
 )
+target_sources(WembrelCore PRIVATE
+  notch/SurfaceLayout.h
+  notch/SurfaceLayout.cpp
+)
