@@ -22,3 +22,7 @@ target_sources(WembrelCore PRIVATE
   notch/SurfaceLayout.h
   notch/SurfaceLayout.cpp
 )
+target_sources(WembrelCore PRIVATE
+  notch/PanelScroll.h
+  notch/PanelScroll.cpp
+)
