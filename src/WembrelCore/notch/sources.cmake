@@ -26,3 +26,7 @@ target_sources(WembrelCore PRIVATE
   notch/PanelScroll.h
   notch/PanelScroll.cpp
 )
+target_sources(WembrelCore PRIVATE
+  notch/EarFit.h
+  notch/EarFit.cpp
+)

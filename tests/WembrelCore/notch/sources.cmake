@@ -13,3 +13,6 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   notch/PanelScrollTest.cpp
 )
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  notch/EarFitTest.cpp
+)
