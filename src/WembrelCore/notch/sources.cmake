@@ -30,3 +30,7 @@ target_sources(WembrelCore PRIVATE
   notch/EarFit.h
   notch/EarFit.cpp
 )
+target_sources(WembrelCore PRIVATE
+  notch/EarRoute.h
+  notch/EarRoute.cpp
+)

@@ -16,3 +16,6 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   notch/EarFitTest.cpp
 )
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  notch/EarRouteTest.cpp
+)
