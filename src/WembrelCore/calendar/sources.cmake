@@ -1,0 +1,4 @@
+target_sources(WembrelCore PRIVATE
+  calendar/BrewTool.h
+  calendar/BrewTool.cpp
+)
