@@ -1,5 +1,9 @@
 target_sources(WembrelCore PRIVATE
   foundation/EnumNames.h
+  foundation/GlobalQueue.h
+  foundation/GlobalQueue.cpp
   foundation/ReferenceDate.h
   foundation/ReferenceDate.cpp
+  foundation/SerialQueue.h
+  foundation/SerialQueue.cpp
 )
