@@ -1,0 +1,4 @@
+target_sources(WembrelCore PRIVATE
+  reports/Graphemes.h
+  reports/Graphemes.cpp
+)
