@@ -1,7 +1,6 @@
 #include "health/FeatureHealth.h"
 
 #include "foundation/BuildInfo.h"
-#include "health/HealthKeys.h"
 #include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -12,6 +11,9 @@
 namespace quendle {
 
 namespace {
+// Issues already reported, each "version (build) signature".
+const SettingKey<QStringList> reportedIssuesKey{QStringLiteral("reports.issuesSent"), QStringList{}};
+
 void assertMainThread()
 {
     Q_ASSERT(!QCoreApplication::instance() || QThread::currentThread() == QCoreApplication::instance()->thread());
@@ -100,7 +102,7 @@ void FeatureHealth::markReported(const QString &signature)
         return;
     QStringList sorted(m_reported.begin(), m_reported.end());
     std::sort(sorted.begin(), sorted.end());
-    m_store->record(Keys::reportedIssues, sorted);
+    m_store->record(reportedIssuesKey, sorted);
 }
 
 void FeatureHealth::setStore(SettingsStore *store)
@@ -110,7 +112,7 @@ void FeatureHealth::setStore(SettingsStore *store)
     QSet<QString> loaded;
     if (store) {
         const QString prefix = m_version + u' ';
-        for (const QString &entry : store->value(Keys::reportedIssues)) {
+        for (const QString &entry : store->value(reportedIssuesKey)) {
             if (entry.startsWith(prefix))
                 loaded.insert(entry);
         }

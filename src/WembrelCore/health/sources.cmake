@@ -5,5 +5,4 @@ target_sources(WembrelCore PRIVATE
   health/FeatureIssue.cpp
   health/FeatureReason.h
   health/FeatureReason.cpp
-  health/HealthKeys.h
 )

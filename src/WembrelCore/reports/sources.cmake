@@ -4,7 +4,6 @@ target_sources(WembrelCore PRIVATE
   reports/CrashLog.h
   reports/CrashLog.cpp
   reports/CrashReport.h
-  reports/CrashReportChoice.h
   reports/Diagnostics.h
   reports/Diagnostics.cpp
   reports/Graphemes.h

@@ -1,5 +1,4 @@
 #include "reports/CrashLog.h"
-#include "reports/CrashReportChoice.h"
 
 #include <gtest/gtest.h>
 
@@ -128,11 +127,4 @@ TEST(CrashLog, NewestPicksTheLatestUsableCandidate)
     EXPECT_EQ(CrashLog::newest(folder.path(), "quendle", bundle, t0)->fileName, "quendle-newest.ips");
     EXPECT_FALSE(CrashLog::newest(folder.path(), "quendle", bundle, t0.addSecs(1000)));
     EXPECT_FALSE(CrashLog::newest(folder.path() + "/missing", "quendle", bundle, t0));
-}
-
-TEST(CrashReportChoice, RawValuesAndTitles)
-{
-    EXPECT_EQ(enumFromName<CrashReportChoice>(u"never"), CrashReportChoice::never);
-    EXPECT_FALSE(enumFromName<CrashReportChoice>(u"Never"));
-    EXPECT_EQ(title(CrashReportChoice::ask), "Ask each time");
 }
