@@ -1,0 +1,5 @@
+target_sources(WembrelCore PRIVATE
+  agents/AgentKeys.h
+  agents/ModelPrice.cpp
+  agents/ModelPrice.h
+)

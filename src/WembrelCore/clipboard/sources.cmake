@@ -1,0 +1,4 @@
+target_sources(WembrelCore PRIVATE
+  clipboard/ClipboardClearAfter.h
+  clipboard/ClipboardKeys.h
+)

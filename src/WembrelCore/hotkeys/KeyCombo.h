@@ -1,0 +1,34 @@
+#pragma once
+
+#include "hotkeys/KeyModifiers.h"
+
+#include <QJsonObject>
+
+#include <optional>
+
+namespace quendle {
+
+// A keyboard shortcut: a virtual key code (the ANSI layout's numbering) and
+// the modifiers held with it.
+struct KeyCombo {
+    quint32 keyCode = 0;
+    KeyModifiers modifiers;
+
+    // The defaults of the hot-key settings.
+    static const KeyCombo openNotch;
+    static const KeyCombo palette;
+    static const KeyCombo clipboard;
+    static const KeyCombo ocr;
+    static const KeyCombo colorPicker;
+    static const KeyCombo quiet;
+    static const KeyCombo muteMics;
+    static const KeyCombo switchOutput;
+
+    // {"keyCode": n, "modifiers": raw byte}
+    QJsonObject toJson() const;
+    static std::optional<KeyCombo> fromJson(const QJsonObject &object);
+
+    friend bool operator==(const KeyCombo &, const KeyCombo &) = default;
+};
+
+} // namespace quendle

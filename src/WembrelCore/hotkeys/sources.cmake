@@ -1,0 +1,10 @@
+target_sources(WembrelCore PRIVATE
+  hotkeys/HotkeyKeys.h
+  hotkeys/KeyCombo.cpp
+  hotkeys/KeyCombo.h
+  hotkeys/KeyModifiers.h
+  hotkeys/QuitAppLists.cpp
+  hotkeys/QuitAppLists.h
+  hotkeys/QuitHow.h
+  hotkeys/QuitScope.h
+)

@@ -1,0 +1,5 @@
+target_sources(WembrelCore PRIVATE
+  maintenance/AppDeleteAction.h
+  maintenance/MaintenanceKeys.h
+  maintenance/ScanCancel.h
+)

@@ -1,0 +1,5 @@
+target_sources(WembrelCore PRIVATE
+  reports/CrashReportChoice.cpp
+  reports/CrashReportChoice.h
+  reports/ReportKeys.h
+)
