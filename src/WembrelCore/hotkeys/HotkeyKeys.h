@@ -12,6 +12,9 @@ inline const SettingKey<KeyCombo> notchHotkey{"hotkey.notch", KeyCombo{45, KeyMo
 inline const SettingKey<KeyCombo> ocrHotkey{"hotkey.ocr", KeyCombo{31, KeyModifiers{5}}};
 inline const SettingKey<KeyCombo> paletteHotkey{"hotkey.palette", KeyCombo{49, KeyModifiers{2}}};
 inline const SettingKey<KeyCombo> quietHotkey{"hotkey.quiet", KeyCombo{12, KeyModifiers{3}}};
+inline const SettingKey<KeyCombo> muteMicsHotkey{"hotkey.muteMics", KeyCombo{46, KeyModifiers{3}}};
+inline const SettingKey<KeyCombo> switchOutputHotkey{"hotkey.switchOutput", KeyCombo{31, KeyModifiers{3}}};
+inline const SettingKey<KeyCombo> awayHotkey{"hotkey.away", KeyCombo{37, KeyModifiers{11}}};
 
 inline const SettingKey<bool> finderCutPaste{"finder.cutPaste", true};
 inline const SettingKey<bool> finderPasteImages{"finder.pasteImages", true};

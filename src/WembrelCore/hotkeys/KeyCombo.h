@@ -24,6 +24,14 @@ struct KeyCombo {
     static const KeyCombo muteMics;
     static const KeyCombo switchOutput;
 
+    // The text shown for the combination: modifier glyphs, then the key ("⌃⌥N", "⌥Space").
+    QString display() const;
+    // The text form: "ctrl", "option", "shift", "cmd" as held, then the key's name or "?", joined with "+".
+    QString stringValue() const;
+    // Whether it may be registered as a global shortcut: a named key, at least one of
+    // control, option and command, and none of the system's everyday shortcuts.
+    bool isAllowedGlobal() const;
+
     // {"keyCode": n, "modifiers": raw byte}
     QJsonObject toJson() const;
     static std::optional<KeyCombo> fromJson(const QJsonObject &object);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 namespace quendle {
 
@@ -21,6 +21,21 @@ struct KeyModifiers {
 
     constexpr bool contains(KeyModifiers other) const { return (rawValue & other.rawValue) == other.rawValue; }
     constexpr bool isEmpty() const { return rawValue == 0; }
+
+    // The glyphs of the held modifiers, always in the order control, option, shift, command.
+    QString glyphs() const
+    {
+        QString out;
+        if (rawValue & controlBit)
+            out += QChar(0x2303);
+        if (rawValue & optionBit)
+            out += QChar(0x2325);
+        if (rawValue & shiftBit)
+            out += QChar(0x21E7);
+        if (rawValue & commandBit)
+            out += QChar(0x2318);
+        return out;
+    }
 
     friend constexpr KeyModifiers operator|(KeyModifiers a, KeyModifiers b) { return {quint8(a.rawValue | b.rawValue)}; }
     friend constexpr KeyModifiers operator&(KeyModifiers a, KeyModifiers b) { return {quint8(a.rawValue & b.rawValue)}; }

@@ -1,5 +1,7 @@
 target_sources(WembrelCore PRIVATE
   hotkeys/HotkeyKeys.h
+  hotkeys/KeyCodes.cpp
+  hotkeys/KeyCodes.h
   hotkeys/KeyCombo.cpp
   hotkeys/KeyCombo.h
   hotkeys/KeyModifiers.h
@@ -7,4 +9,6 @@ target_sources(WembrelCore PRIVATE
   hotkeys/QuitAppLists.h
   hotkeys/QuitHow.h
   hotkeys/QuitScope.h
+  hotkeys/ShortcutCatalog.cpp
+  hotkeys/ShortcutCatalog.h
 )

@@ -54,7 +54,9 @@ TEST(Keys, CatalogueNamesAndDefaults)
         row(Keys::respectFocus), row(Keys::alertStyle),
 
         row(Keys::clipboardHotkey), row(Keys::colorHotkey), row(Keys::notchHotkey), row(Keys::ocrHotkey),
-        row(Keys::paletteHotkey), row(Keys::quietHotkey),
+        row(Keys::paletteHotkey), row(Keys::quietHotkey), row(Keys::muteMicsHotkey),
+        row(Keys::switchOutputHotkey), row(Keys::awayHotkey), row(Keys::keepAwakeLidHotkey),
+        row(Keys::keepAwakeAutoHotkey), row(Keys::keepAwakeStopHotkey),
 
         row(Keys::finderCutPaste), row(Keys::finderPasteImages), row(Keys::finderRenameF2),
         row(Keys::finderShowCutInNotch),
@@ -128,6 +130,12 @@ TEST(Keys, CatalogueNamesAndDefaults)
         {"hotkey.ocr", R"({"keyCode":31,"modifiers":5})"},
         {"hotkey.palette", R"({"keyCode":49,"modifiers":2})"},
         {"hotkey.quiet", R"({"keyCode":12,"modifiers":3})"},
+        {"hotkey.muteMics", R"({"keyCode":46,"modifiers":3})"},
+        {"hotkey.switchOutput", R"({"keyCode":31,"modifiers":3})"},
+        {"hotkey.away", R"({"keyCode":37,"modifiers":11})"},
+        {"hotkey.keepAwakeLid", R"({"keyCode":37,"modifiers":3})"},
+        {"hotkey.keepAwakeAuto", R"({"keyCode":0,"modifiers":3})"},
+        {"hotkey.keepAwakeStop", R"({"keyCode":7,"modifiers":10})"},
 
         {"finder.cutPaste", "true"}, {"finder.pasteImages", "true"}, {"finder.renameF2", "true"},
         {"finder.showCutInNotch", "true"},
