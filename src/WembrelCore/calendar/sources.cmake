@@ -1,3 +1,4 @@
 target_sources(WembrelCore PRIVATE
   calendar/CalendarKeys.h
+  calendar/MeetingLink.h
 )
