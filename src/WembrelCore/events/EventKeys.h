@@ -2,6 +2,7 @@
 
 #include "events/EventStyle.h"
 #include "events/NotificationGrouping.h"
+#include "notch/AlertCardSize.h"
 #include "settings/AlertStyle.h"
 #include "settings/SettingKey.h"
 
@@ -14,6 +15,7 @@ inline const SettingKey<bool> quietMode{"events.quietMode", false};
 inline const SettingKey<double> quietUntil{"events.quietUntil", 0.0};
 inline const SettingKey<bool> redactPreviews{"events.redactPreviews", false};
 
+inline const SettingKey<AlertCardSize> alertCardSize{"alerts.cardSize", AlertCardSize::regular};
 inline const SettingKey<double> alertDuration{"alerts.durationSec", 6.0};
 inline const SettingKey<NotificationGrouping> notificationGrouping{"alerts.grouping", NotificationGrouping::automatic};
 inline const SettingKey<double> messageTimeout{"alerts.messageTimeoutSec", 8.0};

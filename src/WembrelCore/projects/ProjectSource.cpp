@@ -2,7 +2,9 @@
 
 namespace quendle {
 
-const QStringList &defaultOnProjectSources()
+namespace ProjectSources {
+
+const QStringList &defaultOn()
 {
     static const QStringList sources{
         QStringLiteral("agents"),
@@ -12,5 +14,7 @@ const QStringList &defaultOnProjectSources()
     };
     return sources;
 }
+
+} // namespace ProjectSources
 
 } // namespace quendle

@@ -20,7 +20,11 @@ struct EnumNames<ProjectSource> {
     }};
 };
 
+namespace ProjectSources {
+
 // The raw values of the sources that are on by default (all but spotlight).
-const QStringList &defaultOnProjectSources();
+const QStringList &defaultOn();
+
+} // namespace ProjectSources
 
 } // namespace quendle

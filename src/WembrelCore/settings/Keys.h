@@ -14,6 +14,7 @@
 #include "keepawake/KeepAwakeKeys.h"
 #include "maintenance/MaintenanceKeys.h"
 #include "media/MediaKeys.h"
+#include "notch/NotchKeys.h"
 #include "onboarding/OnboardingKeys.h"
 #include "pet/PetKeys.h"
 #include "projects/ProjectKeys.h"

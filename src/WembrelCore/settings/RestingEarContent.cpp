@@ -23,22 +23,26 @@ QString title(RestingEarContent content)
     return {};
 }
 
-const QList<RestingEarContent> &offeredRestingEarContents()
+namespace RestingEarContents {
+
+const QList<RestingEarContent> &offered()
 {
-    static const QList<RestingEarContent> offered{
+    static const QList<RestingEarContent> choices{
         RestingEarContent::none,      RestingEarContent::clock,  RestingEarContent::battery,
         RestingEarContent::devServers, RestingEarContent::nextEvent, RestingEarContent::unread,
         RestingEarContent::aiLimit,
     };
-    return offered;
+    return choices;
 }
 
 QList<RestingEarContent> pickerOptions(RestingEarContent current)
 {
-    QList<RestingEarContent> options = offeredRestingEarContents();
+    QList<RestingEarContent> options = offered();
     if (!options.contains(current))
         options.append(current);
     return options;
 }
+
+} // namespace RestingEarContents
 
 } // namespace quendle

@@ -48,11 +48,15 @@ struct EnumNames<RestingEarContent> {
 // The picker label of a content.
 QString title(RestingEarContent content);
 
+namespace RestingEarContents {
+
 // The seven contents the settings page offers; the others stay valid when stored.
-const QList<RestingEarContent> &offeredRestingEarContents();
+const QList<RestingEarContent> &offered();
 
 // The choices of one ear's picker: the offered ones, plus the stored one when
 // it is not among them, so the picker can still show it.
 QList<RestingEarContent> pickerOptions(RestingEarContent current);
+
+} // namespace RestingEarContents
 
 } // namespace quendle

@@ -44,13 +44,18 @@ TEST(Keys, CatalogueNamesAndDefaults)
         row(Keys::hoverDelayMs), row(Keys::islandOnExternal), row(Keys::launchAtLogin), row(Keys::movieMode),
         row(Keys::openEarTarget), row(Keys::openOnDrag), row(Keys::openOnHover), row(Keys::swipeGestures),
 
+        row(Keys::dockHidden), row(Keys::dockOrder), row(Keys::dockOverflow), row(Keys::dualEars),
+        row(Keys::earFitMenuBar), row(Keys::earWidth), row(Keys::notchGlass), row(Keys::musicInFront),
+        row(Keys::otherActivityGlance), row(Keys::restingLeft), row(Keys::restingRight),
+        row(Keys::showRestingEars), row(Keys::notchTheme),
+
         row(Keys::animationSpeed), row(Keys::chromeAppearance), row(Keys::reduceEffects),
         row(Keys::hoverDelayMsCards), row(Keys::hoverCards),
 
         row(Keys::eventsCoalesceSec), row(Keys::eventKeyboardShortcuts), row(Keys::quietMode),
         row(Keys::quietUntil), row(Keys::redactPreviews),
 
-        row(Keys::alertDuration), row(Keys::notificationGrouping), row(Keys::messageTimeout), row(Keys::muteAll),
+        row(Keys::alertCardSize), row(Keys::alertDuration), row(Keys::notificationGrouping), row(Keys::messageTimeout), row(Keys::muteAll),
         row(Keys::respectFocus), row(Keys::alertStyle),
 
         row(Keys::clipboardHotkey), row(Keys::colorHotkey), row(Keys::notchHotkey), row(Keys::ocrHotkey),
@@ -113,6 +118,12 @@ TEST(Keys, CatalogueNamesAndDefaults)
         {"general.openEarTarget", "true"}, {"general.openOnDrag", "true"},
         {"general.openOnHover", "true"}, {"general.swipeGestures", "true"},
 
+        {"notch.dockHidden", "[]"}, {"notch.dockOrder", "[]"}, {"notch.dockOverflow", "[]"},
+        {"notch.dualEars", "true"}, {"notch.earFitMenuBar", "true"}, {"notch.earWidth", "\"compact\""},
+        {"notch.glass", "\"tinted\""}, {"notch.musicInFront", "true"}, {"notch.otherActivityGlance", "5"},
+        {"notch.restingLeft", "\"none\""}, {"notch.restingRight", "\"none\""},
+        {"notch.showRestingEars", "false"}, {"notch.theme", "\"black\""},
+
         {"appearance.animationSpeed", "1"}, {"appearance.chrome", "\"system\""},
         {"appearance.reduceEffects", "false"},
         {"hover.delayMs", "350"}, {"hover.enabled", "true"},
@@ -120,7 +131,7 @@ TEST(Keys, CatalogueNamesAndDefaults)
         {"events.coalesceSec", "5"}, {"events.keyboardShortcuts", "true"}, {"events.quietMode", "false"},
         {"events.quietUntil", "0"}, {"events.redactPreviews", "false"},
 
-        {"alerts.durationSec", "6"}, {"alerts.grouping", "\"automatic\""},
+        {"alerts.cardSize", "\"regular\""}, {"alerts.durationSec", "6"}, {"alerts.grouping", "\"automatic\""},
         {"alerts.messageTimeoutSec", "8"}, {"alerts.muteAll", "false"},
         {"alerts.respectFocus", "true"}, {"alerts.style", "\"card\""},
 
@@ -236,4 +247,27 @@ TEST(Keys, EventKindFamiliesTakeTheCatalogueDefaults)
         EXPECT_EQ(Keys::eventRateLimit(c.kind).name, "alert." + c.kind + ".rateLimitSec");
         EXPECT_EQ(Keys::eventRateLimit(c.kind).defaultValue, c.rateLimit);
     }
+}
+
+TEST(Keys, EarRouteAndModuleFamilies)
+{
+    const QList<std::pair<EarRoute, bool>> routes{
+        {EarRoute::cutFiles, true},      {EarRoute::copied, true},      {EarRoute::aiAttention, true},
+        {EarRoute::devServerStopped, true}, {EarRoute::timerDone, true}, {EarRoute::meetingSoon, true},
+        {EarRoute::systemWarnings, true}, {EarRoute::audioOutput, true}, {EarRoute::updateReady, true},
+        {EarRoute::aiWorking, false},    {EarRoute::timerRunning, false}, {EarRoute::keepAwake, false},
+        {EarRoute::nowPlaying, false},
+    };
+    for (const auto &[route, on] : routes) {
+        const auto key = Keys::earRoute(route);
+        EXPECT_EQ(key.name, "ears." + enumName(route) + ".open");
+        EXPECT_EQ(key.defaultValue, on) << key.name.toStdString();
+    }
+    EXPECT_EQ(Keys::earRoute(EarRoute::copied).name, "ears.copied.open");
+
+    EXPECT_EQ(Keys::moduleShowsEars("media").name, "module.media.ears");
+    EXPECT_TRUE(Keys::moduleShowsEars("media").defaultValue);
+    // The id is not checked: an empty one gives two full stops in a row.
+    EXPECT_EQ(Keys::moduleShowsEars("").name, "module..ears");
+    EXPECT_TRUE(Keys::moduleShowsEars("").defaultValue);
 }

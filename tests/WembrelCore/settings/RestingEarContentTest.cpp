@@ -39,10 +39,10 @@ TEST(RestingEarContent, PickerOffersSevenAndKeepsAStoredOtherChoice)
 {
     using R = RestingEarContent;
     const QList<R> offered{R::none, R::clock, R::battery, R::devServers, R::nextEvent, R::unread, R::aiLimit};
-    EXPECT_EQ(offeredRestingEarContents(), offered);
-    EXPECT_EQ(pickerOptions(R::clock), offered);
-    EXPECT_EQ(pickerOptions(R::aiLimit), offered);
-    EXPECT_EQ(pickerOptions(R::weather), offered + QList<R>{R::weather});
+    EXPECT_EQ(RestingEarContents::offered(), offered);
+    EXPECT_EQ(RestingEarContents::pickerOptions(R::clock), offered);
+    EXPECT_EQ(RestingEarContents::pickerOptions(R::aiLimit), offered);
+    EXPECT_EQ(RestingEarContents::pickerOptions(R::weather), offered + QList<R>{R::weather});
 }
 
 TEST(DisplayChoice, DecodesOnlyExactRawValueStrings)
