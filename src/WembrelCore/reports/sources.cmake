@@ -14,4 +14,7 @@ target_sources(WembrelCore PRIVATE
   reports/ReportKind.cpp
   reports/ReportPayload.h
   reports/ReportPayload.cpp
+  reports/CrashReportChoice.cpp
+  reports/CrashReportChoice.h
+  reports/ReportKeys.h
 )
