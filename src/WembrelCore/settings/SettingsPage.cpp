@@ -84,6 +84,8 @@ std::optional<SettingsPage> stored(const QString &text)
     static const QHash<QString, SettingsPage> olderNames = {
         {u"dev"_s, SettingsPage::developer},
         {u"stash"_s, SettingsPage::clipboard},
+        // The surface is shown as Vozaz, so links may use that name too.
+        {u"vozaz"_s, SettingsPage::clipboard},
         {u"events"_s, SettingsPage::notifications},
         {u"aiproviders"_s, SettingsPage::ai},
     };
