@@ -1,5 +1,7 @@
 #include "settings/SettingsIndex.h"
 
+#include "notch/EarRoute.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -258,9 +260,21 @@ QList<SettingEntry> fixedTable()
     };
 }
 
+QList<SettingEntry> earRouteEntries()
+{
+    QList<SettingEntry> out;
+    for (EarRoute route : enumCases<EarRoute>()) {
+        out.append(SettingEntry{u"wembrel.ears."_s + enumName(route) + u".open"_s, title(route),
+                                {u"ears"_s, u"hover"_s, u"event"_s}, SettingsPage::notchEars,
+                                u"Open what the ears show"_s, false, {}, false});
+    }
+    return out;
+}
+
 QList<SettingEntry> buildAll()
 {
     QList<SettingEntry> out = fixedTable();
+    out.append(earRouteEntries());
     return out;
 }
 
