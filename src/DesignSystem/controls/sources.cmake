@@ -1,1 +1,20 @@
-target_sources(DesignSystem PRIVATE)
+target_sources(DesignSystem PRIVATE
+  controls/DSLabel.h
+  controls/DSLabel.cpp
+  controls/DSPaint.h
+  controls/DSPaint.cpp
+  controls/DSPressStyle.h
+  controls/DSPressStyle.cpp
+  controls/DSSymbol.h
+  controls/DSSymbol.cpp
+  controls/DSSymbols.h
+  controls/DSSymbols.cpp
+  controls/GroupCard.h
+  controls/GroupCard.cpp
+  controls/ProgressRing.h
+  controls/ProgressRing.cpp
+  controls/SectionHeader.h
+  controls/SectionHeader.cpp
+  controls/StatusChip.h
+  controls/StatusChip.cpp
+)

@@ -1,1 +1,4 @@
-target_sources(DesignSystem PRIVATE)
+target_sources(DesignSystem PRIVATE
+  surfaces/NotchShape.h
+  surfaces/NotchShape.cpp
+)

@@ -67,6 +67,22 @@ QString monoFamily()
     return families().mono;
 }
 
+namespace {
+double logicalDpi()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    return dpi > 0 ? dpi : 96.0;
+}
+} // namespace
+
+double designSize(const QFont &font)
+{
+    if (font.pixelSize() > 0)
+        return font.pixelSize();
+    return font.pointSizeF() * logicalDpi() / 72.0;
+}
+
 QFont FontToken::font() const
 {
     ensureFonts();
@@ -78,9 +94,7 @@ QFont FontToken::font() const
     QFont f(design == Design::Mono ? families().mono : families().text);
     f.setStyleHint(design == Design::Mono ? QFont::Monospace : QFont::SansSerif);
     // Sizes are in points of the design, one logical pixel each.
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
-    f.setPointSizeF(size * 72.0 / (dpi > 0 ? dpi : 96.0));
+    f.setPointSizeF(size * 72.0 / logicalDpi());
     f.setWeight(qtWeight(weight));
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(true);

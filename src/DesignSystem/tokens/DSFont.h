@@ -23,6 +23,8 @@ struct FontToken {
 
 // Registers the embedded fonts once; called by every font token.
 void ensureFonts();
+// The size in design points (logical pixels) of a font made by a token.
+double designSize(const QFont &font);
 // The family names of the embedded fonts.
 QString textFamily();
 QString monoFamily();

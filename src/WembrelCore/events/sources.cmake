@@ -1,0 +1,4 @@
+target_sources(WembrelCore PRIVATE
+  events/AlertCountdown.h
+  events/AlertCountdown.cpp
+)
