@@ -1,3 +1,4 @@
 target_sources(WembrelCore PRIVATE
   clipboard/ClipDisplayKind.h
+  clipboard/ClipFilter.h
 )
