@@ -1,8 +1,14 @@
 target_sources(DesignSystem PRIVATE
+  controls/DSButton.h
+  controls/DSButton.cpp
+  controls/DSIconButton.h
+  controls/DSIconButton.cpp
   controls/DSLabel.h
   controls/DSLabel.cpp
   controls/DSPaint.h
   controls/DSPaint.cpp
+  controls/DSPressButton.h
+  controls/DSPressButton.cpp
   controls/DSPressStyle.h
   controls/DSPressStyle.cpp
   controls/DSSymbol.h

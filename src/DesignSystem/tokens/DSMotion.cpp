@@ -23,6 +23,17 @@ Spring spring(double duration, double bounce, double speed)
     return Spring{duration, dampingFraction(bounce), 0, speed};
 }
 
+Spring animation(MotionPreset preset, bool reduceMotion, double speed)
+{
+    const MotionSpec s = spec(preset, reduceMotion);
+    return spring(s.duration, s.bounce, speed);
+}
+
+Spring current(MotionPreset preset, bool reduceMotion)
+{
+    return animation(preset, reduceMotion, debugSpeed);
+}
+
 bool Live::animates(std::optional<double> from, double to, double threshold, bool entered)
 {
     if (!from || *from == to)

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "notch/MotionPreset.h"
 #include "tokens/Spring.h"
 
 namespace quendle::DS::Motion {
@@ -13,6 +14,10 @@ extern double debugSpeed;
 double dampingFraction(double bounce);
 // The spring of a motion with the given duration and bounce, played at a speed.
 Spring spring(double duration, double bounce, double speed);
+// Every animation of the interface: the preset's spring, reduced when asked.
+Spring animation(MotionPreset preset, bool reduceMotion, double speed);
+// The same at the current debugSpeed.
+Spring current(MotionPreset preset, bool reduceMotion);
 
 namespace Live {
 // The spring of live numbers: response 0.4 s, critically damped.

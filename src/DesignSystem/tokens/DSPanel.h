@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QRectF>
 
+#include "notch/NotchTheme.h"
 #include "tokens/DSColor.h"
 
 namespace quendle::DS::Panel {
@@ -34,6 +35,13 @@ inline constexpr double under = 0.28;
 inline constexpr double underContrast = 0.5;
 inline constexpr double underClear = 0.55;
 inline constexpr double underClearContrast = 0.7;
+// The dark layer's opacity under the glass panel for a glass variant.
+inline constexpr double floor(NotchGlass glass, bool increaseContrast)
+{
+    if (glass == NotchGlass::clear)
+        return increaseContrast ? underClearContrast : underClear;
+    return increaseContrast ? underContrast : under;
+}
 } // namespace Glass
 
 } // namespace quendle::DS::Panel

@@ -1,6 +1,5 @@
 #include "tokens/Spring.h"
 
-#include <QPointF>
 #include <cmath>
 
 namespace quendle::DS {
@@ -42,22 +41,6 @@ double Spring::settlingDuration() const
             last = t + step;
     }
     return std::min(last, limit);
-}
-
-QEasingCurve Spring::easingCurve() const
-{
-    const double total = settlingDuration();
-    QEasingCurve curve(QEasingCurve::TCBSpline);
-    if (total <= 0) {
-        curve.addTCBSegment(QPointF(1, 1), 0, 0, 0);
-        return curve;
-    }
-    const int samples = 48;
-    for (int i = 1; i <= samples; ++i) {
-        const double x = double(i) / samples;
-        curve.addTCBSegment(QPointF(x, i == samples ? 1.0 : progress(x * total)), 0, 0, 0);
-    }
-    return curve;
 }
 
 } // namespace quendle::DS
