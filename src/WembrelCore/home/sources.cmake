@@ -1,3 +1,8 @@
 target_sources(WembrelCore PRIVATE
+  home/HomeKeys.h
+  home/HomeWidgetKind.h
+  home/MediaSize.h
+  home/QuickToggles.cpp
+  home/QuickToggles.h
   home/WidgetSize.h
 )

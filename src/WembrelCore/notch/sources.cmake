@@ -3,21 +3,15 @@ target_sources(WembrelCore PRIVATE
   notch/NotchLocale.cpp
   notch/NotchClock.h
   notch/NotchClock.cpp
-)
-target_sources(WembrelCore PRIVATE
   notch/MotionSpec.h
   notch/MotionSpec.cpp
   notch/MotionPreset.h
   notch/MotionPreset.cpp
-)
-target_sources(WembrelCore PRIVATE
   notch/NotchTheme.h
   notch/GlassFade.h
   notch/GlassFade.cpp
   notch/PanelRim.h
   notch/PanelRim.cpp
-)
-target_sources(WembrelCore PRIVATE
   notch/AlertCardSize.h
   notch/AlertCardSize.cpp
   notch/Brand.h
@@ -27,11 +21,33 @@ target_sources(WembrelCore PRIVATE
   notch/DSMetrics.h
   notch/DSMetrics.cpp
   notch/EarWidth.h
-)
-target_sources(WembrelCore PRIVATE
   notch/HoverElement.h
   notch/HoverCoordinator.h
   notch/HoverCoordinator.cpp
+  notch/AffineTransform.h
+  notch/RectEdges.h
+  notch/NotchGeometry.h
+  notch/NotchGeometry.cpp
+  notch/NotchStateMachine.h
+  notch/NotchStateMachine.cpp
+  notch/PinReasons.h
+  notch/PinReasons.cpp
+  notch/Surface.h
+  notch/Surface.cpp
+  notch/SurfaceSection.h
+  notch/SurfaceSection.cpp
+  notch/ModulePlacement.h
+  notch/ModulePlacement.cpp
+  notch/SurfaceLayout.h
+  notch/SurfaceLayout.cpp
+  notch/PanelScroll.h
+  notch/PanelScroll.cpp
+  notch/EarFit.h
+  notch/EarFit.cpp
+  notch/EarRoute.h
+  notch/EarRoute.cpp
+  notch/NotchKeys.h
+  notch/NotchKeys.cpp
 )
 target_sources(WembrelCore PRIVATE
   notch/AdaptiveList.h

@@ -1,14 +1,21 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   notch/NotchClockTest.cpp
-)
-target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/MotionPresetTest.cpp)
-target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/NotchThemeTest.cpp notch/GlassFadeTest.cpp notch/PanelRimTest.cpp)
-target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  notch/MotionPresetTest.cpp
+  notch/NotchThemeTest.cpp
+  notch/GlassFadeTest.cpp
+  notch/PanelRimTest.cpp
   notch/AlertCardSizeTest.cpp
   notch/BrandTest.cpp
   notch/ByteFormatTest.cpp
+  notch/HoverCoordinatorTest.cpp
+  notch/NotchGeometryTest.cpp
+  notch/NotchStateMachineTest.cpp
+  notch/SurfaceTest.cpp
+  notch/SurfaceLayoutTest.cpp
+  notch/PanelScrollTest.cpp
+  notch/EarFitTest.cpp
+  notch/EarRouteTest.cpp
 )
-target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/HoverCoordinatorTest.cpp)
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/AdaptiveListTest.cpp)
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/AdaptiveDisclosureTest.cpp)
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/TextOverflowTest.cpp)
