@@ -2,6 +2,7 @@
 
 #include "settings/SettingCodec.h"
 
+#include <QHashFunctions>
 #include <QString>
 
 namespace quendle {
@@ -18,9 +19,38 @@ struct SettingKey {
     SettingKey(QString settingName, T defaultVal)
         : name(std::move(settingName)), defaultValue(std::move(defaultVal))
     {
+        refresh();
     }
 
-    QString storageKey() const { return QStringLiteral("wembrel.") + name; }
+    const QString &storageKey() const
+    {
+        refresh();
+        return m_storageKey;
+    }
+    // qHash of the storage key (seed 0), so that a cached read hashes nothing.
+    size_t storageHash() const
+    {
+        refresh();
+        return m_storageHash;
+    }
+
+private:
+    // The storage key is built once, as views read settings on every redraw;
+    // it is rebuilt when `name` was given another text.
+    void refresh() const
+    {
+        if (name.constData() == m_builtFrom && name.size() == m_builtSize)
+            return;
+        m_storageKey = QStringLiteral("wembrel.") + name;
+        m_storageHash = qHash(m_storageKey);
+        m_builtFrom = name.constData();
+        m_builtSize = name.size();
+    }
+
+    mutable QString m_storageKey;
+    mutable size_t m_storageHash = 0;
+    mutable const QChar *m_builtFrom = nullptr;
+    mutable qsizetype m_builtSize = -1;
 };
 
 } // namespace quendle

@@ -1,3 +1,6 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   settings/SettingCodecTest.cpp
+  settings/ModuleCatalogTest.cpp
+  settings/SettingsJsonTest.cpp
+  settings/SettingsStoreTest.cpp
 )
