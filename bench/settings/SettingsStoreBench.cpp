@@ -1,5 +1,8 @@
+#include "settings/FileUserDefaults.h"
 #include "settings/MemoryUserDefaults.h"
 #include "settings/SettingsStore.h"
+
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -41,3 +44,18 @@ static void SettingsUnchangedWrite(benchmark::State &state)
         state.SkipWithError("an unchanged write notified");
 }
 BENCHMARK(SettingsUnchangedWrite);
+
+// The persistent backend: an unchanged write must neither notify nor touch the disk.
+static void SettingsUnchangedWriteFile(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    FileUserDefaults defaults(dir.path(), "com.quendle.bench");
+    SettingsStore store(defaults);
+    store.setValue(kSpeed, 1.25);
+    defaults.flush();
+    for (auto _ : state)
+        store.setValue(kSpeed, 1.25);
+    if (defaults.hasPendingChanges() || defaults.saveCount() != 1)
+        state.SkipWithError("an unchanged write reached the file");
+}
+BENCHMARK(SettingsUnchangedWriteFile);

@@ -12,4 +12,10 @@ target_sources(WembrelCore PRIVATE
   settings/UserDefaults.h
   settings/MemoryUserDefaults.h
   settings/MemoryUserDefaults.cpp
+  settings/FileUserDefaults.h
+  settings/FileUserDefaults.cpp
+  settings/PrivateFile.h
+  settings/PrivateFile.cpp
+  settings/CorruptFile.h
+  settings/CorruptFile.cpp
 )

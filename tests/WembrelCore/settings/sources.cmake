@@ -3,4 +3,6 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   settings/ModuleCatalogTest.cpp
   settings/SettingsJsonTest.cpp
   settings/SettingsStoreTest.cpp
+  settings/CorruptFileTest.cpp
+  settings/FileUserDefaultsTest.cpp
 )
