@@ -18,4 +18,6 @@ target_sources(WembrelCore PRIVATE
   settings/PrivateFile.cpp
   settings/CorruptFile.h
   settings/CorruptFile.cpp
+  settings/LegacyMigration.h
+  settings/LegacyMigration.cpp
 )

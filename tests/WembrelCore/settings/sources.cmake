@@ -5,4 +5,5 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   settings/SettingsStoreTest.cpp
   settings/CorruptFileTest.cpp
   settings/FileUserDefaultsTest.cpp
+  settings/LegacyMigrationTest.cpp
 )
