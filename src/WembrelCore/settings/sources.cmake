@@ -20,4 +20,16 @@ target_sources(WembrelCore PRIVATE
   settings/CorruptFile.cpp
   settings/LegacyMigration.h
   settings/LegacyMigration.cpp
+  settings/AISummaryPolicy.cpp
+  settings/AISummaryPolicy.h
+  settings/AlertStyle.h
+  settings/DisplayChoice.h
+  settings/GeneralKeys.h
+  settings/Keys.h
+  settings/ProcessStamp.cpp
+  settings/ProcessStamp.h
+  settings/RestingEarContent.cpp
+  settings/RestingEarContent.h
+  settings/SavedKeepAwake.cpp
+  settings/SavedKeepAwake.h
 )
