@@ -20,6 +20,9 @@ target_sources(WembrelCore PRIVATE
   settings/CorruptFile.cpp
   settings/LegacyMigration.h
   settings/LegacyMigration.cpp
+  settings/SettingsSchema.h
+  settings/SettingsSchema.cpp
+  settings/SettingsSchemaTable.cpp
   settings/AISummaryPolicy.cpp
   settings/AISummaryPolicy.h
   settings/AlertStyle.h
