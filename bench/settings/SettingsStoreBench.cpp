@@ -59,3 +59,36 @@ static void SettingsUnchangedWriteFile(benchmark::State &state)
         state.SkipWithError("an unchanged write reached the file");
 }
 BENCHMARK(SettingsUnchangedWriteFile);
+
+// Importing an export of about 2 MiB (the largest file accepted): parse, check every entry, write.
+static void SettingsImport2MiB(benchmark::State &state)
+{
+    MemoryUserDefaults source;
+    SettingsStore exporter(source);
+    // Many checked entries (alert switches of known kinds) plus large lists to reach the size.
+    for (const char *kind : {"ai.finished", "ai.stuck", "git.ciFail", "timers.done", "vitals.hot"}) {
+        for (const char *facet : {"enabled", "ears", "notify", "sound", "phone"})
+            source.setData(QString("wembrel.alert.%1.%2").arg(kind, facet), "true");
+    }
+    QStringList hidden;
+    for (int i = 0; i < 500; ++i)
+        hidden.append(QString("session-%1").arg(i, 60, 10, QChar('0')));
+    exporter.setValue(SettingKey<QStringList>{"ai.history.hidden", {}}, hidden);
+    int filler = 0;
+    while (exporter.exportJSON().size() < 2'000'000)
+        source.setData(QString("wembrel.unknown.filler%1").arg(filler++), QByteArray(60'000, 'x'));
+    const QByteArray file = exporter.exportJSON();
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        MemoryUserDefaults target;
+        SettingsStore store(target);
+        state.ResumeTiming();
+        const auto imported = store.importJSON(file);
+        if (!imported)
+            state.SkipWithError("import refused");
+        benchmark::DoNotOptimize(imported.value);
+    }
+    state.SetBytesProcessed(state.iterations() * file.size());
+}
+BENCHMARK(SettingsImport2MiB)->Unit(benchmark::kMillisecond);

@@ -37,10 +37,12 @@ std::optional<AudioRules> AudioRules::fromJson(const QJsonObject &object)
     // Absent and null both mean no kept microphone.
     const QJsonValue uidValue = object.value(QLatin1StringView("keptMicUID"));
     const QJsonValue nameValue = object.value(QLatin1StringView("keptMicName"));
-    const auto uid = uidValue.isUndefined() ? std::optional<std::optional<QString>>(std::nullopt)
-                                            : SettingCodec<std::optional<QString>>::fromJson(uidValue);
-    const auto name = nameValue.isUndefined() ? std::optional<std::optional<QString>>(std::nullopt)
-                                              : SettingCodec<std::optional<QString>>::fromJson(nameValue);
+    const auto optionalText = [](const QJsonValue &v) {
+        return v.isUndefined() ? std::make_optional(std::optional<QString>{})
+                               : SettingCodec<std::optional<QString>>::fromJson(v);
+    };
+    const auto uid = optionalText(uidValue);
+    const auto name = optionalText(nameValue);
     if (!lower || !percent || !keep || !muted || !uid || !name)
         return std::nullopt;
     return AudioRules{*lower, *percent, *keep, *uid, *name, *muted};

@@ -28,7 +28,8 @@ void SettingObserver::noteRead(KeyVersion *counter)
 
 void SettingObserver::clear()
 {
-    for (KeyVersion *counter : std::as_const(m_followed))
+    // The counters belong to the store: once it is gone, so are they and their connections.
+    for (KeyVersion *counter : m_storeAlive ? std::as_const(m_followed) : QSet<KeyVersion *>())
         disconnect(counter, &KeyVersion::versionChanged, this, &SettingObserver::changed);
     m_followed.clear();
 }

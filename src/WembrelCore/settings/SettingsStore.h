@@ -122,6 +122,16 @@ public:
     void clearCache();
     void bumpAll();
 
+    // Export and import of the settings file.
+    QByteArray exportJSON() const;
+    SettingsOutcome<ImportPreview> previewImport(const QByteArray &file) const;
+    SettingsOutcome<int> importJSON(const QByteArray &file);
+    static SettingsOutcome<QList<ImportEntry>> parseImport(const QByteArray &file);
+    // Puts the listed settings (full storage keys) back to their defaults.
+    void reset(const QStringList &storageKeys);
+    // Puts every setting the settings index lists back (working state stays).
+    void resetAll();
+
 signals:
     // Emitted with the new revision after every notified change.
     void changed(qint64 revision);

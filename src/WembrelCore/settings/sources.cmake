@@ -7,6 +7,7 @@ target_sources(WembrelCore PRIVATE
   settings/SettingsJson.cpp
   settings/SettingsStore.h
   settings/SettingsStore.cpp
+  settings/SettingsStoreTransfer.cpp
   settings/SettingObserver.h
   settings/SettingObserver.cpp
   settings/UserDefaults.h

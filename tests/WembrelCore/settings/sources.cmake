@@ -6,6 +6,8 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   settings/CorruptFileTest.cpp
   settings/FileUserDefaultsTest.cpp
   settings/LegacyMigrationTest.cpp
+  settings/SettingsSchemaTest.cpp
+  settings/SettingsTransferTest.cpp
   settings/AISummaryPolicyTest.cpp
   settings/KeysTest.cpp
   settings/ProcessStampTest.cpp
