@@ -39,18 +39,18 @@ private:
     // it is rebuilt when `name` was given another text.
     void refresh() const
     {
-        if (name.constData() == m_builtFrom && name.size() == m_builtSize)
+        // m_builtName shares the text it was built from, so that text cannot change
+        // in place: the same data pointer means the same name.
+        if (name.constData() == m_builtName.constData() && name.size() == m_builtName.size() && !m_storageKey.isNull())
             return;
+        m_builtName = name;
         m_storageKey = QStringLiteral("wembrel.") + name;
         m_storageHash = qHash(m_storageKey);
-        m_builtFrom = name.constData();
-        m_builtSize = name.size();
     }
 
+    mutable QString m_builtName;
     mutable QString m_storageKey;
     mutable size_t m_storageHash = 0;
-    mutable const QChar *m_builtFrom = nullptr;
-    mutable qsizetype m_builtSize = -1;
 };
 
 } // namespace quendle
