@@ -1,7 +1,9 @@
 target_sources(WembrelCore PRIVATE
   foundation/EnumNames.h
-  foundation/GraphemeText.h
-  foundation/GraphemeText.cpp
+  foundation/GlobalQueue.h
+  foundation/GlobalQueue.cpp
   foundation/ReferenceDate.h
   foundation/ReferenceDate.cpp
+  foundation/SerialQueue.h
+  foundation/SerialQueue.cpp
 )

@@ -4,9 +4,9 @@
 
 namespace quendle {
 
-// A stop flag shared between a long-running job and whoever may stop it.
-// Once raised it stays raised; any thread may read it.
-class ScanCancel {
+// Shared between a long-running job and whoever may stop it; once raised it stays raised.
+class ScanCancel
+{
 public:
     void cancel() { m_flag.store(true, std::memory_order_relaxed); }
     bool isCancelled() const { return m_flag.load(std::memory_order_relaxed); }
