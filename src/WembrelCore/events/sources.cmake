@@ -10,4 +10,6 @@ target_sources(WembrelCore PRIVATE
   events/NotchSoundRules.cpp
   events/NotchSoundRules.h
   events/NotificationGrouping.h
+  events/AlertCountdown.h
+  events/AlertCountdown.cpp
 )

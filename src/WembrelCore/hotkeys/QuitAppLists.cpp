@@ -1,6 +1,6 @@
 #include "hotkeys/QuitAppLists.h"
 
-#include "reports/Graphemes.h"
+#include "foundation/GraphemeText.h"
 #include "settings/SettingCodec.h"
 
 namespace quendle {
@@ -11,7 +11,7 @@ bool validList(const QStringList &list)
     if (list.size() > 100)
         return false;
     for (const QString &entry : list) {
-        if (entry.isEmpty() || Graphemes::count(entry) >= 200)
+        if (entry.isEmpty() || GraphemeText::count(entry) >= 200)
             return false;
     }
     return true;

@@ -1,6 +1,6 @@
 #include "network/CloudflareDNS.h"
 
-#include "reports/Graphemes.h"
+#include "foundation/GraphemeText.h"
 
 namespace quendle::CloudflareDNS {
 
@@ -17,7 +17,7 @@ const QStringList &servers()
 
 bool safeService(const QString &name, const QStringList &listed)
 {
-    if (name.isEmpty() || !listed.contains(name) || Graphemes::count(name) > 64)
+    if (name.isEmpty() || !listed.contains(name) || GraphemeText::count(name) > 64)
         return false;
     for (const QChar c : name) {
         if (c.category() == QChar::Other_Control || c == u'\'' || c == u'"' || c == u'\\')

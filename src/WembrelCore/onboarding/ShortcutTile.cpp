@@ -1,6 +1,6 @@
 #include "onboarding/ShortcutTile.h"
 
-#include "reports/Graphemes.h"
+#include "foundation/GraphemeText.h"
 
 namespace quendle {
 
@@ -43,7 +43,7 @@ const QStringList &ShortcutTile::colors()
 
 bool ShortcutTile::isValid() const
 {
-    if (isBlank(name) || Graphemes::count(name) > 120)
+    if (isBlank(name) || GraphemeText::count(name) > 120)
         return false;
     if (!symbols().contains(symbol))
         return false;

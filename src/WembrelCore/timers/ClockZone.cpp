@@ -1,6 +1,6 @@
 #include "timers/ClockZone.h"
 
-#include "reports/Graphemes.h"
+#include "foundation/GraphemeText.h"
 
 namespace quendle {
 
@@ -9,7 +9,7 @@ constexpr int maxLabelLength = 40;
 } // namespace
 
 ClockZone::ClockZone(const QString &label, const QString &tzID)
-    : label(Graphemes::prefix(label, maxLabelLength)), tzID(tzID)
+    : label(GraphemeText::prefix(label, maxLabelLength)), tzID(tzID)
 {
 }
 
