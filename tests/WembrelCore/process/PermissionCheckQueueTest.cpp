@@ -65,9 +65,11 @@ TEST(PermissionCheckQueue, HungProbeIsLeftOutAndNeverStartedTwice)
     EXPECT_EQ(done.items()[1], onlyScreen);
 
     held.release->set_value();
+    // Once the held probe has returned, the next batch asks again.
     ASSERT_TRUE(quendle::testing::waitUntil([&] {
+        const std::size_t before = done.size();
         request();
-        return done.waitForCount(done.size() + 1) && done.items().back().count(Perm::camera) == 1;
+        return done.waitForCount(before + 1) && done.items().back().count(Perm::camera) == 1;
     }));
     EXPECT_EQ(done.items().back(), (Results{{Perm::camera, Seen::granted}, {Perm::screen, Seen::denied}}));
 }

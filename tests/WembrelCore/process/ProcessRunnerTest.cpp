@@ -129,7 +129,8 @@ TEST(ProcessRunner, OutputOverTheCapIsCutAndTheChildKilled)
     const ProcessResult result = sh(QStringLiteral("head -c 9000000 /dev/zero"));
     EXPECT_TRUE(result.truncated);
     EXPECT_EQ(result.stdout.size(), ProcessRunner::outputCap);
-    EXPECT_EQ(result.status, 137);
+    // Killed, or ended by the closed pipe first.
+    EXPECT_TRUE(result.status == 137 || result.status == 141) << result.status;
     EXPECT_FALSE(result.timedOut);
     EXPECT_FALSE(result.ok());
 }
