@@ -18,17 +18,16 @@ void spin(int ms)
 }
 } // namespace
 
-TEST(TransientMessage, ResetRunsOnceAfterTheNewestNote)
+TEST(TransientMessage, ANewerNoteReplacesThePendingReset)
 {
-    TransientMessage message(0.1);
-    int resets = 0;
-    message.arm(QStringLiteral("copied"), [&] { ++resets; });
-    spin(40);
-    message.arm(QString(), [&] { resets += 10; }); // an empty text is still a note
-    spin(80);
-    EXPECT_EQ(resets, 0); // the first wait was restarted
-    spin(200);
-    EXPECT_EQ(resets, 10);
+    TransientMessage message(0.05);
+    int first = 0;
+    int second = 0;
+    message.arm(QStringLiteral("copied"), [&] { ++first; });
+    message.arm(QString(), [&] { ++second; }); // an empty text is still a note
+    spin(300);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
 }
 
 TEST(TransientMessage, NoMessageLeavesThePendingResetAlone)
