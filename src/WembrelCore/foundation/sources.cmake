@@ -6,4 +6,6 @@ target_sources(WembrelCore PRIVATE
   foundation/ReferenceDate.cpp
   foundation/SerialQueue.h
   foundation/SerialQueue.cpp
+  foundation/GraphemeText.h
+  foundation/GraphemeText.cpp
 )

@@ -1,0 +1,7 @@
+target_sources(WembrelCore PRIVATE
+  runtime/Framework.h
+  runtime/Runtime.h
+  runtime/RuntimeKeys.h
+  runtime/RuntimeText.cpp
+  runtime/RuntimeText.h
+)

@@ -1,0 +1,18 @@
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  notch/NotchClockTest.cpp
+  notch/MotionPresetTest.cpp
+  notch/NotchThemeTest.cpp
+  notch/GlassFadeTest.cpp
+  notch/PanelRimTest.cpp
+  notch/AlertCardSizeTest.cpp
+  notch/BrandTest.cpp
+  notch/ByteFormatTest.cpp
+  notch/HoverCoordinatorTest.cpp
+  notch/NotchGeometryTest.cpp
+  notch/NotchStateMachineTest.cpp
+  notch/SurfaceTest.cpp
+  notch/SurfaceLayoutTest.cpp
+  notch/PanelScrollTest.cpp
+  notch/EarFitTest.cpp
+  notch/EarRouteTest.cpp
+)
