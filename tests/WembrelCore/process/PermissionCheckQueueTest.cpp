@@ -12,9 +12,7 @@ using quendle::testing::Inbox;
 
 namespace {
 
-enum class Perm { camera, microphone, screen };
-enum class Seen { granted, denied };
-using Queue = BasicPermissionCheckQueue<Perm, Seen>;
+using Queue = PermissionCheckQueue;
 using Results = Queue::Results;
 
 // A probe that returns only when the test lets it.
@@ -24,7 +22,7 @@ struct HeldProbe
     std::shared_future<void> released = release->get_future().share();
     std::shared_ptr<std::atomic<int>> starts = std::make_shared<std::atomic<int>>(0);
 
-    Queue::Probe probe(Seen state) const
+    Queue::Probe probe(PermissionState state) const
     {
         return [released = released, starts = starts, state] {
             ++*starts;
@@ -40,10 +38,10 @@ TEST(PermissionCheckQueue, QuickProbesAreAllDelivered)
 {
     Queue queue(2);
     Inbox<Results> done;
-    queue.check({{Perm::camera, [] { return Seen::granted; }}, {Perm::microphone, [] { return Seen::denied; }}},
+    queue.check({{PermissionID::camera, [] { return PermissionState::granted; }}, {PermissionID::microphone, [] { return PermissionState::denied; }}},
                 [&](const Results &results) { done.put(results); });
     ASSERT_TRUE(done.waitForCount(1));
-    EXPECT_EQ(done.items().front(), (Results{{Perm::camera, Seen::granted}, {Perm::microphone, Seen::denied}}));
+    EXPECT_EQ(done.items().front(), (Results{{PermissionID::camera, PermissionState::granted}, {PermissionID::microphone, PermissionState::denied}}));
 }
 
 TEST(PermissionCheckQueue, HungProbeIsLeftOutAndNeverStartedTwice)
@@ -52,7 +50,7 @@ TEST(PermissionCheckQueue, HungProbeIsLeftOutAndNeverStartedTwice)
     HeldProbe held;
     Inbox<Results> done;
     const auto request = [&] {
-        queue.check({{Perm::camera, held.probe(Seen::granted)}, {Perm::screen, [] { return Seen::denied; }}},
+        queue.check({{PermissionID::camera, held.probe(PermissionState::granted)}, {PermissionID::screenRecording, [] { return PermissionState::denied; }}},
                     [&](const Results &results) { done.put(results); });
     };
     request();
@@ -60,7 +58,7 @@ TEST(PermissionCheckQueue, HungProbeIsLeftOutAndNeverStartedTwice)
     request();
     ASSERT_TRUE(done.waitForCount(2));
     EXPECT_EQ(held.starts->load(), 1);
-    const Results onlyScreen{{Perm::screen, Seen::denied}};
+    const Results onlyScreen{{PermissionID::screenRecording, PermissionState::denied}};
     EXPECT_EQ(done.items()[0], onlyScreen);
     EXPECT_EQ(done.items()[1], onlyScreen);
 
@@ -69,9 +67,9 @@ TEST(PermissionCheckQueue, HungProbeIsLeftOutAndNeverStartedTwice)
     ASSERT_TRUE(quendle::testing::waitUntil([&] {
         const std::size_t before = done.size();
         request();
-        return done.waitForCount(before + 1) && done.items().back().count(Perm::camera) == 1;
+        return done.waitForCount(before + 1) && done.items().back().count(PermissionID::camera) == 1;
     }));
-    EXPECT_EQ(done.items().back(), (Results{{Perm::camera, Seen::granted}, {Perm::screen, Seen::denied}}));
+    EXPECT_EQ(done.items().back(), (Results{{PermissionID::camera, PermissionState::granted}, {PermissionID::screenRecording, PermissionState::denied}}));
 }
 
 TEST(PermissionCheckQueue, OnlyTheNewestPendingRequestRuns)
@@ -80,9 +78,9 @@ TEST(PermissionCheckQueue, OnlyTheNewestPendingRequestRuns)
     HeldProbe held;
     std::atomic<int> first{0}, middle{0}, last{0};
     Inbox<int> order;
-    queue.check({{Perm::camera, held.probe(Seen::granted)}}, [&](const Results &) { ++first; order.put(1); });
-    queue.check({{Perm::microphone, [] { return Seen::granted; }}}, [&](const Results &) { ++middle; order.put(2); });
-    queue.check({{Perm::screen, [] { return Seen::denied; }}}, [&](const Results &) { ++last; order.put(3); });
+    queue.check({{PermissionID::camera, held.probe(PermissionState::granted)}}, [&](const Results &) { ++first; order.put(1); });
+    queue.check({{PermissionID::microphone, [] { return PermissionState::granted; }}}, [&](const Results &) { ++middle; order.put(2); });
+    queue.check({{PermissionID::screenRecording, [] { return PermissionState::denied; }}}, [&](const Results &) { ++last; order.put(3); });
     held.release->set_value();
     ASSERT_TRUE(order.waitForCount(2));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
