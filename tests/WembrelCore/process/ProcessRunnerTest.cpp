@@ -6,6 +6,7 @@
 #include "process/ProcessRegistry.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QThread>
@@ -13,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <future>
+#include <unistd.h>
 
 using namespace quendle;
 using quendle::testing::processGone;
@@ -232,4 +235,22 @@ TEST(ProcessRunner, AsyncRunDropsTheResultWhenItsContextIsGone)
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     loop.exec();
     EXPECT_FALSE(called);
+}
+
+TEST(ProcessRunner, ChildGetsOnlyItsThreeStreamsAndNoDescriptorIsLeftOpen)
+{
+    const auto openDescriptors = [] { return QDir(QStringLiteral("/proc/self/fd")).count(); };
+    const int leaky = ::open("/dev/null", O_RDONLY); // not close-on-exec
+    ASSERT_GE(leaky, 0);
+    const ProcessResult probe = sh(
+        QStringLiteral("for n in 0 1 2 %1; do [ -e /proc/$$/fd/$n ] && printf '%s ' $n; done").arg(leaky));
+    ::close(leaky);
+    EXPECT_EQ(probe.stdout, QStringLiteral("0 1 2 "));
+
+    const auto before = openDescriptors();
+    sh(QStringLiteral("echo ok"));
+    sh(QStringLiteral("exec sleep 5"), 0.05);
+    sh(QStringLiteral("head -c 9000000 /dev/zero"));
+    ProcessRunner::runSync(QStringLiteral("/no/such/tool"), {}, 1);
+    EXPECT_LE(openDescriptors(), before);
 }
