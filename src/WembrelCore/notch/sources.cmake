@@ -34,3 +34,7 @@ target_sources(WembrelCore PRIVATE
   notch/EarRoute.h
   notch/EarRoute.cpp
 )
+target_sources(WembrelCore PRIVATE
+  notch/DockLayout.h
+  notch/DockLayout.cpp
+)
