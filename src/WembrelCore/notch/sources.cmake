@@ -1,36 +1,49 @@
 target_sources(WembrelCore PRIVATE
+  notch/NotchLocale.h
+  notch/NotchLocale.cpp
+  notch/NotchClock.h
+  notch/NotchClock.cpp
+  notch/MotionSpec.h
+  notch/MotionSpec.cpp
+  notch/MotionPreset.h
+  notch/MotionPreset.cpp
+  notch/NotchTheme.h
+  notch/GlassFade.h
+  notch/GlassFade.cpp
+  notch/PanelRim.h
+  notch/PanelRim.cpp
+  notch/AlertCardSize.h
+  notch/AlertCardSize.cpp
+  notch/Brand.h
+  notch/Brand.cpp
+  notch/ByteFormat.h
+  notch/ByteFormat.cpp
+  notch/DSMetrics.h
+  notch/DSMetrics.cpp
+  notch/EarWidth.h
+  notch/HoverElement.h
+  notch/HoverCoordinator.h
+  notch/HoverCoordinator.cpp
   notch/AffineTransform.h
   notch/RectEdges.h
   notch/NotchGeometry.h
   notch/NotchGeometry.cpp
-)
-target_sources(WembrelCore PRIVATE
   notch/NotchStateMachine.h
   notch/NotchStateMachine.cpp
   notch/PinReasons.h
   notch/PinReasons.cpp
-)
-target_sources(WembrelCore PRIVATE
   notch/Surface.h
   notch/Surface.cpp
   notch/SurfaceSection.h
   notch/SurfaceSection.cpp
   notch/ModulePlacement.h
   notch/ModulePlacement.cpp
-)
-target_sources(WembrelCore PRIVATE
   notch/SurfaceLayout.h
   notch/SurfaceLayout.cpp
-)
-target_sources(WembrelCore PRIVATE
   notch/PanelScroll.h
   notch/PanelScroll.cpp
-)
-target_sources(WembrelCore PRIVATE
   notch/EarFit.h
   notch/EarFit.cpp
-)
-target_sources(WembrelCore PRIVATE
   notch/EarRoute.h
   notch/EarRoute.cpp
 )

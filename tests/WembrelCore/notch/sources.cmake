@@ -1,22 +1,19 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  notch/NotchClockTest.cpp
+  notch/MotionPresetTest.cpp
+  notch/NotchThemeTest.cpp
+  notch/GlassFadeTest.cpp
+  notch/PanelRimTest.cpp
+  notch/AlertCardSizeTest.cpp
+  notch/BrandTest.cpp
+  notch/ByteFormatTest.cpp
+  notch/HoverCoordinatorTest.cpp
   notch/NotchGeometryTest.cpp
-)
-target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   notch/NotchStateMachineTest.cpp
-)
-target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   notch/SurfaceTest.cpp
-)
-target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   notch/SurfaceLayoutTest.cpp
-)
-target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   notch/PanelScrollTest.cpp
-)
-target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   notch/EarFitTest.cpp
-)
-target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   notch/EarRouteTest.cpp
 )
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE

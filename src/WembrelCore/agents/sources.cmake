@@ -1,0 +1,4 @@
+target_sources(WembrelCore PRIVATE
+  agents/AIProviderID.h
+  agents/AgentKind.h
+)

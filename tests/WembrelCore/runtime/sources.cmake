@@ -1,0 +1,1 @@
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE runtime/RuntimeTextTest.cpp)
