@@ -51,3 +51,10 @@ target_sources(WembrelCore PRIVATE
   notch/DockLayout.h
   notch/DockLayout.cpp
 )
+target_sources(WembrelCore PRIVATE
+  notch/HeroID.h
+  notch/HeroID.cpp
+  notch/NavSpec.h
+  notch/NavRoutes.h
+  notch/NavRoutes.cpp
+)
