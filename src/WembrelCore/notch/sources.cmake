@@ -58,3 +58,8 @@ target_sources(WembrelCore PRIVATE
   notch/NavRoutes.h
   notch/NavRoutes.cpp
 )
+target_sources(WembrelCore PRIVATE
+  notch/AlertQueue.h
+  notch/HookRateLimiter.h
+  notch/HookRateLimiter.cpp
+)

@@ -22,3 +22,6 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   notch/NavRoutesTest.cpp
 )
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  notch/HookRateLimiterTest.cpp
+)
