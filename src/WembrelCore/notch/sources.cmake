@@ -63,3 +63,7 @@ target_sources(WembrelCore PRIVATE
   notch/HookRateLimiter.h
   notch/HookRateLimiter.cpp
 )
+target_sources(WembrelCore PRIVATE
+  notch/NavMotion.h
+  notch/NavMotion.cpp
+)
