@@ -67,3 +67,7 @@ target_sources(WembrelCore PRIVATE
   notch/NavMotion.h
   notch/NavMotion.cpp
 )
+target_sources(WembrelCore PRIVATE
+  notch/ToolboxKeys.h
+  notch/ToolboxKeys.cpp
+)

@@ -28,3 +28,6 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   notch/NavMotionTest.cpp
 )
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  notch/ToolboxKeysTest.cpp
+)
