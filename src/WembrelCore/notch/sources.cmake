@@ -46,6 +46,8 @@ target_sources(WembrelCore PRIVATE
   notch/EarFit.cpp
   notch/EarRoute.h
   notch/EarRoute.cpp
+  notch/NotchKeys.h
+  notch/NotchKeys.cpp
 )
 target_sources(WembrelCore PRIVATE
   notch/DockLayout.h
