@@ -11,3 +11,6 @@ target_sources(WembrelCore PRIVATE
   events/NotchSoundRules.h
   events/NotificationGrouping.h
 )
+target_sources(WembrelCore PRIVATE
+  events/EventDecision.h
+)

@@ -5,3 +5,7 @@ target_sources(WembrelCore PRIVATE
   home/QuickToggles.cpp
   home/QuickToggles.h
 )
+target_sources(WembrelCore PRIVATE
+  home/MinutesLeftText.h
+  home/MinutesLeftText.cpp
+)

@@ -70,6 +70,12 @@ target_sources(WembrelCore PRIVATE
   notch/NavMotion.cpp
 )
 target_sources(WembrelCore PRIVATE
-  notch/ToolboxKeys.h
-  notch/ToolboxKeys.cpp
+  notch/ToolboxKeyMap.h
+  notch/ToolboxKeyMap.cpp
+)
+target_sources(WembrelCore PRIVATE
+)
+target_sources(WembrelCore PRIVATE
+  notch/MovieMode.h
+  notch/MovieMode.cpp
 )

@@ -29,5 +29,10 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   notch/NavMotionTest.cpp
 )
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
-  notch/ToolboxKeysTest.cpp
+  notch/ToolboxKeyMapTest.cpp
+)
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+)
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  notch/MovieModeTest.cpp
 )

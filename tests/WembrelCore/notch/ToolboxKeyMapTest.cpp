@@ -1,4 +1,4 @@
-#include "notch/ToolboxKeys.h"
+#include "notch/ToolboxKeyMap.h"
 
 #include <gtest/gtest.h>
 
