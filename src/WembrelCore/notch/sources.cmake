@@ -74,8 +74,6 @@ target_sources(WembrelCore PRIVATE
   notch/ToolboxKeyMap.cpp
 )
 target_sources(WembrelCore PRIVATE
-)
-target_sources(WembrelCore PRIVATE
   notch/MovieMode.h
   notch/MovieMode.cpp
 )

@@ -32,7 +32,5 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   notch/ToolboxKeyMapTest.cpp
 )
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
-)
-target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   notch/MovieModeTest.cpp
 )
