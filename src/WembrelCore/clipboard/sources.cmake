@@ -1,4 +1,5 @@
 target_sources(WembrelCore PRIVATE
+  clipboard/ClipDisplayKind.h
   clipboard/ClipFilter.h
   clipboard/ClipboardClearAfter.h
   clipboard/ClipboardKeys.h

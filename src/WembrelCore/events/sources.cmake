@@ -10,6 +10,8 @@ target_sources(WembrelCore PRIVATE
   events/NotchSoundRules.cpp
   events/NotchSoundRules.h
   events/NotificationGrouping.h
+  events/AlertCountdown.h
+  events/AlertCountdown.cpp
 )
 target_sources(WembrelCore PRIVATE
   events/EventDecision.h

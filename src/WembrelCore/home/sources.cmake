@@ -4,6 +4,7 @@ target_sources(WembrelCore PRIVATE
   home/MediaSize.h
   home/QuickToggles.cpp
   home/QuickToggles.h
+  home/WidgetSize.h
 )
 target_sources(WembrelCore PRIVATE
   home/MinutesLeftText.h

@@ -4,4 +4,7 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   settings/KeysTest.cpp
   settings/ProcessStampTest.cpp
   settings/RestingEarContentTest.cpp
+  settings/SettingsPageTest.cpp
+  settings/SettingsIndexTest.cpp
+  settings/SettingsSearchKeysTest.cpp
 )

@@ -1,0 +1,87 @@
+#include "controls/DSLabel.h"
+
+#include <QPainter>
+#include <cmath>
+
+#include "tokens/DSColor.h"
+
+namespace quendle {
+
+DSLabel::DSLabel(const QString &text, QWidget *parent)
+    : QWidget(parent), m_text(text), m_color(DS::Color::primary)
+{
+    setFont(DS::Font::body);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setAccessibleName(text);
+}
+
+void DSLabel::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    setAccessibleName(text);
+    updateGeometry();
+    update();
+}
+
+void DSLabel::setDSFont(const QFont &font)
+{
+    setFont(font);
+    updateGeometry();
+    update();
+}
+
+void DSLabel::setColor(const QColor &color)
+{
+    m_color = color;
+    update();
+}
+
+void DSLabel::setElide(Qt::TextElideMode mode)
+{
+    m_elide = mode;
+    update();
+}
+
+void DSLabel::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    update();
+}
+
+int DSLabel::textWidth() const
+{
+    return int(std::ceil(QFontMetricsF(font()).horizontalAdvance(m_text)));
+}
+
+QString DSLabel::shownText() const
+{
+    if (textWidth() <= width() || m_elide == Qt::ElideNone)
+        return m_text;
+    return QFontMetricsF(font()).elidedText(m_text, m_elide, width());
+}
+
+QSize DSLabel::sizeHint() const
+{
+    return {textWidth(), int(std::ceil(QFontMetricsF(font()).height()))};
+}
+
+QSize DSLabel::minimumSizeHint() const
+{
+    if (m_elide == Qt::ElideNone)
+        return sizeHint();
+    const int ellipsis = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(QStringLiteral("…"))));
+    return {std::min(ellipsis, textWidth()), sizeHint().height()};
+}
+
+void DSLabel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(m_color);
+    p.setFont(font());
+    p.drawText(rect(), int(m_alignment) | Qt::TextSingleLine, shownText());
+}
+
+} // namespace quendle

@@ -1,0 +1,26 @@
+target_sources(DesignSystem PRIVATE
+  controls/DSButton.h
+  controls/DSButton.cpp
+  controls/DSIconButton.h
+  controls/DSIconButton.cpp
+  controls/DSLabel.h
+  controls/DSLabel.cpp
+  controls/DSPaint.h
+  controls/DSPaint.cpp
+  controls/DSPressButton.h
+  controls/DSPressButton.cpp
+  controls/DSPressStyle.h
+  controls/DSPressStyle.cpp
+  controls/DSSymbol.h
+  controls/DSSymbol.cpp
+  controls/DSSymbols.h
+  controls/DSSymbols.cpp
+  controls/GroupCard.h
+  controls/GroupCard.cpp
+  controls/ProgressRing.h
+  controls/ProgressRing.cpp
+  controls/SectionHeader.h
+  controls/SectionHeader.cpp
+  controls/StatusChip.h
+  controls/StatusChip.cpp
+)

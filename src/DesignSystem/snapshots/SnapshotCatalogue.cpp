@@ -1,0 +1,66 @@
+#include "snapshots/SnapshotCatalogue.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QWidget>
+#include <memory>
+
+namespace quendle {
+
+QList<SnapshotEntry> &SnapshotCatalogue::entries()
+{
+    static QList<SnapshotEntry> list;
+    return list;
+}
+
+void SnapshotCatalogue::add(SnapshotEntry entry)
+{
+    entries().append(std::move(entry));
+}
+
+QImage SnapshotCatalogue::render(QWidget *widget, QSize size, double scale, const QColor &backdrop,
+                                 const std::function<void(QWidget *)> &prepare)
+{
+    if (size.isEmpty())
+        size = widget->sizeHint().expandedTo(QSize(1, 1));
+    widget->setAttribute(Qt::WA_DontShowOnScreen);
+    widget->resize(size);
+    widget->show();
+    QApplication::processEvents();
+    if (prepare) {
+        prepare(widget);
+        QApplication::processEvents();
+    }
+    QImage image(QSize(qRound(size.width() * scale), qRound(size.height() * scale)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(backdrop);
+    QPainter painter(&image);
+    widget->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+QImage SnapshotCatalogue::render(const SnapshotEntry &entry)
+{
+    std::unique_ptr<QWidget> widget(entry.make());
+    return render(widget.get(), entry.size, entry.scale, entry.backdrop, entry.prepare);
+}
+
+int SnapshotCatalogue::writeAll(const QString &dir, const QString &filter)
+{
+    int written = 0;
+    for (const SnapshotEntry &entry : entries()) {
+        if (!filter.isEmpty() && !entry.name.contains(filter))
+            continue;
+        const QString path = QDir(dir).filePath(entry.name + QStringLiteral(".png"));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!render(entry).save(path, "PNG"))
+            return -1;
+        ++written;
+    }
+    return written;
+}
+
+} // namespace quendle

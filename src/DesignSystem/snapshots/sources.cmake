@@ -1,0 +1,7 @@
+target_sources(DesignSystem PRIVATE
+  snapshots/DesignSystemSnapshots.cpp
+  snapshots/PointerSimulation.h
+  snapshots/PointerSimulation.cpp
+  snapshots/SnapshotCatalogue.h
+  snapshots/SnapshotCatalogue.cpp
+)

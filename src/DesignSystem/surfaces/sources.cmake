@@ -1,0 +1,4 @@
+target_sources(DesignSystem PRIVATE
+  surfaces/NotchShape.h
+  surfaces/NotchShape.cpp
+)

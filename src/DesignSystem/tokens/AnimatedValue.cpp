@@ -1,0 +1,76 @@
+#include "tokens/AnimatedValue.h"
+
+#include "tokens/AnimationClock.h"
+
+namespace quendle {
+
+AnimatedValue::AnimatedValue(double initial, QObject *parent)
+    : QObject(parent), m_value(initial), m_to(initial)
+{
+}
+
+AnimatedValue::~AnimatedValue()
+{
+    stop();
+}
+
+void AnimatedValue::setTarget(double target, const std::optional<DS::Spring> &spring)
+{
+    if (!spring || spring->settlingDuration() <= 0) {
+        setImmediately(target);
+        return;
+    }
+    if (target == m_to && m_running)
+        return;
+    if (target == m_value && !m_running) {
+        m_to = target;
+        return;
+    }
+    AnimationClock &clock = AnimationClock::shared();
+    m_from = m_value;
+    m_to = target;
+    m_spring = *spring;
+    m_duration = spring->settlingDuration();
+    m_start = clock.now();
+    if (!m_running) {
+        m_running = true;
+        clock.retain();
+        connect(&clock, &AnimationClock::tick, this, &AnimatedValue::step);
+    }
+}
+
+void AnimatedValue::setImmediately(double value)
+{
+    stop();
+    m_to = value;
+    if (m_value != value) {
+        m_value = value;
+        emit valueChanged(m_value);
+    }
+}
+
+void AnimatedValue::step(double now)
+{
+    const double t = now - m_start;
+    if (t >= m_duration) {
+        const double end = m_to;
+        stop();
+        m_value = end;
+        emit valueChanged(m_value);
+        return;
+    }
+    m_value = m_from + (m_to - m_from) * m_spring.progress(t);
+    emit valueChanged(m_value);
+}
+
+void AnimatedValue::stop()
+{
+    if (!m_running)
+        return;
+    m_running = false;
+    AnimationClock &clock = AnimationClock::shared();
+    disconnect(&clock, &AnimationClock::tick, this, &AnimatedValue::step);
+    clock.release();
+}
+
+} // namespace quendle

@@ -1,0 +1,22 @@
+target_sources(DesignSystem PRIVATE
+  tokens/AnimatedValue.h
+  tokens/AnimatedValue.cpp
+  tokens/AnimationClock.h
+  tokens/AnimationClock.cpp
+  tokens/DSChrome.h
+  tokens/DSChrome.cpp
+  tokens/DSColor.h
+  tokens/DSColor.cpp
+  tokens/DSEnvironment.h
+  tokens/DSEnvironment.cpp
+  tokens/DSFont.h
+  tokens/DSFont.cpp
+  tokens/DSMeasure.h
+  tokens/DSMotion.h
+  tokens/DSMotion.cpp
+  tokens/DSPanel.h
+  tokens/DSPanel.cpp
+  tokens/DSThemed.h
+  tokens/Spring.h
+  tokens/Spring.cpp
+)
