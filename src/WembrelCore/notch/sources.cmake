@@ -116,3 +116,9 @@ target_sources(WembrelCore PRIVATE
   notch/RuntimeLinks.h
   notch/RuntimeLinks.cpp
 )
+target_sources(WembrelCore PRIVATE
+  notch/PanelFocus.h
+  notch/PanelFocus.cpp
+  notch/NotchKeyMap.h
+  notch/NotchKeyMap.cpp
+)

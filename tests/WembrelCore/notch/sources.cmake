@@ -33,6 +33,7 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
 )
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   notch/MovieModeTest.cpp
+)
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/AdaptiveListTest.cpp)
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/AdaptiveDisclosureTest.cpp)
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/TextOverflowTest.cpp)
@@ -46,4 +47,8 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/AIMetricsTest.cpp)
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   notch/KeepAwakeRulesMetricsTest.cpp
   notch/RuntimeLinksTest.cpp
+)
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  notch/PanelFocusTest.cpp
+  notch/NotchKeyMapTest.cpp
 )
