@@ -122,3 +122,9 @@ target_sources(WembrelCore PRIVATE
   notch/NotchKeyMap.h
   notch/NotchKeyMap.cpp
 )
+target_sources(WembrelCore PRIVATE
+  notch/HomeLayout.h
+  notch/HomeLayout.cpp
+  notch/HomeRowReveal.h
+  notch/HomeRowReveal.cpp
+)

@@ -52,3 +52,6 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   notch/PanelFocusTest.cpp
   notch/NotchKeyMapTest.cpp
 )
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  notch/HomeLayoutTest.cpp
+)
