@@ -71,8 +71,13 @@ bool usableBundleID(const QString &bundleID)
 
 QString legacyDataFolder(const QString &home) { return KnownPaths::dataHome(home) + u'/' + legacyFolderName; }
 
-// The earlier identity kept its preferences where Quendle keeps its own.
-QString legacyPreferences(const QString &home) { return KnownPaths::configHome(home) + u'/' + legacyFolderName; }
+// Preferences of every identity sit side by side, one file per identifier.
+QString preferencesFolder(const QString &home) { return KnownPaths::configHome(home) + u"/Quendle"_s; }
+
+QString legacyPreferences(const QString &home)
+{
+    return preferencesFolder(home) + u'/' + legacyBundleID() + u".json"_s;
+}
 
 const QString &legacyDataDisplay()
 {
@@ -170,7 +175,7 @@ QStringList leftovers(const QString &home, const QString &bundleID, const Files 
         return {};
     const QString config = KnownPaths::configHome(home);
     const QStringList folders = {KnownPaths::cacheHome(home), KnownPaths::dataHome(home), config,
-                                 config + u"/autostart"_s};
+                                 preferencesFolder(home), config + u"/autostart"_s};
     const QString prefix = bundleID + u'.';
     QStringList out;
     for (const QString &folder : folders) {
@@ -190,7 +195,11 @@ QStringList legacyLeftovers(const QString &home, const Files &fm)
         if (fm.exists(path))
             out.append(path);
     }
-    out.append(leftovers(home, legacyBundleID(), fm));
+    // The preferences file is also named after the identifier: list it once.
+    for (const QString &path : leftovers(home, legacyBundleID(), fm)) {
+        if (!out.contains(path))
+            out.append(path);
+    }
     return out;
 }
 

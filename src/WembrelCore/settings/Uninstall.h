@@ -77,7 +77,7 @@ QList<DNSRestore> dnsRestores(const QMap<QString, QStringList> &backups, const Q
 bool restoresDesktopIcons(const QVariant &current, const std::optional<QString> &original);
 
 // Files and folders named after a bundle identifier in the per-user cache,
-// data, config and autostart folders. A blank or path-like identifier selects nothing.
+// data and config folders, the preferences folder and the autostart folder. A blank or path-like identifier selects nothing.
 QStringList leftovers(const QString &home, const QString &bundleID, const Files &fm);
 // The earlier identity's data folder and preferences, then its leftovers.
 QStringList legacyLeftovers(const QString &home, const Files &fm);

@@ -172,9 +172,12 @@ TEST_F(UninstallFilesTest, LeftoversMatchTheIdentifierOrItsDottedNames)
     touch(home + u"/.config/autostart/com.quendle.app.desktop"_s);
     touch(home + u"/.config/autostart/other.desktop"_s);
     touch(home + u"/.local/share/com.quendle.app/x"_s);
+    touch(home + u"/.config/Quendle/com.quendle.app.json"_s);
+    touch(home + u"/.config/Quendle/com.wembrel.app.json"_s);
 
     EXPECT_EQ(Uninstall::leftovers(home, id, Uninstall::localFiles()),
               (QStringList{home + u"/.cache/com.quendle.app"_s, home + u"/.cache/com.quendle.app.helper"_s,
+                           home + u"/.config/Quendle/com.quendle.app.json"_s,
                            home + u"/.config/autostart/com.quendle.app.desktop"_s,
                            home + u"/.local/share/com.quendle.app"_s}));
 }
@@ -260,9 +263,10 @@ TEST_F(UninstallFilesTest, RemoveDataReportsFailuresAndGoesOn)
 TEST_F(UninstallFilesTest, LegacyDataIsDiscardedAndTheRestDeleted)
 {
     const QString legacyData = home + u"/.local/share/wEmbrel"_s;
-    const QString legacyPrefs = home + u"/.config/wEmbrel"_s;
+    const QString legacyPrefs = home + u"/.config/Quendle/com.wembrel.app.json"_s;
     touch(legacyData + u"/notes/n.md"_s);
-    touch(legacyPrefs + u"/defaults.json"_s);
+    touch(legacyPrefs);
+    touch(home + u"/.config/Quendle/com.quendle.app.json"_s);
     touch(home + u"/.cache/com.wembrel.app"_s);
     touch(home + u"/.cache/com.quendle.app"_s);
 
@@ -275,5 +279,6 @@ TEST_F(UninstallFilesTest, LegacyDataIsDiscardedAndTheRestDeleted)
     EXPECT_EQ(discarded, QStringList{legacyData});
     EXPECT_FALSE(QFileInfo::exists(home + u"/.cache/com.wembrel.app"_s));
     EXPECT_TRUE(QFileInfo::exists(home + u"/.cache/com.quendle.app"_s));
+    EXPECT_TRUE(QFileInfo::exists(home + u"/.config/Quendle/com.quendle.app.json"_s));
     EXPECT_TRUE(Uninstall::legacyLeftovers(home + u"/nobody"_s, Uninstall::localFiles()).isEmpty());
 }
