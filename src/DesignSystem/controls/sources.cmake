@@ -1,4 +1,18 @@
 target_sources(DesignSystem PRIVATE
+  controls/AlertCard.h
+  controls/AlertCard.cpp
+  controls/AlertCardModel.h
+  controls/AlertCardModel.cpp
+  controls/BrandMark.h
+  controls/BrandMark.cpp
+  controls/CountdownRing.h
+  controls/CountdownRing.cpp
+  controls/DSResultChip.h
+  controls/DSResultChip.cpp
+  controls/IconTile.h
+  controls/IconTile.cpp
+  controls/Overhang.h
+  controls/Overhang.cpp
   controls/DSButton.h
   controls/DSButton.cpp
   controls/DSIconButton.h

@@ -1,7 +1,12 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "controls/AlertCard.h"
+#include "controls/BrandMark.h"
+#include "controls/DSButton.h"
+#include "controls/DSIconButton.h"
 #include "controls/DSLabel.h"
+#include "controls/IconTile.h"
 #include "controls/DSPaint.h"
 #include "controls/DSSymbol.h"
 #include "controls/GroupCard.h"
@@ -75,6 +80,45 @@ void hoverSecondRow(QWidget *root)
         PointerSimulation::enter(rows.at(1));
 }
 
+AlertCardModel sampleCard(bool detail, bool chip, bool actions)
+{
+    AlertCardModel m(QStringLiteral("agent.done"), QStringLiteral("checkmark.circle.fill"), std::nullopt, std::nullopt,
+                     QStringLiteral("#30D158"), QStringLiteral("Claude Code"), QStringLiteral("quendle"),
+                     QStringLiteral("Finished refactoring the notch window"),
+                     AlertCardModel::Action{QStringLiteral("Open"), QStringLiteral("arrow.up.forward.app")},
+                     actions ? QList<AlertCardModel::Action>{{QStringLiteral("Snooze"), QStringLiteral("moon.zzz")},
+                                                            {QStringLiteral("Copy"), QStringLiteral("doc.on.doc")}}
+                             : QList<AlertCardModel::Action>{},
+                     3, 6, 0,
+                     detail ? std::optional<QString>(QStringLiteral("~/Projects/quendle/src/Wembrel/notch/NotchWindow.cpp"))
+                            : std::nullopt);
+    if (detail)
+        m.detailMono = true;
+    if (chip)
+        m.detailChip = ResultChip{QStringLiteral("12 files"), ResultChip::Tone::ok};
+    if (detail && chip)
+        m.detailSwatchHex = QStringLiteral("#0A84FF");
+    return m;
+}
+
+// An alert card on a black notch surface with the owner's padding around it.
+QWidget *cardOnSurface(const AlertCardModel &model, AlertCardSize size)
+{
+    auto *root = new QWidget;
+    auto *layout = new QVBoxLayout(root);
+    layout->setContentsMargins(16, 14, 16, 14);
+    AlertCountdown countdown{6, std::nullopt, 4.0};
+    layout->addWidget(new AlertCard(model, countdown, size, {}, {}, {}, {}));
+    layout->addStretch(1);
+    return root;
+}
+
+void hoverCard(QWidget *root)
+{
+    if (auto *card = root->findChild<AlertCard *>())
+        PointerSimulation::enter(card);
+}
+
 void add(const QString &name, QSize size, std::function<QWidget *()> make,
          std::function<void(QWidget *)> prepare = {})
 {
@@ -135,6 +179,49 @@ void registerDesignSystemSnapshots()
         return column({row({new ProgressRing(0, DS::Color::ok, 28), new ProgressRing(0.426, DS::Color::info, 44),
                             new ProgressRing(0.75, DS::Color::warn, 96, center)},
                            16)});
+    });
+
+    for (bool hover : {false, true}) {
+        const QString suffix = hover ? QStringLiteral("-hover") : QString();
+        const auto prepare = hover ? std::function<void(QWidget *)>(hoverCard) : std::function<void(QWidget *)>();
+        add(QStringLiteral("ds/alert-card-regular-detail") + suffix, QSize(592, 116),
+            [] { return cardOnSurface(sampleCard(true, true, true), AlertCardSize::regular); }, prepare);
+        add(QStringLiteral("ds/alert-card-regular-plain") + suffix, QSize(592, 116),
+            [] { return cardOnSurface(sampleCard(false, false, false), AlertCardSize::regular); }, prepare);
+        add(QStringLiteral("ds/alert-card-compact") + suffix, QSize(432, 60),
+            [] { return cardOnSurface(sampleCard(true, true, true), AlertCardSize::compact); }, prepare);
+    }
+    add(QStringLiteral("ds/alert-card-regular-chip"), QSize(592, 116), [] {
+        AlertCardModel m = sampleCard(false, true, false);
+        m.primary.reset();
+        return cardOnSurface(m, AlertCardSize::regular);
+    });
+
+    add(QStringLiteral("ds/buttons"), QSize(520, 170), [] {
+        using K = DSPressStyle::Kind;
+        return column({row({new DSButton(QStringLiteral("Allow"), QStringLiteral("checkmark"),
+                                         DSPressStyle::primary(DS::Color::ok, 28, false), {}),
+                            new DSButton(QStringLiteral("Details"), std::nullopt, DSPressStyle::of(K::secondary, 28, false), {}),
+                            new DSButton(QStringLiteral("Delete"), QStringLiteral("trash"), DSPressStyle::of(K::destructive, 28, false), {}),
+                            new DSButton(QStringLiteral("Skip"), std::nullopt, DSPressStyle::of(K::plain, 28, false), {})}),
+                       row({new DSButton(QStringLiteral("Chip"), std::nullopt, DSPressStyle::of(K::chip, 24, false), {}),
+                            new DSButton(QStringLiteral("Small"), QStringLiteral("plus"), DSPressStyle::of(K::secondary, 24, false), {}),
+                            new DSButton(QStringLiteral("Large"), std::nullopt, DSPressStyle::of(K::secondary, 32, false), {}),
+                            new DSButton(QStringLiteral("White"), std::nullopt, DSPressStyle::primary(Qt::white, 32, false), {})}),
+                       row({new DSIconButton(QStringLiteral("xmark"), QStringLiteral("Close"), false, 24, {}),
+                            new DSIconButton(QStringLiteral("pause.fill"), QStringLiteral("Pause"), false, 28, {}),
+                            new DSIconButton(QStringLiteral("trash"), QStringLiteral("Delete"), true, 32, {})})});
+    });
+
+    add(QStringLiteral("ds/icon-tiles-and-brands"), QSize(460, 150), [] {
+        return column({row({new IconTile(QStringLiteral("bolt.fill"), DS::Color::warn, std::nullopt, std::nullopt, 28),
+                            new IconTile(QStringLiteral("timer"), DS::Color::info, QStringLiteral("checkmark"), std::nullopt, 44),
+                            new IconTile(QStringLiteral("xmark"), DS::Color::error, QStringLiteral("exclamationmark"), Brand::claude, 44),
+                            new BrandMark(Brand::docker, 40, BrandMark::Style::tile),
+                            new BrandMark(Brand::github, 40, BrandMark::Style::tile),
+                            new BrandMark(Brand::gemini, 40, BrandMark::Style::bare),
+                            new BrandMark(Brand::vite, 40, BrandMark::Style::chrome)},
+                           14)});
     });
 
     for (bool glass : {false, true}) {
