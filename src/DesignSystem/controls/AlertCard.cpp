@@ -243,6 +243,8 @@ AlertCard::AlertCard(const AlertCardModel &model, const AlertCountdown &countdow
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_metrics.showsButtonRow ? buildRegular() : buildCompact());
+    // The card keeps its content's height; its owner decides the width.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setAccessibleName(accessibilityLabel(m_model));
     installEventFilter(this);
     placeRing();
