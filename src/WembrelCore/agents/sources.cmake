@@ -1,4 +1,7 @@
 target_sources(WembrelCore PRIVATE
   agents/AIProviderID.h
+  agents/AgentKeys.h
   agents/AgentKind.h
+  agents/ModelPrice.cpp
+  agents/ModelPrice.h
 )

@@ -1,3 +1,6 @@
 target_sources(WembrelCore PRIVATE
+  calendar/CalendarKeys.h
   calendar/MeetingLink.h
+  calendar/BrewTool.h
+  calendar/BrewTool.cpp
 )

@@ -1,4 +1,6 @@
 target_sources(WembrelCore PRIVATE
   clipboard/ClipDisplayKind.h
   clipboard/ClipFilter.h
+  clipboard/ClipboardClearAfter.h
+  clipboard/ClipboardKeys.h
 )

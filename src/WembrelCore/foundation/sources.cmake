@@ -1,5 +1,11 @@
 target_sources(WembrelCore PRIVATE
   foundation/EnumNames.h
+  foundation/GlobalQueue.h
+  foundation/GlobalQueue.cpp
   foundation/ReferenceDate.h
   foundation/ReferenceDate.cpp
+  foundation/SerialQueue.h
+  foundation/SerialQueue.cpp
+  foundation/GraphemeText.h
+  foundation/GraphemeText.cpp
 )

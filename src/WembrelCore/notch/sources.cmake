@@ -46,4 +46,6 @@ target_sources(WembrelCore PRIVATE
   notch/EarFit.cpp
   notch/EarRoute.h
   notch/EarRoute.cpp
+  notch/NotchKeys.h
+  notch/NotchKeys.cpp
 )

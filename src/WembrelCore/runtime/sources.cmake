@@ -1,6 +1,7 @@
 target_sources(WembrelCore PRIVATE
-  runtime/Runtime.h
   runtime/Framework.h
-  runtime/RuntimeText.h
+  runtime/Runtime.h
+  runtime/RuntimeKeys.h
   runtime/RuntimeText.cpp
+  runtime/RuntimeText.h
 )

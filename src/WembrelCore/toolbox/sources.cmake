@@ -1,3 +1,4 @@
 target_sources(WembrelCore PRIVATE
+  toolbox/ToolboxKeys.h
   toolbox/ResultChip.h
 )

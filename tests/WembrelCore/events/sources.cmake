@@ -1,1 +1,4 @@
-target_sources(${QUENDLE_TEST_TARGET} PRIVATE events/AlertCountdownTest.cpp)
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  events/EventCatalogTest.cpp
+  events/AlertCountdownTest.cpp
+)

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QJsonObject>
+
+#include <optional>
+
+namespace quendle {
+
+// One model's token prices, in dollars per million tokens.
+struct ModelPrice {
+    double input = 0;
+    double output = 0;
+    // Price of a token read from the prompt cache, as a fraction of input.
+    double cacheReadMultiplier = 0;
+
+    QJsonObject toJson() const;
+    static std::optional<ModelPrice> fromJson(const QJsonObject &object);
+
+    friend bool operator==(const ModelPrice &, const ModelPrice &) = default;
+};
+
+} // namespace quendle

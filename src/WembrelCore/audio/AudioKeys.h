@@ -1,0 +1,9 @@
+#pragma once
+
+#include "settings/SettingKey.h"
+
+namespace quendle::Keys {
+
+inline const SettingKey<bool> headphonesShowBattery{"headphones.showBattery", true};
+
+} // namespace quendle::Keys

@@ -1,0 +1,3 @@
+target_sources(WembrelCore PRIVATE
+  audio/AudioKeys.h
+)

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "settings/SettingKey.h"
+
+// The pet's chat and voice.
+namespace quendle::Keys {
+
+inline const SettingKey<bool> petTalk{"pet.voice.talk", true};
+
+} // namespace quendle::Keys

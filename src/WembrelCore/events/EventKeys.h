@@ -1,0 +1,33 @@
+#pragma once
+
+#include "events/EventStyle.h"
+#include "events/NotificationGrouping.h"
+#include "notch/AlertCardSize.h"
+#include "settings/AlertStyle.h"
+#include "settings/SettingKey.h"
+
+// Events and alerts: global switches and the per-kind families.
+namespace quendle::Keys {
+
+inline const SettingKey<double> eventsCoalesceSec{"events.coalesceSec", 5.0};
+inline const SettingKey<bool> eventKeyboardShortcuts{"events.keyboardShortcuts", true};
+inline const SettingKey<bool> quietMode{"events.quietMode", false};
+inline const SettingKey<double> quietUntil{"events.quietUntil", 0.0};
+inline const SettingKey<bool> redactPreviews{"events.redactPreviews", false};
+
+inline const SettingKey<AlertCardSize> alertCardSize{"alerts.cardSize", AlertCardSize::regular};
+inline const SettingKey<double> alertDuration{"alerts.durationSec", 6.0};
+inline const SettingKey<NotificationGrouping> notificationGrouping{"alerts.grouping", NotificationGrouping::automatic};
+inline const SettingKey<double> messageTimeout{"alerts.messageTimeoutSec", 8.0};
+inline const SettingKey<bool> muteAll{"alerts.muteAll", false};
+inline const SettingKey<bool> respectFocus{"alerts.respectFocus", true};
+inline const SettingKey<AlertStyle> alertStyle{"alerts.style", AlertStyle::card};
+
+// Per event kind, with the event catalogue's defaults. The kind enters the
+// name unchanged.
+SettingKey<EventStyle> eventStyle(const QString &kind);
+SettingKey<double> eventDuration(const QString &kind);
+SettingKey<bool> eventTimeSensitive(const QString &kind);
+SettingKey<double> eventRateLimit(const QString &kind);
+
+} // namespace quendle::Keys

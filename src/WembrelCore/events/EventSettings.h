@@ -1,0 +1,23 @@
+#pragma once
+
+#include "events/CopyToastMode.h"
+#include "events/EventStyle.h"
+
+namespace quendle {
+
+// The effective settings of one event kind at one moment: a snapshot.
+struct EventSettings {
+    bool enabled = true;
+    EventStyle style = EventStyle::card;
+    double duration = 6;
+    bool timeSensitive = false;
+    double rateLimit = 0;
+    double coalesceWindow = 0;
+    CopyToastMode copyMode = CopyToastMode::actionable;
+    bool quietSilences = true;
+    bool quietOn = false;
+
+    friend bool operator==(const EventSettings &, const EventSettings &) = default;
+};
+
+} // namespace quendle

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "settings/SettingKey.h"
+
+namespace quendle::Keys {
+
+inline const SettingKey<QMap<QString, QString>> homeWidgetSizes{"home.widgetSizes", {}};
+inline const SettingKey<QStringList> homeWidgets{
+    "home.widgets", {"nowPlaying", "nextEvent", "lastCopied", "aiToday", "devServers", "vitals", "focus"}};
+
+} // namespace quendle::Keys

@@ -1,0 +1,7 @@
+target_sources(WembrelCore PRIVATE
+  home/HomeKeys.h
+  home/HomeWidgetKind.h
+  home/MediaSize.h
+  home/QuickToggles.cpp
+  home/QuickToggles.h
+)

@@ -1,0 +1,4 @@
+target_sources(WembrelCore PRIVATE
+  integrations/KnownPaths.h
+  integrations/KnownPaths.cpp
+)

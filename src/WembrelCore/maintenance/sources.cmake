@@ -1,0 +1,5 @@
+target_sources(WembrelCore PRIVATE
+  maintenance/ScanCancel.h
+  maintenance/AppDeleteAction.h
+  maintenance/MaintenanceKeys.h
+)

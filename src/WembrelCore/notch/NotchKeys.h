@@ -1,0 +1,32 @@
+#pragma once
+
+#include "notch/EarRoute.h"
+#include "notch/EarWidth.h"
+#include "notch/NotchTheme.h"
+#include "settings/RestingEarContent.h"
+#include "settings/SettingKey.h"
+
+// The notch, its dock and its ears.
+namespace quendle::Keys {
+
+inline const SettingKey<QStringList> dockHidden{"notch.dockHidden", {}};
+inline const SettingKey<QStringList> dockOrder{"notch.dockOrder", {}};
+inline const SettingKey<QStringList> dockOverflow{"notch.dockOverflow", {}};
+inline const SettingKey<bool> dualEars{"notch.dualEars", true};
+inline const SettingKey<bool> earFitMenuBar{"notch.earFitMenuBar", true};
+inline const SettingKey<EarWidth> earWidth{"notch.earWidth", EarWidth::compact};
+inline const SettingKey<NotchGlass> notchGlass{"notch.glass", NotchGlass::tinted};
+inline const SettingKey<bool> musicInFront{"notch.musicInFront", true};
+inline const SettingKey<qint64> otherActivityGlance{"notch.otherActivityGlance", 5};
+inline const SettingKey<RestingEarContent> restingLeft{"notch.restingLeft", RestingEarContent::none};
+inline const SettingKey<RestingEarContent> restingRight{"notch.restingRight", RestingEarContent::none};
+inline const SettingKey<bool> showRestingEars{"notch.showRestingEars", false};
+inline const SettingKey<NotchTheme> notchTheme{"notch.theme", NotchTheme::black};
+
+// Whether an ear route's hover or click opens its module: "ears." + route + ".open".
+SettingKey<bool> earRoute(EarRoute route);
+// Whether a module shows its activities in the ears: "module." + id + ".ears".
+// The id enters the name unchanged.
+SettingKey<bool> moduleShowsEars(const QString &moduleID);
+
+} // namespace quendle::Keys

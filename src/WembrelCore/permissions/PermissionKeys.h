@@ -1,0 +1,13 @@
+#pragma once
+
+#include "settings/SettingKey.h"
+
+#include <optional>
+
+namespace quendle::Keys {
+
+// The app version in which the user completed onboarding; none when never.
+inline const SettingKey<std::optional<QString>> onboardingCompletedVersion{
+    QStringLiteral("onboarding.completedVersion"), std::nullopt};
+
+} // namespace quendle::Keys

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "phone/PhoneWhen.h"
+#include "settings/SettingKey.h"
+
+namespace quendle::Keys {
+
+// Phone copies go to the Reminders list when on, to the Telegram bot when off.
+inline const SettingKey<bool> phoneViaReminders{QStringLiteral("phone.viaReminders"), false};
+inline const SettingKey<PhoneWhen> phoneWhen{QStringLiteral("phone.when"), PhoneWhen::awayOrLocked};
+inline const SettingKey<int> phoneIdleMinutes{QStringLiteral("phone.idleMinutes"), 10};
+inline const SettingKey<int> phoneKeepHours{QStringLiteral("phone.keepHours"), 24};
+
+} // namespace quendle::Keys

@@ -1,0 +1,6 @@
+target_sources(WembrelCore PRIVATE
+  projects/Editor.h
+  projects/ProjectKeys.h
+  projects/ProjectSource.cpp
+  projects/ProjectSource.h
+)

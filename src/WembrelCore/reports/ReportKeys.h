@@ -1,0 +1,12 @@
+#pragma once
+
+#include "reports/CrashReportChoice.h"
+#include "settings/SettingKey.h"
+
+namespace quendle::Keys {
+
+inline const SettingKey<CrashReportChoice> crashReports{"reports.crash", CrashReportChoice::ask};
+inline const SettingKey<std::optional<QDateTime>> crashReportsSeen{"reports.crashSeen", std::nullopt};
+inline const SettingKey<QStringList> reportedIssues{"reports.issuesSent", {}};
+
+} // namespace quendle::Keys

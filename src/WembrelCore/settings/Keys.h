@@ -1,0 +1,26 @@
+#pragma once
+
+// The catalogue of all setting keys, namespace quendle::Keys. Each feature area
+// declares its own keys in its folder; include this header to see them all.
+#include "agents/AgentKeys.h"
+#include "audio/AudioKeys.h"
+#include "calendar/CalendarKeys.h"
+#include "chat/ChatKeys.h"
+#include "clipboard/ClipboardKeys.h"
+#include "events/EventKeys.h"
+#include "home/HomeKeys.h"
+#include "hotkeys/HotkeyKeys.h"
+#include "hovercards/HoverCardKeys.h"
+#include "keepawake/KeepAwakeKeys.h"
+#include "maintenance/MaintenanceKeys.h"
+#include "media/MediaKeys.h"
+#include "notch/NotchKeys.h"
+#include "onboarding/OnboardingKeys.h"
+#include "pet/PetKeys.h"
+#include "projects/ProjectKeys.h"
+#include "reports/ReportKeys.h"
+#include "runtime/RuntimeKeys.h"
+#include "settings/GeneralKeys.h"
+#include "timers/TimerKeys.h"
+#include "toolbox/ToolboxKeys.h"
+#include "vitals/VitalsKeys.h"

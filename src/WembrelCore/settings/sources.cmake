@@ -1,0 +1,23 @@
+target_sources(WembrelCore PRIVATE
+  settings/AISummaryPolicy.cpp
+  settings/AISummaryPolicy.h
+  settings/AlertStyle.h
+  settings/DisplayChoice.h
+  settings/GeneralKeys.h
+  settings/Keys.h
+  settings/ProcessStamp.cpp
+  settings/ProcessStamp.h
+  settings/RestingEarContent.cpp
+  settings/RestingEarContent.h
+  settings/SavedKeepAwake.cpp
+  settings/SavedKeepAwake.h
+  settings/SettingsPage.h
+  settings/SettingsPage.cpp
+  settings/SettingEntry.h
+  settings/SettingsIndex.h
+  settings/SettingsIndex.cpp
+  settings/SettingsFold.h
+  settings/SettingsFold.cpp
+  settings/SettingsSearchKeys.h
+  settings/SettingsSearchKeys.cpp
+)

@@ -1,0 +1,37 @@
+#include "timers/HydrationSchedule.h"
+
+#include "settings/SettingCodec.h"
+
+#include <algorithm>
+
+namespace quendle {
+
+HydrationSchedule::HydrationSchedule(qint64 interval, qint64 start, qint64 end)
+    : intervalMinutes(std::clamp<qint64>(interval, 10, 240)),
+      startHour(std::clamp<qint64>(start, 0, 23)),
+      endHour(std::clamp<qint64>(end, 1, 24))
+{
+}
+
+QJsonObject HydrationSchedule::toJson() const
+{
+    return {{QStringLiteral("intervalMinutes"), intervalMinutes},
+            {QStringLiteral("startHour"), startHour},
+            {QStringLiteral("endHour"), endHour}};
+}
+
+std::optional<HydrationSchedule> HydrationSchedule::fromJson(const QJsonObject &object)
+{
+    const auto interval = SettingCodec<qint64>::fromJson(object.value(QLatin1StringView("intervalMinutes")));
+    const auto start = SettingCodec<qint64>::fromJson(object.value(QLatin1StringView("startHour")));
+    const auto end = SettingCodec<qint64>::fromJson(object.value(QLatin1StringView("endHour")));
+    if (!interval || !start || !end)
+        return std::nullopt;
+    HydrationSchedule schedule;
+    schedule.intervalMinutes = *interval;
+    schedule.startHour = *start;
+    schedule.endHour = *end;
+    return schedule;
+}
+
+} // namespace quendle

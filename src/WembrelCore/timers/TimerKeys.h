@@ -1,0 +1,28 @@
+#pragma once
+
+#include "settings/SettingKey.h"
+#include "timers/ClockZone.h"
+#include "timers/HydrationSchedule.h"
+#include "timers/Place.h"
+#include "timers/QuickTimer.h"
+
+// Timers and reminders, weather and the world clock.
+namespace quendle::Keys {
+
+inline const SettingKey<bool> weatherFahrenheit{"weather.fahrenheit", false};
+inline const SettingKey<std::optional<Place>> weatherPlace{"weather.place", std::nullopt};
+inline const SettingKey<bool> weatherUseLocation{"weather.useLocation", true};
+
+inline const SettingKey<QList<ClockZone>> worldClockZones{"worldClock.zones",
+                                                         {ClockZone("San Francisco", "America/Los_Angeles"),
+                                                          ClockZone("London", "Europe/London"),
+                                                          ClockZone("Tokyo", "Asia/Tokyo")}};
+
+inline const SettingKey<HydrationSchedule> hydrationSchedule{"timers.hydration", HydrationSchedule(45, 9, 18)};
+inline const SettingKey<bool> hydrationEnabled{"timers.hydrationEnabled", false};
+inline const SettingKey<qint64> timerRecentMinutes{"timers.recentMinutes", 25};
+
+// The live quick timer, kept across a relaunch.
+inline const SettingKey<std::optional<QuickTimer>> timerSaved{"timers.saved", std::nullopt};
+
+} // namespace quendle::Keys

@@ -1,0 +1,13 @@
+target_sources(WembrelCore PRIVATE
+  timers/ClockZone.cpp
+  timers/ClockZone.h
+  timers/Countdown.cpp
+  timers/Countdown.h
+  timers/HydrationSchedule.cpp
+  timers/HydrationSchedule.h
+  timers/Place.cpp
+  timers/Place.h
+  timers/QuickTimer.cpp
+  timers/QuickTimer.h
+  timers/TimerKeys.h
+)

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "settings/SettingKey.h"
+
+namespace quendle::Keys {
+
+inline const SettingKey<QStringList> toolboxDetect{"toolbox.detect",
+                                                    {"jwt", "json", "timestamp", "base64", "url", "color", "uuid",
+                                                     "query", "hash", "numberBase", "yaml", "textCase", "regex"}};
+inline const SettingKey<QStringList> toolboxRecent{"toolbox.recent", {}};
+
+} // namespace quendle::Keys

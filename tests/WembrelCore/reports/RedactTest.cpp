@@ -1,0 +1,60 @@
+#include "reports/Diagnostics.h"
+#include "reports/Redact.h"
+
+#include <gtest/gtest.h>
+
+using namespace quendle;
+
+TEST(Redact, RemovesHomesAddressesAndTokens)
+{
+    const struct {
+        QString in;
+        QString out;
+    } cases[] = {
+        {"/Users/someone/Library/Logs", "~/Library/Logs"},
+        {"/Users/Shared/file", "~/file"},
+        {"\"/Users/a\"b/x\"", "\"/Users/a\"b/x\""},
+        {"/Users/a\nb/x", "/Users/a\nb/x"},
+        {"/home/ada/.local/share/Quendle", "~/.local/share/Quendle"},
+        {"cwd=/home/ada done", "cwd=~ done"},
+        {"/root/.config/x", "~/.config/x"},
+        {"write to ada.lovelace+notes@example.co.uk today", "write to [email] today"},
+        {"GET https://api.telegram.org/bot123456789:AAH4xY_z-0123456789abcdefghijklmnopq/getUpdates",
+         "GET https://api.telegram.org/bot[token]/getUpdates"},
+        {"token 123456789:AAH4xY_z-0123456789abcdefghijklmnopq", "token [token]"},
+        {"12:30:45 nothing secret", "12:30:45 nothing secret"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Redact::text(c.in), c.out) << c.in.toStdString();
+}
+
+TEST(Redact, LooksLikeEmailOnlyForOneWholeAddress)
+{
+    EXPECT_TRUE(Redact::looksLikeEmail("ada+quendle@example.com"));
+    EXPECT_FALSE(Redact::looksLikeEmail("ada@example.com "));
+    EXPECT_FALSE(Redact::looksLikeEmail("ada@example.c"));
+    EXPECT_FALSE(Redact::looksLikeEmail("a@example.com b@example.com"));
+    EXPECT_FALSE(Redact::looksLikeEmail(""));
+}
+
+TEST(Diagnostics, RendersKeepsTheLastLogLinesAndRedacts)
+{
+    QStringList log;
+    for (int i = 1; i <= 250; ++i)
+        log << QStringLiteral("line %1").arg(i);
+    const Diagnostics many("Quendle 1.0", "dev", "Debian 12", "ThinkPad", {"git", "gh"}, log);
+    ASSERT_EQ(many.log.size(), 200);
+    EXPECT_EQ(many.log.first(), "line 51");
+    EXPECT_TRUE(many.text().contains("Log, errors and faults in the last 24 hours (200 lines):\nline 51\n"));
+
+    CrashReport crash;
+    crash.fileName = "quendle-1.ips";
+    crash.text = "path /Users/someone/Library/x and /home/ada/y";
+    const Diagnostics one("Quendle 1.0", "dev", "Debian 12", "ThinkPad", {}, {"only"}, crash);
+    EXPECT_EQ(one.text(), "App: Quendle 1.0\nENV: dev\nmacOS: Debian 12\nMac: ThinkPad\nTools: none\n\n"
+                          "Log, errors and faults in the last 24 hours (1 line):\nonly\n\n"
+                          "Crash report quendle-1.ips:\npath ~/Library/x and ~/y");
+
+    const Diagnostics none("a", "b", "c", "d", {}, {});
+    EXPECT_TRUE(none.text().endsWith("(0 lines):\nnone"));
+}

@@ -1,0 +1,273 @@
+#include "settings/Keys.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QSet>
+
+using namespace quendle;
+
+namespace {
+
+// A key as name plus its default in stored JSON form, so keys of every value
+// type fit one table.
+struct KeyRow {
+    QString name;
+    QString json;
+    friend bool operator==(const KeyRow &, const KeyRow &) = default;
+};
+
+std::ostream &operator<<(std::ostream &os, const KeyRow &row)
+{
+    return os << row.name.toStdString() << " = " << row.json.toStdString();
+}
+
+QString compact(const QJsonValue &value)
+{
+    const QByteArray bytes = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(bytes.mid(1, bytes.size() - 2));
+}
+
+template <typename T>
+KeyRow row(const SettingKey<T> &key)
+{
+    const auto json = SettingCodec<T>::toJson(key.defaultValue);
+    return {key.name, json ? compact(*json) : QStringLiteral("<unencodable>")};
+}
+
+} // namespace
+
+TEST(Keys, CatalogueNamesAndDefaults)
+{
+    const QList<KeyRow> actual{
+        row(Keys::alwaysShowDock), row(Keys::collapseDelayMs), row(Keys::display), row(Keys::haptics),
+        row(Keys::hoverDelayMs), row(Keys::islandOnExternal), row(Keys::launchAtLogin), row(Keys::movieMode),
+        row(Keys::openEarTarget), row(Keys::openOnDrag), row(Keys::openOnHover), row(Keys::swipeGestures),
+
+        row(Keys::dockHidden), row(Keys::dockOrder), row(Keys::dockOverflow), row(Keys::dualEars),
+        row(Keys::earFitMenuBar), row(Keys::earWidth), row(Keys::notchGlass), row(Keys::musicInFront),
+        row(Keys::otherActivityGlance), row(Keys::restingLeft), row(Keys::restingRight),
+        row(Keys::showRestingEars), row(Keys::notchTheme),
+
+        row(Keys::animationSpeed), row(Keys::chromeAppearance), row(Keys::reduceEffects),
+        row(Keys::hoverDelayMsCards), row(Keys::hoverCards),
+
+        row(Keys::eventsCoalesceSec), row(Keys::eventKeyboardShortcuts), row(Keys::quietMode),
+        row(Keys::quietUntil), row(Keys::redactPreviews),
+
+        row(Keys::alertCardSize), row(Keys::alertDuration), row(Keys::notificationGrouping), row(Keys::messageTimeout), row(Keys::muteAll),
+        row(Keys::respectFocus), row(Keys::alertStyle),
+
+        row(Keys::clipboardHotkey), row(Keys::colorHotkey), row(Keys::notchHotkey), row(Keys::ocrHotkey),
+        row(Keys::paletteHotkey), row(Keys::quietHotkey), row(Keys::muteMicsHotkey),
+        row(Keys::switchOutputHotkey), row(Keys::awayHotkey), row(Keys::keepAwakeLidHotkey),
+        row(Keys::keepAwakeAutoHotkey), row(Keys::keepAwakeStopHotkey),
+
+        row(Keys::finderCutPaste), row(Keys::finderPasteImages), row(Keys::finderRenameF2),
+        row(Keys::finderShowCutInNotch),
+
+        row(Keys::clipboardAlwaysPlain), row(Keys::clipboardCleanLinks), row(Keys::clipboardClearAfter),
+        row(Keys::clipboardClearOnLock), row(Keys::clipboardClearOnSleep), row(Keys::copyToastMode),
+        row(Keys::clipboardExcluded), row(Keys::clipboardLimit), row(Keys::clipboardLinkPreviews),
+
+        row(Keys::colorFormat),
+
+        row(Keys::mediaCinematicLight), row(Keys::mediaEarLyrics), row(Keys::mediaLyrics), row(Keys::mediaPin),
+        row(Keys::mediaShowDock), row(Keys::mediaSize), row(Keys::mediaVisualizer),
+
+        row(Keys::headphonesShowBattery),
+        row(Keys::calendarIDs), row(Keys::calendarLeadMinutes),
+        row(Keys::weatherFahrenheit), row(Keys::weatherPlace), row(Keys::weatherUseLocation),
+        row(Keys::worldClockZones),
+        row(Keys::hydrationSchedule), row(Keys::hydrationEnabled), row(Keys::timerRecentMinutes),
+        row(Keys::vitalsCPUBusyMinutes), row(Keys::vitalsCPUBusyPercent), row(Keys::vitalsDiskFreeGB),
+        row(Keys::maintenanceOnAppDelete),
+
+        row(Keys::devAlertAllListeners), row(Keys::devFavoritePorts), row(Keys::devIgnoredPorts),
+        row(Keys::devScanInterval), row(Keys::devWatchedPorts),
+
+        row(Keys::gitRoots), row(Keys::gitTrusted),
+        row(Keys::projectsEditor), row(Keys::projectsHidden), row(Keys::projectsPinned),
+        row(Keys::projectsSources), row(Keys::projectsTerminal),
+
+        row(Keys::aiAgents), row(Keys::aiAnswerFromNotch), row(Keys::claudeHookInbox),
+        row(Keys::aiCleanupRemindedAt), row(Keys::aiCleanupScannedAt), row(Keys::aiCleanupReminder),
+        row(Keys::aiHistoryHidden), row(Keys::aiLimitEarAt), row(Keys::aiLimitResetAlert),
+        row(Keys::aiLimitStaleMinutes), row(Keys::aiLimitThresholds), row(Keys::aiLimitsClaude),
+        row(Keys::aiLimitsCodex), row(Keys::aiPriceOverrides), row(Keys::aiRestartBoot),
+        row(Keys::aiRestartSessions), row(Keys::aiStuckMinutes),
+
+        row(Keys::commandHookEnabled), row(Keys::commandHookLastEvent), row(Keys::commandHookOnlyBackground),
+        row(Keys::commandHookThreshold),
+
+        row(Keys::homeWidgetSizes), row(Keys::homeWidgets),
+        row(Keys::toolboxDetect), row(Keys::toolboxRecent),
+        row(Keys::onboardingResumeOnLaunch),
+        row(Keys::crashReports), row(Keys::crashReportsSeen), row(Keys::reportedIssues),
+
+        row(Keys::petEnabled), row(Keys::petName), row(Keys::petKind), row(Keys::petSmartBrain),
+        row(Keys::petTalk), row(Keys::quitProtection),
+        row(Keys::appQuit), row(Keys::keepAwakeSaved), row(Keys::timerSaved),
+    };
+
+    const QList<KeyRow> expected{
+        {"general.alwaysShowDock", "false"}, {"general.collapseDelayMs", "200"},
+        {"general.display", "\"builtIn\""}, {"general.haptics", "true"},
+        {"general.hoverDelayMs", "150"}, {"general.islandOnExternal", "true"},
+        {"general.launchAtLogin", "false"}, {"general.movieMode", "true"},
+        {"general.openEarTarget", "true"}, {"general.openOnDrag", "true"},
+        {"general.openOnHover", "true"}, {"general.swipeGestures", "true"},
+
+        {"notch.dockHidden", "[]"}, {"notch.dockOrder", "[]"}, {"notch.dockOverflow", "[]"},
+        {"notch.dualEars", "true"}, {"notch.earFitMenuBar", "true"}, {"notch.earWidth", "\"compact\""},
+        {"notch.glass", "\"tinted\""}, {"notch.musicInFront", "true"}, {"notch.otherActivityGlance", "5"},
+        {"notch.restingLeft", "\"none\""}, {"notch.restingRight", "\"none\""},
+        {"notch.showRestingEars", "false"}, {"notch.theme", "\"black\""},
+
+        {"appearance.animationSpeed", "1"}, {"appearance.chrome", "\"system\""},
+        {"appearance.reduceEffects", "false"},
+        {"hover.delayMs", "350"}, {"hover.enabled", "true"},
+
+        {"events.coalesceSec", "5"}, {"events.keyboardShortcuts", "true"}, {"events.quietMode", "false"},
+        {"events.quietUntil", "0"}, {"events.redactPreviews", "false"},
+
+        {"alerts.cardSize", "\"regular\""}, {"alerts.durationSec", "6"}, {"alerts.grouping", "\"automatic\""},
+        {"alerts.messageTimeoutSec", "8"}, {"alerts.muteAll", "false"},
+        {"alerts.respectFocus", "true"}, {"alerts.style", "\"card\""},
+
+        {"hotkey.clipboard", R"({"keyCode":9,"modifiers":12})"},
+        {"hotkey.color", R"({"keyCode":8,"modifiers":5})"},
+        {"hotkey.notch", R"({"keyCode":45,"modifiers":3})"},
+        {"hotkey.ocr", R"({"keyCode":31,"modifiers":5})"},
+        {"hotkey.palette", R"({"keyCode":49,"modifiers":2})"},
+        {"hotkey.quiet", R"({"keyCode":12,"modifiers":3})"},
+        {"hotkey.muteMics", R"({"keyCode":46,"modifiers":3})"},
+        {"hotkey.switchOutput", R"({"keyCode":31,"modifiers":3})"},
+        {"hotkey.away", R"({"keyCode":37,"modifiers":11})"},
+        {"hotkey.keepAwakeLid", R"({"keyCode":37,"modifiers":3})"},
+        {"hotkey.keepAwakeAuto", R"({"keyCode":0,"modifiers":3})"},
+        {"hotkey.keepAwakeStop", R"({"keyCode":7,"modifiers":10})"},
+
+        {"finder.cutPaste", "true"}, {"finder.pasteImages", "true"}, {"finder.renameF2", "true"},
+        {"finder.showCutInNotch", "true"},
+
+        {"clipboard.alwaysPlainText", "false"}, {"clipboard.cleanLinks", "true"},
+        {"clipboard.clearAfter", "\"never\""}, {"clipboard.clearOnLock", "false"},
+        {"clipboard.clearOnSleep", "false"}, {"clipboard.copyToastMode", "\"actionable\""},
+        {"clipboard.excludedApps", "[]"}, {"clipboard.limit", "200"}, {"clipboard.linkPreviews", "true"},
+
+        {"capture.colorFormat", "\"hex\""},
+
+        {"media.cinematicLight", "true"}, {"media.earLyrics", "true"}, {"media.lyrics", "false"},
+        {"media.pin", "true"}, {"media.showDock", "true"}, {"media.size", "\"regular\""},
+        {"media.visualizer", "false"},
+
+        {"headphones.showBattery", "true"},
+        {"calendar.ids", "[]"}, {"calendar.leadMinutes", "10"},
+        {"weather.fahrenheit", "false"}, {"weather.place", "null"}, {"weather.useLocation", "true"},
+        {"worldClock.zones",
+         R"([{"label":"San Francisco","tzID":"America/Los_Angeles"},)"
+         R"({"label":"London","tzID":"Europe/London"},{"label":"Tokyo","tzID":"Asia/Tokyo"}])"},
+        {"timers.hydration", R"({"endHour":18,"intervalMinutes":45,"startHour":9})"},
+        {"timers.hydrationEnabled", "false"}, {"timers.recentMinutes", "25"},
+        {"vitals.cpuBusyMinutes", "5"}, {"vitals.cpuBusyPercent", "80"}, {"vitals.diskFreeGB", "10"},
+        {"maintenance.onAppDelete", "\"ask\""},
+
+        {"devServers.alertAllListeners", "false"}, {"devServers.favoritePorts", "[]"},
+        {"devServers.ignoredPorts", "[]"}, {"devServers.scanInterval", "3"},
+        {"devServers.watchedPorts", "[]"},
+
+        {"git.roots", "[]"}, {"git.trusted", "[]"},
+        {"projects.editor", "\"vscode\""}, {"projects.hidden", "[]"}, {"projects.pinned", "[]"},
+        {"projects.sources", R"(["agents","editors","servers","folders"])"},
+        {"projects.terminal", "\"terminal\""},
+
+        {"ai.agents", R"(["claudeCode","codex","cursor"])"}, {"ai.answerFromNotch", "true"},
+        {"ai.claudeHookInbox", "false"}, {"ai.cleanup.remindedAt", "0"}, {"ai.cleanup.scannedAt", "0"},
+        {"ai.cleanupReminder", "true"}, {"ai.history.hidden", "[]"}, {"ai.limitEarAt", "75"},
+        {"ai.limitResetAlert", "true"}, {"ai.limitStaleMinutes", "15"}, {"ai.limitThresholds", "[75,90]"},
+        {"ai.limits.claude", "true"}, {"ai.limits.codex", "true"}, {"ai.priceOverrides", "{}"},
+        {"ai.restart.boot", "0"}, {"ai.restart.sessions", "[]"}, {"ai.stuckMinutes", "20"},
+
+        {"commandHook.enabled", "false"}, {"commandHook.lastEvent", "null"},
+        {"commandHook.onlyWhenBackground", "true"}, {"commandHook.thresholdSec", "30"},
+
+        {"home.widgetSizes", "{}"},
+        {"home.widgets", R"(["nowPlaying","nextEvent","lastCopied","aiToday","devServers","vitals","focus"])"},
+        {"toolbox.detect",
+         R"(["jwt","json","timestamp","base64","url","color","uuid","query","hash","numberBase","yaml","textCase","regex"])"},
+        {"toolbox.recent", "[]"},
+        {"onboarding.resumeOnLaunch", "false"},
+        {"reports.crash", "\"ask\""}, {"reports.crashSeen", "null"}, {"reports.issuesSent", "[]"},
+
+        {"pet.enabled", "true"}, {"pet.name", "\"\""}, {"pet.kind", "\"mochi\""}, {"pet.smartBrain", "false"},
+        {"pet.voice.talk", "true"}, {"keyguard.quitProtection", "true"},
+        {"app.quit", "null"}, {"keepAwake.saved", "null"}, {"timers.saved", "null"},
+    };
+
+    ASSERT_EQ(actual.size(), expected.size());
+    for (qsizetype i = 0; i < actual.size(); ++i)
+        EXPECT_EQ(actual[i], expected[i]);
+
+    // Two keys with one name would share a stored entry.
+    QSet<QString> names;
+    for (const KeyRow &key : actual) {
+        EXPECT_FALSE(names.contains(key.name)) << key.name.toStdString() << " is declared twice";
+        names.insert(key.name);
+    }
+    EXPECT_EQ(Keys::alwaysShowDock.storageKey(), QStringLiteral("wembrel.general.alwaysShowDock"));
+}
+
+TEST(Keys, EventKindFamiliesTakeTheCatalogueDefaults)
+{
+    struct Case {
+        QString kind;
+        QString styleName;
+        EventStyle style;
+        double duration;
+        bool timeSensitive;
+        double rateLimit;
+    };
+    const QList<Case> cases{
+        {"clipboard.copied", "alert.clipboard.copied.style", EventStyle::ear, 3, false, 0},
+        {"ai.stuck", "alert.ai.stuck.style", EventStyle::card, 6, true, 30},
+        {"keepAwake.awayPhysical", "alert.keepAwake.awayPhysical.style", EventStyle::card, 6, false, 300},
+        // Unknown kinds and kinds in another letter case take the generic row.
+        {"Messages.incoming", "alert.Messages.incoming.style", EventStyle::card, 6, false, 30},
+        {"", "alert..style", EventStyle::card, 6, false, 30},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind.toStdString());
+        EXPECT_EQ(Keys::eventStyle(c.kind).name, c.styleName);
+        EXPECT_EQ(Keys::eventStyle(c.kind).defaultValue, c.style);
+        EXPECT_EQ(Keys::eventDuration(c.kind).name, "alert." + c.kind + ".durationSec");
+        EXPECT_EQ(Keys::eventDuration(c.kind).defaultValue, c.duration);
+        EXPECT_EQ(Keys::eventTimeSensitive(c.kind).name, "alert." + c.kind + ".timeSensitive");
+        EXPECT_EQ(Keys::eventTimeSensitive(c.kind).defaultValue, c.timeSensitive);
+        EXPECT_EQ(Keys::eventRateLimit(c.kind).name, "alert." + c.kind + ".rateLimitSec");
+        EXPECT_EQ(Keys::eventRateLimit(c.kind).defaultValue, c.rateLimit);
+    }
+}
+
+TEST(Keys, EarRouteAndModuleFamilies)
+{
+    const QList<std::pair<EarRoute, bool>> routes{
+        {EarRoute::cutFiles, true},      {EarRoute::copied, true},      {EarRoute::aiAttention, true},
+        {EarRoute::devServerStopped, true}, {EarRoute::timerDone, true}, {EarRoute::meetingSoon, true},
+        {EarRoute::systemWarnings, true}, {EarRoute::audioOutput, true}, {EarRoute::updateReady, true},
+        {EarRoute::aiWorking, false},    {EarRoute::timerRunning, false}, {EarRoute::keepAwake, false},
+        {EarRoute::nowPlaying, false},
+    };
+    for (const auto &[route, on] : routes) {
+        const auto key = Keys::earRoute(route);
+        EXPECT_EQ(key.name, "ears." + enumName(route) + ".open");
+        EXPECT_EQ(key.defaultValue, on) << key.name.toStdString();
+    }
+    EXPECT_EQ(Keys::earRoute(EarRoute::copied).name, "ears.copied.open");
+
+    EXPECT_EQ(Keys::moduleShowsEars("media").name, "module.media.ears");
+    EXPECT_TRUE(Keys::moduleShowsEars("media").defaultValue);
+    // The id is not checked: an empty one gives two full stops in a row.
+    EXPECT_EQ(Keys::moduleShowsEars("").name, "module..ears");
+    EXPECT_TRUE(Keys::moduleShowsEars("").defaultValue);
+}

@@ -1,0 +1,4 @@
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  timers/QuickTimerTest.cpp
+  timers/TimerRecordsTest.cpp
+)
