@@ -9,6 +9,10 @@ target_sources(DesignSystem PRIVATE
   controls/CountdownRing.cpp
   controls/DSResultChip.h
   controls/DSResultChip.cpp
+  controls/Heatmap.h
+  controls/Heatmap.cpp
+  controls/HoverCardCenter.h
+  controls/HoverCardCenter.cpp
   controls/IconTile.h
   controls/IconTile.cpp
   controls/Overhang.h
@@ -29,12 +33,16 @@ target_sources(DesignSystem PRIVATE
   controls/DSSymbol.cpp
   controls/DSSymbols.h
   controls/DSSymbols.cpp
+  controls/EmptyState.h
+  controls/EmptyState.cpp
   controls/GroupCard.h
   controls/GroupCard.cpp
   controls/ProgressRing.h
   controls/ProgressRing.cpp
   controls/SectionHeader.h
   controls/SectionHeader.cpp
+  controls/Sparkline.h
+  controls/Sparkline.cpp
   controls/StatusChip.h
   controls/StatusChip.cpp
 )

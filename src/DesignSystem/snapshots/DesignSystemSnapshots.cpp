@@ -1,4 +1,5 @@
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "controls/AlertCard.h"
@@ -9,7 +10,10 @@
 #include "controls/IconTile.h"
 #include "controls/DSPaint.h"
 #include "controls/DSSymbol.h"
+#include "controls/EmptyState.h"
 #include "controls/GroupCard.h"
+#include "controls/Heatmap.h"
+#include "controls/Sparkline.h"
 #include "controls/ProgressRing.h"
 #include "controls/SectionHeader.h"
 #include "controls/StatusChip.h"
@@ -222,6 +226,77 @@ void registerDesignSystemSnapshots()
                             new BrandMark(Brand::gemini, 40, BrandMark::Style::bare),
                             new BrandMark(Brand::vite, 40, BrandMark::Style::chrome)},
                            14)});
+    });
+
+    add(QStringLiteral("ds/empty-states"), QSize(460, 420), [] {
+        auto *surface = new EmptyState(QStringLiteral("tray"), QStringLiteral("No alerts yet"),
+                                       QStringLiteral("Alerts from your modules collect here so you can catch up later."),
+                                       EmptyState::Action{QStringLiteral("Open settings"), {}},
+                                       EmptyState::Action{QStringLiteral("Later"), {}}, std::nullopt,
+                                       EmptyState::Level::surface);
+        auto *section = new EmptyState(QStringLiteral("server.rack"), QStringLiteral("No servers running"),
+                                       QStringLiteral("Start a dev server and it shows up here."),
+                                       EmptyState::Action{QStringLiteral("Scan"), {}}, std::nullopt, std::nullopt,
+                                       EmptyState::Level::section);
+        auto *inl = new EmptyState(QStringLiteral("tray"), QStringLiteral("Nothing here"), std::nullopt, std::nullopt,
+                                   std::nullopt, std::nullopt, EmptyState::Level::inline_);
+        auto *root = column({surface, section, inl});
+        for (QWidget *w : {static_cast<QWidget *>(surface), static_cast<QWidget *>(section)})
+            root->layout()->setAlignment(w, Qt::Alignment());
+        return root;
+    });
+
+    add(QStringLiteral("ds/empty-state-done"), QSize(460, 200), [] {
+        auto *surface = new EmptyState(QStringLiteral("checkmark.seal"), QStringLiteral("All clean"),
+                                       QStringLiteral("Nothing left to remove."),
+                                       EmptyState::Action{QStringLiteral("Scan again"), {}},
+                                       EmptyState::Action{QStringLiteral("Later"), {}}, QStringLiteral("Freed 2.1 GB"),
+                                       EmptyState::Level::surface);
+        auto *root = column({surface});
+        root->layout()->setAlignment(surface, Qt::Alignment());
+        return root;
+    });
+
+    for (bool focused : {false, true}) {
+        add(focused ? QStringLiteral("ds/search-field-focused") : QStringLiteral("ds/search-field"), QSize(360, 64),
+            [focused] {
+                auto *field = new DSSearchField(QStringLiteral("Search sessions"),
+                                                focused ? QStringLiteral("notch window") : QString(), 32, focused);
+                auto *root = column({field});
+                root->layout()->setAlignment(field, Qt::Alignment());
+                return root;
+            },
+            [](QWidget *root) {
+                root->activateWindow();
+                if (auto *field = root->findChild<DSSearchField *>(); field && !field->text().isEmpty())
+                    field->lineEdit()->setFocus();
+            });
+    }
+
+    add(QStringLiteral("ds/sparklines"), QSize(360, 200), [] {
+        auto *cursor = new ChartCursor;
+        auto *a = new Sparkline({2, 3, 3, 9, 3, 3, 4, 6, 5, 7, 6, 8}, DS::Color::ok, std::nullopt, cursor, std::nullopt, {});
+        auto *b = new Sparkline({-2, 1, 3, -1, -4, 2, 5, 3, 1, -1, 2, 4}, DS::Color::info, std::nullopt, cursor,
+                                std::nullopt, {});
+        a->setFixedSize(320, 60);
+        b->setFixedSize(320, 60);
+        auto *root = column({a, b}, 16);
+        cursor->setParent(root);
+        cursor->setIndex(3);
+        return root;
+    });
+
+    add(QStringLiteral("ds/heatmap"), QSize(360, 140), [] {
+        QList<Heatmap::Cell> cells;
+        for (int d = 0; d < 7; ++d)
+            for (int h = 0; h < 24; ++h)
+                if ((d * 7 + h * 3) % 5 != 0)
+                    cells << Heatmap::Cell{d, h, (d + h) % 6};
+        const QList<QColor> ramp{DS::Color::ok, DS::withOpacity(DS::Color::ok, 0.3), DS::withOpacity(DS::Color::ok, 0.5),
+                                 DS::withOpacity(DS::Color::ok, 0.7), DS::withOpacity(DS::Color::ok, 0.85), DS::Color::ok};
+        auto *map = new Heatmap(cells, ramp, {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"}, Heatmap::Cell{2, 13, 3},
+                                QStringLiteral("heat"));
+        return column({map});
     });
 
     for (bool glass : {false, true}) {
