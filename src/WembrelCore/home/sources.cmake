@@ -4,4 +4,5 @@ target_sources(WembrelCore PRIVATE
   home/MediaSize.h
   home/QuickToggles.cpp
   home/QuickToggles.h
+  home/WidgetSize.h
 )

@@ -49,3 +49,44 @@ target_sources(WembrelCore PRIVATE
   notch/NotchKeys.h
   notch/NotchKeys.cpp
 )
+target_sources(WembrelCore PRIVATE
+  notch/AdaptiveList.h
+  notch/AdaptiveList.cpp
+  notch/AdaptiveChips.h
+  notch/AdaptiveChips.cpp
+)
+target_sources(WembrelCore PRIVATE
+  notch/AdaptiveDisclosure.h
+  notch/AdaptiveDisclosure.cpp
+)
+target_sources(WembrelCore PRIVATE
+  notch/TextOverflow.h
+  notch/TextOverflow.cpp
+)
+target_sources(WembrelCore PRIVATE
+  notch/HomeCanvas.h
+  notch/HomeCanvas.cpp
+  notch/SpawnEnvironment.h
+  notch/SpawnEnvironment.cpp
+)
+target_sources(WembrelCore PRIVATE
+  notch/HeavyNowMetrics.h
+  notch/HeavyNowMetrics.cpp
+  notch/ShelfMetrics.h
+  notch/ShelfMetrics.cpp
+)
+target_sources(WembrelCore PRIVATE
+  notch/RuntimeMetrics.h
+  notch/RuntimeMetrics.cpp
+)
+target_sources(WembrelCore PRIVATE
+  notch/AIMetrics.h
+  notch/AIMetrics.cpp
+)
+target_sources(WembrelCore PRIVATE
+  notch/KeepAwakeRulesMetrics.h
+  notch/KeepAwakeRulesMetrics.cpp
+  notch/SnippetEditorMetrics.h
+  notch/RuntimeLinks.h
+  notch/RuntimeLinks.cpp
+)
