@@ -1,6 +1,8 @@
 #include "events/EventKeys.h"
 
 #include "events/EventCatalog.h"
+#include "events/NotchSoundRules.h"
+#include "settings/ModuleCatalog.h"
 
 namespace quendle::Keys {
 
@@ -29,6 +31,28 @@ SettingKey<bool> eventTimeSensitive(const QString &kind)
 SettingKey<double> eventRateLimit(const QString &kind)
 {
     return {alertName(kind, QLatin1StringView("rateLimitSec")), EventCatalog::spec(kind).rateLimit};
+}
+
+SettingKey<bool> alertInEars(const QString &kindID)
+{
+    const AlertKind *kind = ModuleCatalog::findAlertKind(kindID);
+    return {alertName(kindID, QLatin1StringView("ears")), kind ? kind->defaultEars : true};
+}
+
+SettingKey<bool> alertNotify(const QString &kindID)
+{
+    const AlertKind *kind = ModuleCatalog::findAlertKind(kindID);
+    return {alertName(kindID, QLatin1StringView("notify")), kind ? kind->defaultNotify : false};
+}
+
+SettingKey<bool> alertSound(const QString &kindID)
+{
+    return {alertName(kindID, QLatin1StringView("sound")), NotchSoundRules::defaultOn(kindID)};
+}
+
+SettingKey<bool> alertPhone(const QString &kindID)
+{
+    return {alertName(kindID, QLatin1StringView("phone")), false};
 }
 
 } // namespace quendle::Keys

@@ -30,4 +30,11 @@ SettingKey<double> eventDuration(const QString &kind);
 SettingKey<bool> eventTimeSensitive(const QString &kind);
 SettingKey<double> eventRateLimit(const QString &kind);
 
+// Per alert kind, with the module catalogue's defaults. An alert kind's id is
+// an event kind, so these share the "alert." prefix with the family above.
+SettingKey<bool> alertInEars(const QString &kindID);
+SettingKey<bool> alertNotify(const QString &kindID);
+SettingKey<bool> alertSound(const QString &kindID);
+SettingKey<bool> alertPhone(const QString &kindID);
+
 } // namespace quendle::Keys

@@ -1,4 +1,6 @@
 #include "settings/Keys.h"
+#include "settings/MemoryUserDefaults.h"
+#include "settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -270,4 +272,63 @@ TEST(Keys, EarRouteAndModuleFamilies)
     // The id is not checked: an empty one gives two full stops in a row.
     EXPECT_EQ(Keys::moduleShowsEars("").name, "module..ears");
     EXPECT_TRUE(Keys::moduleShowsEars("").defaultValue);
+}
+
+TEST(Keys, AlertKindFamilies)
+{
+    struct Case {
+        QString kind;
+        bool ears;
+        bool notify;
+        bool sound;
+    };
+    const Case cases[]{
+        {"vitals.hot", true, true, false},         // listed, notifies, no sound
+        {"calendar.reminder", false, false, true}, // listed, kept out of the ears, pet act
+        {"timers.break", true, false, false},      // pet act, still silent
+        {"ai.finished", true, false, true},        // finished work
+        {"keepAwake.battery", true, false, true},  // attention kind no module lists
+        {"nobody.lists.this", true, false, false},
+        {"", true, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind.toStdString());
+        EXPECT_EQ(Keys::alertInEars(c.kind).name, "alert." + c.kind + ".ears");
+        EXPECT_EQ(Keys::alertInEars(c.kind).defaultValue, c.ears);
+        EXPECT_EQ(Keys::alertNotify(c.kind).name, "alert." + c.kind + ".notify");
+        EXPECT_EQ(Keys::alertNotify(c.kind).defaultValue, c.notify);
+        EXPECT_EQ(Keys::alertSound(c.kind).name, "alert." + c.kind + ".sound");
+        EXPECT_EQ(Keys::alertSound(c.kind).defaultValue, c.sound);
+        EXPECT_EQ(Keys::alertPhone(c.kind).name, "alert." + c.kind + ".phone");
+        EXPECT_FALSE(Keys::alertPhone(c.kind).defaultValue);
+    }
+}
+
+TEST(Keys, RecordKeysRoundTripThroughTheStore)
+{
+    MemoryUserDefaults defaults;
+    SettingsStore store(defaults);
+    EXPECT_EQ(store.value(Keys::keepAwakeSaved), std::nullopt);
+    EXPECT_EQ(store.value(Keys::worldClockZones).size(), 3);
+
+    const ProcessStamp quit{ReferenceDate::fromSecondsSinceEpoch(800'000'000), 321, 1'700'000'000, 5};
+    const auto saved = SavedKeepAwake::make({KeepAwakeMode::indefinite(), quit.at}, quit);
+    store.record(Keys::appQuit, std::optional<ProcessStamp>(quit));
+    store.record(Keys::keepAwakeSaved, saved);
+    store.setValue(Keys::notchHotkey, KeyCombo{1, KeyModifiers{8}});
+    store.setValue(Keys::restingLeft, RestingEarContent::aiTokens);
+
+    // A fresh store reads what the first one wrote.
+    SettingsStore reread(defaults);
+    EXPECT_EQ(reread.value(Keys::appQuit), quit);
+    EXPECT_EQ(reread.value(Keys::keepAwakeSaved), saved);
+    EXPECT_EQ(reread.value(Keys::notchHotkey), (KeyCombo{1, KeyModifiers{8}}));
+    EXPECT_EQ(reread.value(Keys::restingLeft), RestingEarContent::aiTokens);
+
+    // Something that does not decode reads as the default.
+    defaults.setData(Keys::notchHotkey.storageKey(), R"({"keyCode":45})");
+    defaults.setData(Keys::restingLeft.storageKey(), R"("AITokens")");
+    SettingsStore damaged(defaults);
+    EXPECT_EQ(damaged.value(Keys::notchHotkey), KeyCombo::openNotch);
+    EXPECT_EQ(damaged.value(Keys::restingLeft), RestingEarContent::none);
 }
