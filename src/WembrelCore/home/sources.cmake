@@ -4,4 +4,9 @@ target_sources(WembrelCore PRIVATE
   home/MediaSize.h
   home/QuickToggles.cpp
   home/QuickToggles.h
+  home/WidgetSize.h
+)
+target_sources(WembrelCore PRIVATE
+  home/MinutesLeftText.h
+  home/MinutesLeftText.cpp
 )

@@ -49,3 +49,82 @@ target_sources(WembrelCore PRIVATE
   notch/NotchKeys.h
   notch/NotchKeys.cpp
 )
+target_sources(WembrelCore PRIVATE
+  notch/DockLayout.h
+  notch/DockLayout.cpp
+)
+target_sources(WembrelCore PRIVATE
+  notch/HeroID.h
+  notch/HeroID.cpp
+  notch/NavSpec.h
+  notch/NavRoutes.h
+  notch/NavRoutes.cpp
+)
+target_sources(WembrelCore PRIVATE
+  notch/AlertQueue.h
+  notch/HookRateLimiter.h
+  notch/HookRateLimiter.cpp
+)
+target_sources(WembrelCore PRIVATE
+  notch/NavMotion.h
+  notch/NavMotion.cpp
+)
+target_sources(WembrelCore PRIVATE
+  notch/ToolboxKeyMap.h
+  notch/ToolboxKeyMap.cpp
+)
+target_sources(WembrelCore PRIVATE
+  notch/MovieMode.h
+  notch/MovieMode.cpp
+  notch/AdaptiveList.h
+  notch/AdaptiveList.cpp
+  notch/AdaptiveChips.h
+  notch/AdaptiveChips.cpp
+)
+target_sources(WembrelCore PRIVATE
+  notch/AdaptiveDisclosure.h
+  notch/AdaptiveDisclosure.cpp
+)
+target_sources(WembrelCore PRIVATE
+  notch/TextOverflow.h
+  notch/TextOverflow.cpp
+)
+target_sources(WembrelCore PRIVATE
+  notch/HomeCanvas.h
+  notch/HomeCanvas.cpp
+  notch/SpawnEnvironment.h
+  notch/SpawnEnvironment.cpp
+)
+target_sources(WembrelCore PRIVATE
+  notch/HeavyNowMetrics.h
+  notch/HeavyNowMetrics.cpp
+  notch/ShelfMetrics.h
+  notch/ShelfMetrics.cpp
+)
+target_sources(WembrelCore PRIVATE
+  notch/RuntimeMetrics.h
+  notch/RuntimeMetrics.cpp
+)
+target_sources(WembrelCore PRIVATE
+  notch/AIMetrics.h
+  notch/AIMetrics.cpp
+)
+target_sources(WembrelCore PRIVATE
+  notch/KeepAwakeRulesMetrics.h
+  notch/KeepAwakeRulesMetrics.cpp
+  notch/SnippetEditorMetrics.h
+  notch/RuntimeLinks.h
+  notch/RuntimeLinks.cpp
+)
+target_sources(WembrelCore PRIVATE
+  notch/PanelFocus.h
+  notch/PanelFocus.cpp
+  notch/NotchKeyMap.h
+  notch/NotchKeyMap.cpp
+)
+target_sources(WembrelCore PRIVATE
+  notch/HomeLayout.h
+  notch/HomeLayout.cpp
+  notch/HomeRowReveal.h
+  notch/HomeRowReveal.cpp
+)

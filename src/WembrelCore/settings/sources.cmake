@@ -45,4 +45,8 @@ target_sources(WembrelCore PRIVATE
   settings/SettingsFold.cpp
   settings/SettingsSearchKeys.h
   settings/SettingsSearchKeys.cpp
+  settings/SettingsListEdits.h
+  settings/SettingsListEdits.cpp
+  settings/Uninstall.h
+  settings/Uninstall.cpp
 )

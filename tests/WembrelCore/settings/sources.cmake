@@ -15,4 +15,6 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   settings/SettingsPageTest.cpp
   settings/SettingsIndexTest.cpp
   settings/SettingsSearchKeysTest.cpp
+  settings/SettingsListEditsTest.cpp
+  settings/UninstallTest.cpp
 )
