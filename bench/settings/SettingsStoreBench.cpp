@@ -76,7 +76,7 @@ static void SettingsImport2MiB(benchmark::State &state)
     exporter.setValue(SettingKey<QStringList>{"ai.history.hidden", {}}, hidden);
     int filler = 0;
     while (exporter.exportJSON().size() < 2'000'000)
-        source.setData(QString("wembrel.unknown.filler%1").arg(filler++), QByteArray(60'000, 'x'));
+        source.setData(QString("wembrel.unknown.filler%1").arg(filler++), QByteArray(6000, 'x'));
     const QByteArray file = exporter.exportJSON();
 
     for (auto _ : state) {

@@ -71,6 +71,11 @@ public:
         QByteArray data;
     };
 
+    // The name the transfer page offers for an export, and what it says when a file is refused.
+    static inline const QString exportFileName = QStringLiteral("Quendle-settings.json");
+    static inline const QString importRefusedMessage =
+        QStringLiteral("That file isn't a valid Quendle settings export. Nothing was changed.");
+
     static constexpr qsizetype maxImportBytes = 2'097'151;
     static constexpr qsizetype maxImportKeyLength = 200;
     static constexpr qsizetype maxImportValueBytes = 65'535;

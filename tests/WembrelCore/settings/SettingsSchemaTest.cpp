@@ -26,6 +26,16 @@ TEST(SettingsSchema, TableCoversTheImportableSettings)
 TEST(SettingsSchema, ValueChecks)
 {
     const QByteArray longPath = "\"/" + QByteArray(1024, 'a') + "\"";
+    const auto rules = [](const QByteArray &ids) {
+        return "{\"agents\":true,\"apps\":true,\"appBundleIDs\":" + ids + ",\"power\":false,\"display\":false}";
+    };
+    const auto rule = [](const QByteArray &match) {
+        return "[{\"kind\":\"build\",\"match\":\"" + match + "\",\"minCPU\":5}]";
+    };
+    const auto audio = [](const QByteArray &name) {
+        return "{\"lowerOnHeadphonesOff\":true,\"headphonesOffPercent\":10,\"keepMic\":true,"
+               "\"keptMicUID\":null,\"keptMicName\":\"" + name + "\",\"showMutedEar\":false}";
+    };
     const struct {
         const char *name;
         QByteArray bytes;
@@ -102,6 +112,16 @@ TEST(SettingsSchema, ValueChecks)
          "{\"lowerOnHeadphonesOff\":true,\"headphonesOffPercent\":30,\"keepMic\":false,\"showMutedEar\":true}", Refuse},
         {"ai.priceOverrides", "{\"opus\":{\"input\":15,\"output\":75,\"cacheReadMultiplier\":0.1}}", Accept},
         {"ai.priceOverrides", "{\"opus\":{\"input\":15,\"output\":75,\"cacheReadMultiplier\":1.5}}", Refuse},
+        {"keepAwake.rules", rules("[\"com.a.b\",\"com.a.b\"]"), Refuse},
+        {"keepAwake.rules", rules("[\"com.a b\"]"), Refuse},
+        {"keepAwake.rules", rules("[\"a.\"]"), Refuse},
+        {"keepAwake.customRules", rule(QByteArray(100, 'm')), Accept},
+        {"keepAwake.customRules", rule(QByteArray(101, 'm')), Refuse},
+        {"keepAwake.customRules", rule("make\\u0007"), Refuse}, // an escaped control character
+        {"keepAwake.customRules", rule("make\\\\u0007"), Accept}, // a backslash, then text
+        {"keepAwake.customRules", "[{\"kind\":\"robot\",\"match\":\"x\",\"minCPU\":5}]", Refuse},
+        {"audio.rules", audio(QByteArray(200, 'n')), Accept},
+        {"audio.rules", audio(QByteArray(201, 'n')), Refuse},
         {"general.launchAtLogin", "true", Skip},
     };
     for (const auto &c : cases)
