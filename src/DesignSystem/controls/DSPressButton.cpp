@@ -62,7 +62,15 @@ QColor DSPressButton::currentFill() const
 {
     const double h = m_hover->value();
     const QColor fill = DS::mix(m_style.fill(false), m_style.fill(true), h);
-    return DS::brighter(fill, m_style.hoverBrightness() * h);
+    return DS::brighter(fill, m_style.hoverBrightness() * h + m_extraBrightness);
+}
+
+void DSPressButton::setExtraBrightness(double amount)
+{
+    if (amount == m_extraBrightness)
+        return;
+    m_extraBrightness = amount;
+    update();
 }
 
 QSize DSPressButton::sizeHint() const
@@ -122,7 +130,8 @@ void DSPressButton::paintEvent(QPaintEvent *)
 
     const double pad = m_style.horizontalPadding();
     const QRectF content = frame.adjusted(pad, 0, -pad, 0);
-    paintLabel(p, content, DS::brighter(m_style.labelColor(), m_style.hoverBrightness() * m_hover->value()));
+    paintLabel(p, content,
+               DS::brighter(m_style.labelColor(), m_style.hoverBrightness() * m_hover->value() + m_extraBrightness));
 }
 
 } // namespace quendle

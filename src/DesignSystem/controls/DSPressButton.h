@@ -23,6 +23,9 @@ public:
     double currentScale() const;
     double currentOpacity() const;
     QColor currentFill() const;
+    // A brightness added by the owner (the alert card brightens its primary while hovered).
+    void setExtraBrightness(double amount);
+    double extraBrightness() const { return m_extraBrightness; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -43,6 +46,7 @@ private:
 
     DSPressStyle m_style;
     bool m_hovered = false;
+    double m_extraBrightness = 0;
     AnimatedValue *m_hover;
     AnimatedValue *m_press;
 };

@@ -1,4 +1,22 @@
 target_sources(DesignSystem PRIVATE
+  controls/AlertCard.h
+  controls/AlertCard.cpp
+  controls/AlertCardModel.h
+  controls/AlertCardModel.cpp
+  controls/BrandMark.h
+  controls/BrandMark.cpp
+  controls/CountdownRing.h
+  controls/CountdownRing.cpp
+  controls/DSResultChip.h
+  controls/DSResultChip.cpp
+  controls/Heatmap.h
+  controls/Heatmap.cpp
+  controls/HoverCardCenter.h
+  controls/HoverCardCenter.cpp
+  controls/IconTile.h
+  controls/IconTile.cpp
+  controls/Overhang.h
+  controls/Overhang.cpp
   controls/DSButton.h
   controls/DSButton.cpp
   controls/DSIconButton.h
@@ -15,12 +33,16 @@ target_sources(DesignSystem PRIVATE
   controls/DSSymbol.cpp
   controls/DSSymbols.h
   controls/DSSymbols.cpp
+  controls/EmptyState.h
+  controls/EmptyState.cpp
   controls/GroupCard.h
   controls/GroupCard.cpp
   controls/ProgressRing.h
   controls/ProgressRing.cpp
   controls/SectionHeader.h
   controls/SectionHeader.cpp
+  controls/Sparkline.h
+  controls/Sparkline.cpp
   controls/StatusChip.h
   controls/StatusChip.cpp
 )

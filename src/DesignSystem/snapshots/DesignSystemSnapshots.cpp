@@ -1,10 +1,19 @@
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "controls/AlertCard.h"
+#include "controls/BrandMark.h"
+#include "controls/DSButton.h"
+#include "controls/DSIconButton.h"
 #include "controls/DSLabel.h"
+#include "controls/IconTile.h"
 #include "controls/DSPaint.h"
 #include "controls/DSSymbol.h"
+#include "controls/EmptyState.h"
 #include "controls/GroupCard.h"
+#include "controls/Heatmap.h"
+#include "controls/Sparkline.h"
 #include "controls/ProgressRing.h"
 #include "controls/SectionHeader.h"
 #include "controls/StatusChip.h"
@@ -75,6 +84,45 @@ void hoverSecondRow(QWidget *root)
         PointerSimulation::enter(rows.at(1));
 }
 
+AlertCardModel sampleCard(bool detail, bool chip, bool actions)
+{
+    AlertCardModel m(QStringLiteral("agent.done"), QStringLiteral("checkmark.circle.fill"), std::nullopt, std::nullopt,
+                     QStringLiteral("#30D158"), QStringLiteral("Claude Code"), QStringLiteral("quendle"),
+                     QStringLiteral("Finished refactoring the notch window"),
+                     AlertCardModel::Action{QStringLiteral("Open"), QStringLiteral("arrow.up.forward.app")},
+                     actions ? QList<AlertCardModel::Action>{{QStringLiteral("Snooze"), QStringLiteral("moon.zzz")},
+                                                            {QStringLiteral("Copy"), QStringLiteral("doc.on.doc")}}
+                             : QList<AlertCardModel::Action>{},
+                     3, 6, 0,
+                     detail ? std::optional<QString>(QStringLiteral("~/Projects/quendle/src/Wembrel/notch/NotchWindow.cpp"))
+                            : std::nullopt);
+    if (detail)
+        m.detailMono = true;
+    if (chip)
+        m.detailChip = ResultChip{QStringLiteral("12 files"), ResultChip::Tone::ok};
+    if (detail && chip)
+        m.detailSwatchHex = QStringLiteral("#0A84FF");
+    return m;
+}
+
+// An alert card on a black notch surface with the owner's padding around it.
+QWidget *cardOnSurface(const AlertCardModel &model, AlertCardSize size)
+{
+    auto *root = new QWidget;
+    auto *layout = new QVBoxLayout(root);
+    layout->setContentsMargins(16, 14, 16, 14);
+    AlertCountdown countdown{6, std::nullopt, 4.0};
+    layout->addWidget(new AlertCard(model, countdown, size, {}, {}, {}, {}));
+    layout->addStretch(1);
+    return root;
+}
+
+void hoverCard(QWidget *root)
+{
+    if (auto *card = root->findChild<AlertCard *>())
+        PointerSimulation::enter(card);
+}
+
 void add(const QString &name, QSize size, std::function<QWidget *()> make,
          std::function<void(QWidget *)> prepare = {})
 {
@@ -135,6 +183,120 @@ void registerDesignSystemSnapshots()
         return column({row({new ProgressRing(0, DS::Color::ok, 28), new ProgressRing(0.426, DS::Color::info, 44),
                             new ProgressRing(0.75, DS::Color::warn, 96, center)},
                            16)});
+    });
+
+    for (bool hover : {false, true}) {
+        const QString suffix = hover ? QStringLiteral("-hover") : QString();
+        const auto prepare = hover ? std::function<void(QWidget *)>(hoverCard) : std::function<void(QWidget *)>();
+        add(QStringLiteral("ds/alert-card-regular-detail") + suffix, QSize(592, 116),
+            [] { return cardOnSurface(sampleCard(true, true, true), AlertCardSize::regular); }, prepare);
+        add(QStringLiteral("ds/alert-card-regular-plain") + suffix, QSize(592, 116),
+            [] { return cardOnSurface(sampleCard(false, false, false), AlertCardSize::regular); }, prepare);
+        add(QStringLiteral("ds/alert-card-compact") + suffix, QSize(432, 60),
+            [] { return cardOnSurface(sampleCard(true, true, true), AlertCardSize::compact); }, prepare);
+    }
+    add(QStringLiteral("ds/alert-card-regular-chip"), QSize(592, 116), [] {
+        AlertCardModel m = sampleCard(false, true, false);
+        m.primary.reset();
+        return cardOnSurface(m, AlertCardSize::regular);
+    });
+
+    add(QStringLiteral("ds/buttons"), QSize(520, 170), [] {
+        using K = DSPressStyle::Kind;
+        return column({row({new DSButton(QStringLiteral("Allow"), QStringLiteral("checkmark"),
+                                         DSPressStyle::primary(DS::Color::ok, 28, false), {}),
+                            new DSButton(QStringLiteral("Details"), std::nullopt, DSPressStyle::of(K::secondary, 28, false), {}),
+                            new DSButton(QStringLiteral("Delete"), QStringLiteral("trash"), DSPressStyle::of(K::destructive, 28, false), {}),
+                            new DSButton(QStringLiteral("Skip"), std::nullopt, DSPressStyle::of(K::plain, 28, false), {})}),
+                       row({new DSButton(QStringLiteral("Chip"), std::nullopt, DSPressStyle::of(K::chip, 24, false), {}),
+                            new DSButton(QStringLiteral("Small"), QStringLiteral("plus"), DSPressStyle::of(K::secondary, 24, false), {}),
+                            new DSButton(QStringLiteral("Large"), std::nullopt, DSPressStyle::of(K::secondary, 32, false), {}),
+                            new DSButton(QStringLiteral("White"), std::nullopt, DSPressStyle::primary(Qt::white, 32, false), {})}),
+                       row({new DSIconButton(QStringLiteral("xmark"), QStringLiteral("Close"), false, 24, {}),
+                            new DSIconButton(QStringLiteral("pause.fill"), QStringLiteral("Pause"), false, 28, {}),
+                            new DSIconButton(QStringLiteral("trash"), QStringLiteral("Delete"), true, 32, {})})});
+    });
+
+    add(QStringLiteral("ds/icon-tiles-and-brands"), QSize(460, 150), [] {
+        return column({row({new IconTile(QStringLiteral("bolt.fill"), DS::Color::warn, std::nullopt, std::nullopt, 28),
+                            new IconTile(QStringLiteral("timer"), DS::Color::info, QStringLiteral("checkmark"), std::nullopt, 44),
+                            new IconTile(QStringLiteral("xmark"), DS::Color::error, QStringLiteral("exclamationmark"), Brand::claude, 44),
+                            new BrandMark(Brand::docker, 40, BrandMark::Style::tile),
+                            new BrandMark(Brand::github, 40, BrandMark::Style::tile),
+                            new BrandMark(Brand::gemini, 40, BrandMark::Style::bare),
+                            new BrandMark(Brand::vite, 40, BrandMark::Style::chrome)},
+                           14)});
+    });
+
+    add(QStringLiteral("ds/empty-states"), QSize(460, 420), [] {
+        auto *surface = new EmptyState(QStringLiteral("tray"), QStringLiteral("No alerts yet"),
+                                       QStringLiteral("Alerts from your modules collect here so you can catch up later."),
+                                       EmptyState::Action{QStringLiteral("Open settings"), {}},
+                                       EmptyState::Action{QStringLiteral("Later"), {}}, std::nullopt,
+                                       EmptyState::Level::surface);
+        auto *section = new EmptyState(QStringLiteral("server.rack"), QStringLiteral("No servers running"),
+                                       QStringLiteral("Start a dev server and it shows up here."),
+                                       EmptyState::Action{QStringLiteral("Scan"), {}}, std::nullopt, std::nullopt,
+                                       EmptyState::Level::section);
+        auto *inl = new EmptyState(QStringLiteral("tray"), QStringLiteral("Nothing here"), std::nullopt, std::nullopt,
+                                   std::nullopt, std::nullopt, EmptyState::Level::inline_);
+        auto *root = column({surface, section, inl});
+        for (QWidget *w : {static_cast<QWidget *>(surface), static_cast<QWidget *>(section)})
+            root->layout()->setAlignment(w, Qt::Alignment());
+        return root;
+    });
+
+    add(QStringLiteral("ds/empty-state-done"), QSize(460, 200), [] {
+        auto *surface = new EmptyState(QStringLiteral("checkmark.seal"), QStringLiteral("All clean"),
+                                       QStringLiteral("Nothing left to remove."),
+                                       EmptyState::Action{QStringLiteral("Scan again"), {}},
+                                       EmptyState::Action{QStringLiteral("Later"), {}}, QStringLiteral("Freed 2.1 GB"),
+                                       EmptyState::Level::surface);
+        auto *root = column({surface});
+        root->layout()->setAlignment(surface, Qt::Alignment());
+        return root;
+    });
+
+    for (bool focused : {false, true}) {
+        add(focused ? QStringLiteral("ds/search-field-focused") : QStringLiteral("ds/search-field"), QSize(360, 64),
+            [focused] {
+                auto *field = new DSSearchField(QStringLiteral("Search sessions"),
+                                                focused ? QStringLiteral("notch window") : QString(), 32, focused);
+                auto *root = column({field});
+                root->layout()->setAlignment(field, Qt::Alignment());
+                return root;
+            },
+            [](QWidget *root) {
+                root->activateWindow();
+                if (auto *field = root->findChild<DSSearchField *>(); field && !field->text().isEmpty())
+                    field->lineEdit()->setFocus();
+            });
+    }
+
+    add(QStringLiteral("ds/sparklines"), QSize(360, 200), [] {
+        auto *cursor = new ChartCursor;
+        auto *a = new Sparkline({2, 3, 3, 9, 3, 3, 4, 6, 5, 7, 6, 8}, DS::Color::ok, std::nullopt, cursor, std::nullopt, {});
+        auto *b = new Sparkline({-2, 1, 3, -1, -4, 2, 5, 3, 1, -1, 2, 4}, DS::Color::info, std::nullopt, cursor,
+                                std::nullopt, {});
+        a->setFixedSize(320, 60);
+        b->setFixedSize(320, 60);
+        auto *root = column({a, b}, 16);
+        cursor->setParent(root);
+        cursor->setIndex(3);
+        return root;
+    });
+
+    add(QStringLiteral("ds/heatmap"), QSize(360, 140), [] {
+        QList<Heatmap::Cell> cells;
+        for (int d = 0; d < 7; ++d)
+            for (int h = 0; h < 24; ++h)
+                if ((d * 7 + h * 3) % 5 != 0)
+                    cells << Heatmap::Cell{d, h, (d + h) % 6};
+        const QList<QColor> ramp{DS::Color::ok, DS::withOpacity(DS::Color::ok, 0.3), DS::withOpacity(DS::Color::ok, 0.5),
+                                 DS::withOpacity(DS::Color::ok, 0.7), DS::withOpacity(DS::Color::ok, 0.85), DS::Color::ok};
+        auto *map = new Heatmap(cells, ramp, {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"}, Heatmap::Cell{2, 13, 3},
+                                QStringLiteral("heat"));
+        return column({map});
     });
 
     for (bool glass : {false, true}) {

@@ -1,4 +1,5 @@
 target_sources(DesignSystem PRIVATE
+  surfaces/FrameThrottle.h
   surfaces/NotchShape.h
   surfaces/NotchShape.cpp
 )

@@ -1,0 +1,60 @@
+#include "controls/DSResultChip.h"
+
+#include <QPainter>
+#include <cmath>
+
+#include "controls/DSPaint.h"
+#include "tokens/DSColor.h"
+#include "tokens/DSFont.h"
+
+namespace quendle {
+
+DSResultChip::DSResultChip(const ResultChip &chip, QWidget *parent) : QWidget(parent), m_chip(chip)
+{
+    setFont(DS::Font::eyebrowAlert);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAccessibleName(chip.text);
+}
+
+QColor DSResultChip::textColor(ResultChip::Tone tone)
+{
+    switch (tone) {
+    case ResultChip::Tone::ok: return DS::Color::ok;
+    case ResultChip::Tone::warn: return DS::Color::warn;
+    case ResultChip::Tone::critical: return DS::Color::errorLabel;
+    case ResultChip::Tone::info: return DS::Color::info;
+    case ResultChip::Tone::neutral: return DS::Color::secondary;
+    }
+    return DS::Color::secondary;
+}
+
+QColor DSResultChip::fillColor(ResultChip::Tone tone)
+{
+    switch (tone) {
+    case ResultChip::Tone::ok: return DS::Color::okFill;
+    case ResultChip::Tone::warn: return DS::Color::warnFill;
+    case ResultChip::Tone::critical: return DS::Color::errorFill;
+    case ResultChip::Tone::info: return DS::Color::infoFill;
+    case ResultChip::Tone::neutral: return DS::Color::fillTertiary;
+    }
+    return DS::Color::fillTertiary;
+}
+
+QSize DSResultChip::sizeHint() const
+{
+    const QFontMetricsF fm(font());
+    return {int(std::ceil(fm.horizontalAdvance(m_chip.text) + 16)), int(std::ceil(fm.height() + 2))};
+}
+
+void DSResultChip::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fillColor(m_chip.tone));
+    p.drawPath(DS::capsule(QRectF(rect())));
+    p.setPen(textColor(m_chip.tone));
+    p.drawText(QRectF(rect()), Qt::AlignCenter | Qt::TextSingleLine, m_chip.text);
+}
+
+} // namespace quendle

@@ -1,0 +1,4 @@
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  controls/AlertCardTest.cpp
+  controls/ButtonsTest.cpp
+)
