@@ -20,7 +20,7 @@ public:
     enum class Placement { dock, overflow, off };
 
     // Built from the three stored lists of surface raw values; unknown names are skipped.
-    DockLayout(const QStringList &order = {}, const QStringList &hidden = {}, const QStringList &overflow = {});
+    explicit DockLayout(const QStringList &order = {}, const QStringList &hidden = {}, const QStringList &overflow = {});
 
     const QList<Surface> &order() const { return m_order; }
     const QSet<Surface> &hidden() const { return m_hidden; }
