@@ -1,5 +1,15 @@
 target_sources(DesignSystem PRIVATE
+  surfaces/DSGlass.h
+  surfaces/DSGlass.cpp
+  surfaces/DSHoverSurface.h
+  surfaces/DSHoverSurface.cpp
+  surfaces/DSThemedSurface.h
+  surfaces/DSThemedSurface.cpp
   surfaces/FrameThrottle.h
   surfaces/NotchShape.h
+  surfaces/NotchSurfaceBackground.h
+  surfaces/NotchSurfaceBackground.cpp
+  surfaces/RimRing.h
+  surfaces/RimRing.cpp
   surfaces/NotchShape.cpp
 )
