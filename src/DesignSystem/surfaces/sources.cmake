@@ -6,6 +6,8 @@ target_sources(DesignSystem PRIVATE
   surfaces/DSThemedSurface.h
   surfaces/DSThemedSurface.cpp
   surfaces/FrameThrottle.h
+  surfaces/LinkedHoverCenter.h
+  surfaces/LinkedHoverCenter.cpp
   surfaces/NotchShape.h
   surfaces/NotchSurfaceBackground.h
   surfaces/NotchSurfaceBackground.cpp
