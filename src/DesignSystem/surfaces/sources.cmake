@@ -1,6 +1,8 @@
 target_sources(DesignSystem PRIVATE
   surfaces/DSGlass.h
   surfaces/DSGlass.cpp
+  surfaces/DSHoverRows.h
+  surfaces/DSHoverRows.cpp
   surfaces/DSHoverSurface.h
   surfaces/DSHoverSurface.cpp
   surfaces/DSThemedSurface.h
