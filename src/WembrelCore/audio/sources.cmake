@@ -1,3 +1,5 @@
 target_sources(WembrelCore PRIVATE
   audio/AudioKeys.h
+  audio/AudioRules.h
+  audio/AudioRules.cpp
 )

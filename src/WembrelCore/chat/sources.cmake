@@ -1,3 +1,5 @@
 target_sources(WembrelCore PRIVATE
   chat/ChatKeys.h
+  chat/ChatProviderID.h
+  chat/PetVoiceStyle.h
 )

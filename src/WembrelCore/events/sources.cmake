@@ -13,3 +13,6 @@ target_sources(WembrelCore PRIVATE
   events/AlertCountdown.h
   events/AlertCountdown.cpp
 )
+target_sources(WembrelCore PRIVATE
+  events/EventDecision.h
+)

@@ -1,6 +1,7 @@
 #include "health/FeatureHealth.h"
 
 #include "foundation/BuildInfo.h"
+#include "reports/ReportKeys.h"
 #include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -11,9 +12,6 @@
 namespace quendle {
 
 namespace {
-// Issues already reported, each "version (build) signature".
-const SettingKey<QStringList> reportedIssuesKey{QStringLiteral("reports.issuesSent"), QStringList{}};
-
 void assertMainThread()
 {
     Q_ASSERT(!QCoreApplication::instance() || QThread::currentThread() == QCoreApplication::instance()->thread());
@@ -102,7 +100,7 @@ void FeatureHealth::markReported(const QString &signature)
         return;
     QStringList sorted(m_reported.begin(), m_reported.end());
     std::sort(sorted.begin(), sorted.end());
-    m_store->record(reportedIssuesKey, sorted);
+    m_store->record(Keys::reportedIssues, sorted);
 }
 
 void FeatureHealth::setStore(SettingsStore *store)
@@ -112,7 +110,7 @@ void FeatureHealth::setStore(SettingsStore *store)
     QSet<QString> loaded;
     if (store) {
         const QString prefix = m_version + u' ';
-        for (const QString &entry : store->value(reportedIssuesKey)) {
+        for (const QString &entry : store->value(Keys::reportedIssues)) {
             if (entry.startsWith(prefix))
                 loaded.insert(entry);
         }

@@ -6,3 +6,7 @@ target_sources(WembrelCore PRIVATE
   home/QuickToggles.h
   home/WidgetSize.h
 )
+target_sources(WembrelCore PRIVATE
+  home/MinutesLeftText.h
+  home/MinutesLeftText.cpp
+)

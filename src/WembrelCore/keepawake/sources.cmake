@@ -4,4 +4,11 @@ target_sources(WembrelCore PRIVATE
   keepawake/KeepAwakeMode.h
   keepawake/KeepAwakeSession.cpp
   keepawake/KeepAwakeSession.h
+  keepawake/WorkloadRule.h
+  keepawake/WorkloadRule.cpp
+  keepawake/GuardrailPolicy.h
+  keepawake/GuardrailPolicy.cpp
+  keepawake/KeepAwakeRules.h
+  keepawake/KeepAwakeRules.cpp
+  keepawake/AwayAfterUnlock.h
 )

@@ -1,5 +1,5 @@
 target_sources(WembrelCore PRIVATE
-  maintenance/ScanCancel.h
   maintenance/AppDeleteAction.h
   maintenance/MaintenanceKeys.h
+  maintenance/ScanCancel.h
 )

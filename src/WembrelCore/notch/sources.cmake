@@ -50,6 +50,32 @@ target_sources(WembrelCore PRIVATE
   notch/NotchKeys.cpp
 )
 target_sources(WembrelCore PRIVATE
+  notch/DockLayout.h
+  notch/DockLayout.cpp
+)
+target_sources(WembrelCore PRIVATE
+  notch/HeroID.h
+  notch/HeroID.cpp
+  notch/NavSpec.h
+  notch/NavRoutes.h
+  notch/NavRoutes.cpp
+)
+target_sources(WembrelCore PRIVATE
+  notch/AlertQueue.h
+  notch/HookRateLimiter.h
+  notch/HookRateLimiter.cpp
+)
+target_sources(WembrelCore PRIVATE
+  notch/NavMotion.h
+  notch/NavMotion.cpp
+)
+target_sources(WembrelCore PRIVATE
+  notch/ToolboxKeyMap.h
+  notch/ToolboxKeyMap.cpp
+)
+target_sources(WembrelCore PRIVATE
+  notch/MovieMode.h
+  notch/MovieMode.cpp
   notch/AdaptiveList.h
   notch/AdaptiveList.cpp
   notch/AdaptiveChips.h
@@ -89,4 +115,16 @@ target_sources(WembrelCore PRIVATE
   notch/SnippetEditorMetrics.h
   notch/RuntimeLinks.h
   notch/RuntimeLinks.cpp
+)
+target_sources(WembrelCore PRIVATE
+  notch/PanelFocus.h
+  notch/PanelFocus.cpp
+  notch/NotchKeyMap.h
+  notch/NotchKeyMap.cpp
+)
+target_sources(WembrelCore PRIVATE
+  notch/HomeLayout.h
+  notch/HomeLayout.cpp
+  notch/HomeRowReveal.h
+  notch/HomeRowReveal.cpp
 )

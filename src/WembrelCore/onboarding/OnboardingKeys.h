@@ -1,9 +1,11 @@
 #pragma once
 
+#include "onboarding/OnboardingProgress.h"
 #include "settings/SettingKey.h"
 
 namespace quendle::Keys {
 
+inline const SettingKey<std::optional<OnboardingProgress>> onboardingProgress{"onboarding.progress", std::nullopt};
 inline const SettingKey<bool> onboardingResumeOnLaunch{"onboarding.resumeOnLaunch", false};
 
 } // namespace quendle::Keys

@@ -1,5 +1,8 @@
 target_sources(WembrelCore PRIVATE
   onboarding/OnboardingKeys.h
+  onboarding/OnboardingProgress.cpp
+  onboarding/OnboardingProgress.h
+  onboarding/OnboardingStep.h
   onboarding/Persona.cpp
   onboarding/Persona.h
   onboarding/ShortcutTile.cpp

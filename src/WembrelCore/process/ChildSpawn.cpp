@@ -9,7 +9,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/pidfd.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -157,7 +157,13 @@ bool hasExited(pid_t pid)
 
 int openExitDescriptor(pid_t pid)
 {
-    return ::pidfd_open(pid, 0);
+#ifdef SYS_pidfd_open
+    // Called directly: glibc 2.36's header declares the wrapper without C linkage.
+    return int(::syscall(SYS_pidfd_open, pid, 0));
+#else
+    (void)pid;
+    return -1;
+#endif
 }
 
 bool waitForExit(pid_t pid, int exitFd, double seconds)

@@ -2,6 +2,7 @@
 
 #include "foundation/GlobalQueue.h"
 #include "foundation/SerialQueue.h"
+#include "permissions/PermissionID.h"
 #include "process/BoundedCall.h"
 
 #include <QString>
@@ -149,5 +150,8 @@ private:
     std::shared_ptr<Shared> m_shared;
     std::unique_ptr<SerialQueue> m_queue;
 };
+
+// The permissions centre's queue: one probe per permission on every refresh.
+using PermissionCheckQueue = BasicPermissionCheckQueue<PermissionID, PermissionState>;
 
 } // namespace quendle

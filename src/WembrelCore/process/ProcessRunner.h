@@ -32,8 +32,9 @@ ProcessResult runSync(const QString &executable, const QStringList &arguments, d
                       const std::optional<QString> &currentDirectory = std::nullopt,
                       const std::shared_ptr<ScanCancel> &cancel = nullptr);
 
-// runSync on the utility pool; `done` gets the result on the main thread,
-// unless `context` has been destroyed by then. Only `cancel` stops the child.
+// runSync on the utility pool; `done` gets the result on the main thread (the
+// application object's), unless `context` has been destroyed by then. Only
+// `cancel` stops the child.
 void run(const QString &executable, const QStringList &arguments, double timeout,
          const std::optional<QHash<QString, QString>> &environment,
          const std::optional<QString> &currentDirectory, const std::shared_ptr<ScanCancel> &cancel,

@@ -1,20 +1,20 @@
 target_sources(WembrelCore PRIVATE
-  reports/AnonymousMachineId.h
   reports/AnonymousMachineId.cpp
-  reports/CrashLog.h
+  reports/AnonymousMachineId.h
   reports/CrashLog.cpp
+  reports/CrashLog.h
   reports/CrashReport.h
-  reports/Diagnostics.h
-  reports/Diagnostics.cpp
-  reports/Graphemes.h
-  reports/Graphemes.cpp
-  reports/Redact.h
-  reports/Redact.cpp
-  reports/ReportKind.h
-  reports/ReportKind.cpp
-  reports/ReportPayload.h
-  reports/ReportPayload.cpp
   reports/CrashReportChoice.cpp
   reports/CrashReportChoice.h
+  reports/Diagnostics.cpp
+  reports/Diagnostics.h
+  reports/Graphemes.cpp
+  reports/Graphemes.h
+  reports/Redact.cpp
+  reports/Redact.h
   reports/ReportKeys.h
+  reports/ReportKind.cpp
+  reports/ReportKind.h
+  reports/ReportPayload.cpp
+  reports/ReportPayload.h
 )

@@ -17,6 +17,8 @@
 #include <concepts>
 #include <limits>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 namespace quendle {
 
@@ -84,8 +86,15 @@ std::optional<I> integerFromJson(const QJsonValue &v)
     const double d = v.toDouble();
     if (!std::isfinite(d) || std::trunc(d) != d)
         return std::nullopt;
-    if (d < double(std::numeric_limits<I>::min()) || d > double(std::numeric_limits<I>::max()))
+    // The first value past the top, exact as a double (max itself is not, for 64 bits).
+    constexpr double above = std::is_signed_v<I> ? -double(std::numeric_limits<I>::min())
+                                                 : double(std::numeric_limits<I>::max()) + 1.0;
+    if (d < double(std::numeric_limits<I>::min()) || d >= above)
         return std::nullopt;
+    // Integers that JSON carried exactly stay exact beyond 2^53.
+    const qint64 exact = v.toInteger(0);
+    if (double(exact) == d && std::in_range<I>(exact))
+        return I(exact);
     return I(d);
 }
 } // namespace detail

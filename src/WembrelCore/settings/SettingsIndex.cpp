@@ -1,5 +1,6 @@
 #include "settings/SettingsIndex.h"
 
+#include "hotkeys/ShortcutCatalog.h"
 #include "notch/EarRoute.h"
 
 #include <QHash>
@@ -271,9 +272,20 @@ QList<SettingEntry> earRouteEntries()
     return out;
 }
 
+QList<SettingEntry> shortcutEntries()
+{
+    QList<SettingEntry> out;
+    for (const ShortcutCatalog::Row &row : ShortcutCatalog::rows()) {
+        out.append(SettingEntry{row.key.storageKey(), row.title, row.keywords, SettingsPage::shortcuts,
+                                u"Global shortcuts"_s, false, {}, false});
+    }
+    return out;
+}
+
 QList<SettingEntry> buildAll()
 {
     QList<SettingEntry> out = fixedTable();
+    out.append(shortcutEntries());
     out.append(earRouteEntries());
     return out;
 }

@@ -1,5 +1,7 @@
 #include "settings/SettingsPage.h"
 
+#include <QSet>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace quendle {
@@ -139,6 +141,49 @@ const QList<QList<SettingsPage>> &sidebarGroups()
         {SettingsPage::about},
     };
     return groups;
+}
+
+QList<SettingsPage> features(const QList<Persona> &personas)
+{
+    if (personas.isEmpty())
+        return featurePages();
+
+    static const QHash<Persona, QList<SettingsPage>> ownPages = {
+        {Persona::everyday, {SettingsPage::home, SettingsPage::music}},
+        {Persona::developer, {SettingsPage::developer}},
+        {Persona::aiEngineer, {SettingsPage::ai}},
+        {Persona::freelancer, {SettingsPage::calendar, SettingsPage::focus}},
+        {Persona::writer, {SettingsPage::focus}},
+        {Persona::videoEditor, {SettingsPage::clipboard, SettingsPage::keepAwake}},
+    };
+
+    QSet<QString> moduleIds;
+    QList<Persona> distinct;
+    for (Persona persona : personas) {
+        if (!distinct.contains(persona)) {
+            distinct.append(persona);
+            moduleIds.unite(modules(persona));
+        }
+    }
+    QSet<SettingsPage> modulePages;
+    for (const QString &id : moduleIds)
+        modulePages.insert(SettingsIA::page(id));
+
+    QList<SettingsPage> ordered;
+    for (Persona persona : personas)
+        ordered.append(ownPages.value(persona));
+    for (SettingsPage page : featurePages()) {
+        if (modulePages.contains(page))
+            ordered.append(page);
+    }
+    ordered.append(featurePages());
+
+    QList<SettingsPage> out;
+    for (SettingsPage page : ordered) {
+        if (!out.contains(page))
+            out.append(page);
+    }
+    return out;
 }
 
 } // namespace SettingsPages

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/EnumNames.h"
+#include "onboarding/Persona.h"
 
 #include <QHash>
 #include <QList>
@@ -79,6 +80,10 @@ bool isFeature(SettingsPage page);
 const QList<SettingsPage> &allCases();
 const QList<SettingsPage> &featurePages();
 const QList<QList<SettingsPage>> &sidebarGroups();
+
+// The feature pages, the chosen personas' own pages first, then the pages of
+// their modules, then the rest in the default order.
+QList<SettingsPage> features(const QList<Persona> &personas);
 
 } // namespace SettingsPages
 

@@ -4,12 +4,17 @@
 #include "settings/UserDefaults.h"
 
 #include <QHash>
+#include <QJsonParseError>
 #include <QObject>
 
 #include <any>
+#include <unordered_map>
+#include <functional>
 #include <memory>
 
 namespace quendle {
+
+class SettingObserver;
 
 // Per-key change counter: lets a reader of one setting follow that setting only.
 class KeyVersion : public QObject {
@@ -30,12 +35,46 @@ private:
     qint64 m_version = 0;
 };
 
+// How many settings of an import file would change.
+struct ImportPreview {
+    int changed = 0;
+    int unchanged = 0;
+    friend bool operator==(const ImportPreview &, const ImportPreview &) = default;
+};
+
+// Why a settings file was refused: `malformed` when it is JSON but no usable
+// export, `notJson` with the JSON parser's own message otherwise.
+struct SettingsError {
+    enum class Kind { malformed, notJson };
+    Kind kind = Kind::malformed;
+    QString message;
+};
+
+// The answer of an import operation: a value, or the error that refused the file.
+template <typename T>
+struct SettingsOutcome {
+    std::optional<T> value;
+    SettingsError error;
+    explicit operator bool() const { return value.has_value(); }
+    static SettingsOutcome failure(SettingsError e) { return SettingsOutcome{std::nullopt, std::move(e)}; }
+};
+
 // Every user preference, one JSON-encoded byte string per key in the user
 // defaults, read through typed keys with an in-memory cache. Main thread only.
 class SettingsStore : public QObject {
     Q_OBJECT
     Q_PROPERTY(qint64 epoch READ epoch NOTIFY epochChanged)
 public:
+    // One accepted entry of an import file: full storage key and stored bytes.
+    struct ImportEntry {
+        QString storageKey;
+        QByteArray data;
+    };
+
+    static constexpr qsizetype maxImportBytes = 2'097'151;
+    static constexpr qsizetype maxImportKeyLength = 200;
+    static constexpr qsizetype maxImportValueBytes = 65'535;
+
     explicit SettingsStore(UserDefaults &defaults, QObject *parent = nullptr);
     ~SettingsStore() override;
 
@@ -60,9 +99,15 @@ public:
     void setModuleEnabled(const QString &moduleId, bool enabled);
     bool alertEnabled(const QString &alertKind);
     void setAlert(const QString &alertKind, bool enabled);
+    static SettingKey<bool> moduleEnabledKey(const QString &moduleId);
+    static SettingKey<bool> alertEnabledKey(const QString &alertKind);
 
     qint64 revision() const { return m_revision; }
     qint64 epoch() const { return m_epoch; }
+
+    // Calls `onChange` with the current revision now and with every later one,
+    // for as long as `context` lives.
+    QMetaObject::Connection subscribe(QObject *context, std::function<void(qint64)> onChange);
 
     // The change counter of one storage key, created on first use, never removed.
     KeyVersion *box(const QString &storageKey);
@@ -77,14 +122,37 @@ public:
     void clearCache();
     void bumpAll();
 
+    // Export and import of the settings file.
+    QByteArray exportJSON() const;
+    SettingsOutcome<ImportPreview> previewImport(const QByteArray &file) const;
+    SettingsOutcome<int> importJSON(const QByteArray &file);
+    static SettingsOutcome<QList<ImportEntry>> parseImport(const QByteArray &file);
+    // Puts the listed settings (full storage keys) back to their defaults.
+    void reset(const QStringList &storageKeys);
+    // Puts every setting the settings index lists back (working state stays).
+    void resetAll();
+
 signals:
     // Emitted with the new revision after every notified change.
     void changed(qint64 revision);
     void epochChanged(qint64 epoch);
 
 private:
+    friend class SettingObserver;
+
+    // One storage key's change counter and cached value (empty when not cached).
+    struct Entry {
+        KeyVersion *box = nullptr;
+        std::any cached;
+    };
+
     std::optional<QByteArray> encode(const QJsonValue &value) const;
     std::optional<QJsonValue> decode(const QByteArray &bytes) const;
+    // The entry of a storage key, created with its counter; notes the read for a tracking observer.
+    Entry &entry(const QString &storageKey);
+    Entry &entry(const QString &storageKey, size_t hash);
+    // The entry of a storage key without a counter or a noted read (for writes).
+    Entry &slot(const QString &storageKey, size_t hash);
     // Stores the bytes when they differ from what is stored; true when written.
     bool writeBytes(const QString &storageKey, const QByteArray &bytes);
     void bumpVersion(const QString &storageKey);
@@ -92,20 +160,38 @@ private:
     UserDefaults &m_defaults;
     qint64 m_revision = 0;
     qint64 m_epoch = 0;
-    QHash<QString, std::any> m_cache;
-    QHash<QString, KeyVersion *> m_boxes;
+    // Lookup by a storage key whose hash is already known (typed keys carry it).
+    struct HashedKey {
+        const QString &key;
+        size_t hash;
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(const QString &key) const noexcept { return qHash(key); }
+        size_t operator()(const HashedKey &key) const noexcept { return key.hash; }
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        static bool same(const QString &a, const QString &b)
+        {
+            return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+        }
+        bool operator()(const QString &a, const QString &b) const { return same(a, b); }
+        bool operator()(const HashedKey &a, const QString &b) const { return same(a.key, b); }
+        bool operator()(const QString &a, const HashedKey &b) const { return same(a, b.key); }
+    };
+    // Node-based: an Entry stays where it is while other keys are added.
+    std::unordered_map<QString, Entry, KeyHash, KeyEqual> m_entries;
+    SettingObserver *m_tracker = nullptr;
 };
 
 template <SettingValue T>
 T SettingsStore::value(const SettingKey<T> &key)
 {
-    const QString storageKey = key.storageKey();
-    box(storageKey);
-    const auto cached = m_cache.constFind(storageKey);
-    if (cached != m_cache.constEnd()) {
-        if (const T *hit = std::any_cast<T>(&cached.value()))
-            return *hit;
-    }
+    const QString &storageKey = key.storageKey();
+    Entry &slot = entry(storageKey, key.storageHash());
+    if (const T *hit = std::any_cast<T>(&slot.cached))
+        return *hit;
     T result = key.defaultValue;
     if (const auto bytes = m_defaults.data(storageKey)) {
         if (const auto json = decode(*bytes)) {
@@ -113,7 +199,7 @@ T SettingsStore::value(const SettingKey<T> &key)
                 result = std::move(*decoded);
         }
     }
-    m_cache.insert(storageKey, std::any(result));
+    slot.cached = result;
     return result;
 }
 
@@ -126,8 +212,8 @@ void SettingsStore::setValue(const SettingKey<T> &key, const T &value)
     const auto bytes = encode(*json);
     if (!bytes)
         return;
-    const QString storageKey = key.storageKey();
-    m_cache.insert(storageKey, std::any(value));
+    const QString &storageKey = key.storageKey();
+    slot(storageKey, key.storageHash()).cached = value;
     if (writeBytes(storageKey, *bytes))
         bumpVersion(storageKey);
 }
@@ -143,8 +229,8 @@ void SettingsStore::modify(const SettingKey<T> &key, Fn &&mutate)
 template <SettingValue T>
 bool SettingsStore::hasValue(const SettingKey<T> &key)
 {
-    const QString storageKey = key.storageKey();
-    box(storageKey);
+    const QString &storageKey = key.storageKey();
+    entry(storageKey, key.storageHash());
     return m_defaults.data(storageKey).has_value();
 }
 
@@ -157,9 +243,9 @@ void SettingsStore::record(const SettingKey<T> &key, const T &value)
     const auto bytes = encode(*json);
     if (!bytes)
         return;
-    const QString storageKey = key.storageKey();
+    const QString &storageKey = key.storageKey();
     m_defaults.setData(storageKey, *bytes);
-    m_cache.insert(storageKey, std::any(value));
+    slot(storageKey, key.storageHash()).cached = value;
 }
 
 } // namespace quendle

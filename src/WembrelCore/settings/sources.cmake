@@ -1,4 +1,29 @@
 target_sources(WembrelCore PRIVATE
+  settings/ModuleCatalog.h
+  settings/ModuleCatalog.cpp
+  settings/SettingCodec.h
+  settings/SettingKey.h
+  settings/SettingsJson.h
+  settings/SettingsJson.cpp
+  settings/SettingsStore.h
+  settings/SettingsStore.cpp
+  settings/SettingsStoreTransfer.cpp
+  settings/SettingObserver.h
+  settings/SettingObserver.cpp
+  settings/UserDefaults.h
+  settings/MemoryUserDefaults.h
+  settings/MemoryUserDefaults.cpp
+  settings/FileUserDefaults.h
+  settings/FileUserDefaults.cpp
+  settings/PrivateFile.h
+  settings/PrivateFile.cpp
+  settings/CorruptFile.h
+  settings/CorruptFile.cpp
+  settings/LegacyMigration.h
+  settings/LegacyMigration.cpp
+  settings/SettingsSchema.h
+  settings/SettingsSchema.cpp
+  settings/SettingsSchemaTable.cpp
   settings/AISummaryPolicy.cpp
   settings/AISummaryPolicy.h
   settings/AlertStyle.h
@@ -20,4 +45,8 @@ target_sources(WembrelCore PRIVATE
   settings/SettingsFold.cpp
   settings/SettingsSearchKeys.h
   settings/SettingsSearchKeys.cpp
+  settings/SettingsListEdits.h
+  settings/SettingsListEdits.cpp
+  settings/Uninstall.h
+  settings/Uninstall.cpp
 )

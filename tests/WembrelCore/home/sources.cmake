@@ -1,3 +1,6 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   home/QuickTogglesTest.cpp
 )
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  home/MinutesLeftTextTest.cpp
+)

@@ -16,6 +16,24 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   notch/EarFitTest.cpp
   notch/EarRouteTest.cpp
 )
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  notch/DockLayoutTest.cpp
+)
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  notch/NavRoutesTest.cpp
+)
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  notch/HookRateLimiterTest.cpp
+)
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  notch/NavMotionTest.cpp
+)
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  notch/ToolboxKeyMapTest.cpp
+)
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  notch/MovieModeTest.cpp
+)
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/AdaptiveListTest.cpp)
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/AdaptiveDisclosureTest.cpp)
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/TextOverflowTest.cpp)
@@ -29,4 +47,11 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE notch/AIMetricsTest.cpp)
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   notch/KeepAwakeRulesMetricsTest.cpp
   notch/RuntimeLinksTest.cpp
+)
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  notch/PanelFocusTest.cpp
+  notch/NotchKeyMapTest.cpp
+)
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  notch/HomeLayoutTest.cpp
 )

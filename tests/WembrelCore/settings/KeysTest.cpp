@@ -102,7 +102,7 @@ TEST(Keys, CatalogueNamesAndDefaults)
 
         row(Keys::homeWidgetSizes), row(Keys::homeWidgets),
         row(Keys::toolboxDetect), row(Keys::toolboxRecent),
-        row(Keys::onboardingResumeOnLaunch),
+        row(Keys::onboardingProgress), row(Keys::onboardingResumeOnLaunch),
         row(Keys::crashReports), row(Keys::crashReportsSeen), row(Keys::reportedIssues),
 
         row(Keys::petEnabled), row(Keys::petName), row(Keys::petKind), row(Keys::petSmartBrain),
@@ -197,7 +197,7 @@ TEST(Keys, CatalogueNamesAndDefaults)
         {"toolbox.detect",
          R"(["jwt","json","timestamp","base64","url","color","uuid","query","hash","numberBase","yaml","textCase","regex"])"},
         {"toolbox.recent", "[]"},
-        {"onboarding.resumeOnLaunch", "false"},
+        {"onboarding.progress", "null"}, {"onboarding.resumeOnLaunch", "false"},
         {"reports.crash", "\"ask\""}, {"reports.crashSeen", "null"}, {"reports.issuesSent", "[]"},
 
         {"pet.enabled", "true"}, {"pet.name", "\"\""}, {"pet.kind", "\"mochi\""}, {"pet.smartBrain", "false"},

@@ -59,3 +59,11 @@ TEST(SettingCodec, RefusesValuesOfTheWrongShape)
     EXPECT_FALSE(SettingCodec<double>::toJson(std::numeric_limits<double>::infinity()));
     EXPECT_EQ(SettingCodec<double>::fromJson(QJsonValue(5)), 5.0);
 }
+
+TEST(SettingCodec, IntegersStayExactAndInRange)
+{
+    EXPECT_EQ(SettingCodec<qint64>::fromJson(QJsonValue(qint64(9007199254740993LL))), 9007199254740993LL);
+    EXPECT_FALSE(SettingCodec<qint64>::fromJson(QJsonValue(9223372036854775808.0)));
+    EXPECT_FALSE(SettingCodec<int>::fromJson(QJsonValue(2147483648.0)));
+    EXPECT_EQ(SettingCodec<int>::fromJson(QJsonValue(-2147483648.0)), std::numeric_limits<int>::min());
+}

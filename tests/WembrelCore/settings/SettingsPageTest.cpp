@@ -68,3 +68,23 @@ TEST(SettingsPageTest, ModulePagesFallBackToSystem)
     EXPECT_EQ(SettingsIA::page(u""_s), SettingsPage::system);
     EXPECT_EQ(SettingsIA::page(u"Weather"_s), SettingsPage::system);
 }
+
+TEST(SettingsPageTest, FeaturePagesForPersonas)
+{
+    using P = SettingsPage;
+    EXPECT_EQ(SettingsPages::features({}), SettingsPages::featurePages());
+    EXPECT_EQ(SettingsPages::features({Persona::writer}),
+              (QList<P>{P::focus, P::home, P::music, P::calendar, P::clipboard, P::system, P::keepAwake, P::developer,
+                        P::ai}));
+    const QList<P> devWriter = SettingsPages::features({Persona::developer, Persona::writer});
+    EXPECT_EQ(devWriter.mid(0, 2), (QList<P>{P::developer, P::focus}));
+    EXPECT_EQ(SettingsPages::features({Persona::developer, Persona::writer, Persona::developer}), devWriter);
+    EXPECT_EQ(SettingsPages::features({Persona::videoEditor, Persona::videoEditor}).mid(0, 2),
+              (QList<P>{P::clipboard, P::keepAwake}));
+    for (const auto &personas : {QList<Persona>{Persona::everyday}, QList<Persona>{Persona::aiEngineer, Persona::freelancer}}) {
+        QList<P> sorted = SettingsPages::features(personas);
+        EXPECT_EQ(sorted.size(), 9);
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, SettingsPages::featurePages());
+    }
+}

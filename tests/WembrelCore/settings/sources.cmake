@@ -1,5 +1,13 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   settings/SettingCodecTest.cpp
+  settings/ModuleCatalogTest.cpp
+  settings/SettingsJsonTest.cpp
+  settings/SettingsStoreTest.cpp
+  settings/CorruptFileTest.cpp
+  settings/FileUserDefaultsTest.cpp
+  settings/LegacyMigrationTest.cpp
+  settings/SettingsSchemaTest.cpp
+  settings/SettingsTransferTest.cpp
   settings/AISummaryPolicyTest.cpp
   settings/KeysTest.cpp
   settings/ProcessStampTest.cpp
@@ -7,4 +15,6 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   settings/SettingsPageTest.cpp
   settings/SettingsIndexTest.cpp
   settings/SettingsSearchKeysTest.cpp
+  settings/SettingsListEditsTest.cpp
+  settings/UninstallTest.cpp
 )
