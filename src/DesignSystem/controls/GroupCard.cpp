@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "controls/DSPaint.h"
+#include "surfaces/DSThemedSurface.h"
 #include "tokens/DSColor.h"
 #include "tokens/DSEnvironment.h"
 #include "tokens/DSMeasure.h"
@@ -18,12 +19,7 @@ QPainterPath GroupCardStyle::shape(const QRectF &rect)
 
 void GroupCardStyle::paintBackground(QPainter &painter, const QRectF &rect, const QWidget *widget)
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(DS::resolve(DS::Color::card, widget));
-    painter.drawPath(shape(rect));
-    painter.restore();
+    DSThemedSurface::paint(painter, shape(rect), DS::Color::card, widget);
 }
 
 void GroupCardStyle::paintBorder(QPainter &painter, const QRectF &rect, const QWidget *widget)

@@ -17,6 +17,11 @@ public:
     Overhang(QWidget *host, const QRectF &rect, Painter painter);
 
     QRectF rectInHost() const { return m_rect; }
+    void setRectInHost(const QRectF &rect)
+    {
+        m_rect = rect;
+        follow();
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,4 +1,6 @@
 target_sources(DesignSystem PRIVATE
+  controls/AdaptivePill.h
+  controls/AdaptivePill.cpp
   controls/AlertCard.h
   controls/AlertCard.cpp
   controls/AlertCardModel.h
@@ -33,6 +35,8 @@ target_sources(DesignSystem PRIVATE
   controls/DSSymbol.cpp
   controls/DSSymbols.h
   controls/DSSymbols.cpp
+  controls/DSTruncatingText.h
+  controls/DSTruncatingText.cpp
   controls/EmptyState.h
   controls/EmptyState.cpp
   controls/GroupCard.h

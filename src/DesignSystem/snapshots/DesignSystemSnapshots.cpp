@@ -6,7 +6,11 @@
 #include "controls/BrandMark.h"
 #include "controls/DSButton.h"
 #include "controls/DSIconButton.h"
+#include "controls/AdaptivePill.h"
 #include "controls/DSLabel.h"
+#include "surfaces/DSHoverSurface.h"
+#include "surfaces/NotchSurfaceBackground.h"
+#include "notch/PanelRim.h"
 #include "controls/IconTile.h"
 #include "controls/DSPaint.h"
 #include "controls/DSSymbol.h"
@@ -19,6 +23,7 @@
 #include "controls/StatusChip.h"
 #include "snapshots/PointerSimulation.h"
 #include "snapshots/SnapshotCatalogue.h"
+#include "tokens/AnimationClock.h"
 #include "tokens/DSColor.h"
 #include "tokens/DSEnvironment.h"
 #include "tokens/DSFont.h"
@@ -124,9 +129,10 @@ void hoverCard(QWidget *root)
 }
 
 void add(const QString &name, QSize size, std::function<QWidget *()> make,
-         std::function<void(QWidget *)> prepare = {})
+         std::function<void(QWidget *)> prepare = {}, QColor backdrop = QColor(0x0B, 0x0B, 0x0D))
 {
     SnapshotEntry e;
+    e.backdrop = backdrop;
     e.name = name;
     e.size = size;
     e.make = std::move(make);
@@ -297,6 +303,64 @@ void registerDesignSystemSnapshots()
         auto *map = new Heatmap(cells, ramp, {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"}, Heatmap::Cell{2, 13, 3},
                                 QStringLiteral("heat"));
         return column({map});
+    });
+
+    struct Panel {
+        const char *name;
+        bool raised;
+        std::optional<PanelRim::Style> rim;
+        bool contrast;
+    };
+    for (const Panel &panel : {Panel{"ds/notch-surface-closed", false, std::nullopt, false},
+                               Panel{"ds/notch-surface-raised", true, std::nullopt, false},
+                               Panel{"ds/notch-surface-raised-contrast", true, std::nullopt, true},
+                               Panel{"ds/notch-surface-raised-rim-off", true, PanelRim::Style::off, false}}) {
+        add(QString::fromLatin1(panel.name), panel.raised ? QSize(620, 300) : QSize(300, 80), [panel] {
+            auto *root = new QWidget;
+            auto *layout = new QVBoxLayout(root);
+            layout->setContentsMargins(30, 0, 30, 30);
+            auto *surface = new NotchSurfaceBackground(panel.raised ? 12 : 6, panel.raised ? 32 : 10, true, panel.raised,
+                                                       QSizeF(184, 32));
+            layout->addWidget(surface);
+            if (panel.rim)
+                DSEnvironment::set(root, DSEnvironment::panelRim, int(*panel.rim));
+            if (panel.contrast)
+                DSEnvironment::set(root, DSEnvironment::increasedContrast, true);
+            return root;
+        }, {}, QColor(0x4A, 0x4E, 0x5A));
+    }
+
+    for (bool hover : {false, true}) {
+        add(hover ? QStringLiteral("ds/widget-cards-hover") : QStringLiteral("ds/widget-cards"), QSize(380, 260),
+            [] {
+                auto *small = widgetCard(text(QStringLiteral("Small"), DS::Font::headline), WidgetSize::small);
+                auto *medium = widgetCard(text(QStringLiteral("Medium"), DS::Font::headline), WidgetSize::medium);
+                auto *revealed = new RevealOnHover(text(QStringLiteral("Shown on hover"), DS::Font::caption,
+                                                        DS::Color::secondary),
+                                                   0, 8);
+                revealed->setFixedSize(140, 18);
+                auto *inner = column({text(QStringLiteral("Small"), DS::Font::headline), revealed}, 6);
+                inner->layout()->setContentsMargins(0, 0, 0, 0);
+                auto *withReveal = widgetCard(inner, WidgetSize::small);
+                return column({row({small, withReveal}, 12), medium}, 12);
+            },
+            hover ? std::function<void(QWidget *)>([](QWidget *root) {
+                const auto cards = root->findChildren<DSHoverSurface *>();
+                if (cards.size() > 1) {
+                    PointerSimulation::enter(cards[1], QPointF(40, 30));
+                    AnimationClock::shared().advance(1);
+                }
+            })
+                  : std::function<void(QWidget *)>());
+    }
+
+    add(QStringLiteral("ds/adaptive-pills"), QSize(360, 120), [] {
+        return column({row({new AdaptivePill(AdaptiveFlatLayout::Pill::more(3), std::nullopt, {}),
+                            new AdaptivePill(AdaptiveFlatLayout::Pill::less(), std::nullopt, {}),
+                            new AdaptivePillNote(QStringLiteral("+5 more"))}),
+                       row({new AdaptiveGroupToggle(QStringLiteral("Servers"), 4, true, TextOverflowMode::prose, {}),
+                            new AdaptiveGroupToggle(QStringLiteral("Stopped"), 2, false, TextOverflowMode::prose, {})},
+                           16)});
     });
 
     for (bool glass : {false, true}) {

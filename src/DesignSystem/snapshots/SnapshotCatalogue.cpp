@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "tokens/AnimationClock.h"
+
 namespace quendle {
 
 QList<SnapshotEntry> &SnapshotCatalogue::entries()
@@ -25,6 +27,11 @@ QImage SnapshotCatalogue::render(QWidget *widget, QSize size, double scale, cons
 {
     if (size.isEmpty())
         size = widget->sizeHint().expandedTo(QSize(1, 1));
+    // Pictures show settled states: the animation clock is stepped past every
+    // animation the view or its preparation started.
+    AnimationClock &clock = AnimationClock::shared();
+    const bool wasManual = clock.isManual();
+    clock.setManual(true);
     widget->setAttribute(Qt::WA_DontShowOnScreen);
     widget->resize(size);
     widget->show();
@@ -33,6 +40,9 @@ QImage SnapshotCatalogue::render(QWidget *widget, QSize size, double scale, cons
         prepare(widget);
         QApplication::processEvents();
     }
+    clock.advance(10);
+    QApplication::processEvents();
+    clock.setManual(wasManual);
     QImage image(QSize(qRound(size.width() * scale), qRound(size.height() * scale)),
                  QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QColor>
+#include <QPainterPath>
+#include <QWidget>
+#include <functional>
+
+namespace quendle {
+
+namespace DS {
+// Whether the system glass material exists. Linux has no such material (a
+// compositor's blur is not something Qt can ask for), so every glass view draws
+// its substitute.
+bool glassThemeAvailable();
+
+namespace Material {
+// The stand-in for the framework's ultra-thin material on the dark notch: a
+// translucent dark fill.
+inline constexpr QColor ultraThin = QColor(QColor::Rgb, 0x8c00, 0x1c1c, 0x1c1c, 0x1e1e, 0);
+} // namespace Material
+} // namespace DS
+
+// Backs a view with glass in a shape: a plain control fill when transparency is
+// reduced, else the system glass where it exists, else the ultra-thin material
+// with a 0.5-point white hairline at 0.12.
+namespace DSGlass {
+enum class Look { reducedTransparency, material, systemGlass };
+Look look(const QWidget *widget);
+void paint(QPainter &painter, const QPainterPath &shape, const QWidget *widget);
+} // namespace DSGlass
+
+// The part of `shape` outside `glass`.
+QPainterPath glassRest(const QPainterPath &shape, const QPainterPath &glass);
+
+// Places glass views together where the system groups glass; elsewhere its
+// content lays out exactly as without it.
+class DSGlassContainer : public QWidget {
+    Q_OBJECT
+public:
+    DSGlassContainer(double spacing, QWidget *content, QWidget *parent = nullptr);
+    double spacing() const { return m_spacing; }
+
+private:
+    double m_spacing;
+};
+
+// A shape filled with glass and a tint, or the caller's fallback view where the
+// system glass is not used (always on Linux).
+class DSGlassFill : public QWidget {
+    Q_OBJECT
+public:
+    DSGlassFill(const QPainterPath &shape, const std::optional<QPainterPath> &glassIn, const QColor &tint,
+                QWidget *fallback, QWidget *parent = nullptr);
+    bool showsFallback() const;
+    QWidget *fallback() const { return m_fallback; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QPainterPath m_shape;
+    std::optional<QPainterPath> m_glassIn;
+    QColor m_tint;
+    QWidget *m_fallback;
+};
+
+} // namespace quendle

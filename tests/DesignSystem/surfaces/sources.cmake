@@ -1,0 +1,5 @@
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  surfaces/HoverRowsTest.cpp
+  surfaces/HoverSurfaceTest.cpp
+  surfaces/LinkedHoverTest.cpp
+)
