@@ -6,6 +6,10 @@ set(QUENDLE_CORE_PCH
   <QJsonValue> <QList> <QMap> <QObject> <QString> <QStringList>
   <functional> <memory> <optional> <variant> <vector>)
 
+# The same plus the Qt Widgets headers every view uses.
+set(QUENDLE_WIDGETS_PCH ${QUENDLE_CORE_PCH}
+  <QColor> <QFont> <QPainter> <QPainterPath> <QWidget> <QHBoxLayout> <QVBoxLayout> <QLabel>)
+
 # Adds the given area folders' sources.cmake fragments to a target. Each fragment
 # calls target_sources() on the target with paths relative to the target's folder.
 macro(quendle_include_areas)

@@ -1,0 +1,4 @@
+target_sources(Wembrel PRIVATE
+  platform/ScreenCoordinates.h
+  platform/ScreenCoordinates.cpp
+)
