@@ -85,7 +85,9 @@ AdaptiveChipLayout layout(const QList<double> &widths, std::optional<double> tra
     out.lines = wrap(widths, k, trailing, available, metrics.spacing);
     out.shown = int(k);
     out.hidden = int(n - k);
-    const bool noPill = out.hidden == 0 && fitsCollapsed;
+    // A collapsed flow that shows every chip (its last chip pushed the add
+    // chip onto a line of its own) has nothing to expand: no "+0 more".
+    const bool noPill = out.hidden == 0 && (fitsCollapsed || !expanded);
     if (expanded) {
         if (!noPill)
             out.pill = out.hidden <= 0 ? Pill::less() : Pill::lessCapped(out.hidden);

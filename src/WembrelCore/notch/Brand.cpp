@@ -195,6 +195,13 @@ std::optional<Brand> forBundleID(const QString &bundleID)
         {QStringLiteral("com.todesktop.230313mzl4w4u92"), Brand::cursor},
         {QStringLiteral("com.docker.docker"), Brand::docker},
         {QStringLiteral("com.anthropic.claudefordesktop"), Brand::claude},
+        // Linux names applications by desktop-entry id (native package or Flatpak).
+        {QStringLiteral("spotify"), Brand::spotify},
+        {QStringLiteral("com.spotify.Client"), Brand::spotify},
+        {QStringLiteral("code"), Brand::vscode},
+        {QStringLiteral("com.visualstudio.code"), Brand::vscode},
+        {QStringLiteral("us.zoom.Zoom"), Brand::zoom},
+        {QStringLiteral("docker-desktop"), Brand::docker},
     };
     const auto it = table.constFind(bundleID);
     if (it == table.constEnd())

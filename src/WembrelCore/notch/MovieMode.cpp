@@ -46,15 +46,49 @@ const QSet<QString> &browsers()
     return ids;
 }
 
+const QSet<QString> &desktopPlayers()
+{
+    static const QSet<QString> ids{
+        QStringLiteral("vlc"),
+        QStringLiteral("org.videolan.VLC"),
+        QStringLiteral("mpv"),
+        QStringLiteral("io.mpv.Mpv"),
+        QStringLiteral("org.gnome.Totem"),
+        QStringLiteral("io.github.celluloid_player.Celluloid"),
+        QStringLiteral("org.kde.haruna"),
+        QStringLiteral("smplayer"),
+    };
+    return ids;
+}
+
+const QSet<QString> &desktopBrowsers()
+{
+    static const QSet<QString> ids{
+        QStringLiteral("firefox"),
+        QStringLiteral("firefox-esr"),
+        QStringLiteral("chromium"),
+        QStringLiteral("org.chromium.Chromium"),
+        QStringLiteral("google-chrome"),
+        QStringLiteral("brave-browser"),
+        QStringLiteral("microsoft-edge"),
+        QStringLiteral("com.microsoft.Edge"),
+        QStringLiteral("vivaldi-stable"),
+        QStringLiteral("opera"),
+        QStringLiteral("org.gnome.Epiphany"),
+    };
+    return ids;
+}
+
 bool isWatching(bool enabled, bool fullScreen, const std::optional<QString> &frontApp,
                 const std::optional<Playing> &playing)
 {
     if (!enabled || !fullScreen || !frontApp)
         return false;
-    if (players().contains(*frontApp))
+    if (players().contains(*frontApp) || desktopPlayers().contains(*frontApp))
         return true;
     // A browser counts only while it is itself the one playing (or the source is unnamed).
-    return browsers().contains(*frontApp) && playing && playing->isPlaying
+    const bool browser = browsers().contains(*frontApp) || desktopBrowsers().contains(*frontApp);
+    return browser && playing && playing->isPlaying
         && (!playing->app || *playing->app == *frontApp);
 }
 

@@ -19,6 +19,10 @@ namespace MovieMode {
 // Bundle identifiers of video players and of browsers.
 const QSet<QString> &players();
 const QSet<QString> &browsers();
+// The same kinds of application as Linux names them: by desktop-entry id
+// (the window's application id, and MPRIS's DesktopEntry for the source).
+const QSet<QString> &desktopPlayers();
+const QSet<QString> &desktopBrowsers();
 
 // The now-playing source: its application (when reported) and whether it plays.
 struct Playing {

@@ -1,5 +1,7 @@
 #include "notch/NotchKeyMap.h"
 
+#include <Qt>
+
 namespace quendle::NotchKeys {
 
 namespace {
@@ -40,6 +42,50 @@ std::optional<PanelFocus::Move> Code::arrow(std::uint16_t keyCode)
         return M::down;
     case up:
         return M::up;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<std::uint16_t> Code::fromQtKey(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Escape:
+        return escape;
+    case Qt::Key_E:
+        return e;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: // Shift+Tab arrives as its own key
+        return tab;
+    case Qt::Key_Slash:
+    case Qt::Key_Question: // Shift+/ on layouts that report the shifted key
+        return slash;
+    case Qt::Key_Left:
+        return left;
+    case Qt::Key_Right:
+        return right;
+    case Qt::Key_Down:
+        return down;
+    case Qt::Key_Up:
+        return up;
+    case Qt::Key_Return:
+        return returnKey;
+    case Qt::Key_Enter:
+        return enter;
+    case Qt::Key_Space:
+        return space;
+    case Qt::Key_Backspace:
+        return deleteKey;
+    case Qt::Key_Delete:
+        return forwardDelete;
+    case Qt::Key_Home:
+        return homeKey;
+    case Qt::Key_PageUp:
+        return pageUpKey;
+    case Qt::Key_End:
+        return endKey;
+    case Qt::Key_PageDown:
+        return pageDownKey;
     default:
         return std::nullopt;
     }

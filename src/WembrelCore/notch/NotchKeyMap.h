@@ -30,6 +30,9 @@ inline constexpr std::uint16_t deleteKey = 51;
 inline constexpr std::uint16_t forwardDelete = 117;
 // The focus move of an arrow key code.
 std::optional<PanelFocus::Move> arrow(std::uint16_t keyCode);
+// The code the map uses for a key as Qt reports it (a Qt::Key value); none
+// for keys the map never names. Lets the X11 window feed its key events in.
+std::optional<std::uint16_t> fromQtKey(int qtKey);
 } // namespace Code
 
 struct Action {

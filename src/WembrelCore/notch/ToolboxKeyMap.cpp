@@ -1,5 +1,7 @@
 #include "notch/ToolboxKeyMap.h"
 
+#include <Qt>
+
 namespace quendle {
 
 std::optional<ToolboxKeys::Action> ToolboxKeys::action(const QString &characters, bool command, bool editingText,
@@ -42,6 +44,20 @@ std::optional<CodeKeys::Action> CodeKeys::action(const QString &characters, bool
     if (characters == left && backByArrow)
         return Action::back;
     return std::nullopt;
+}
+
+QString CodeKeys::characters(int qtKey, const QString &text)
+{
+    switch (qtKey) {
+    case Qt::Key_Right:
+        return right;
+    case Qt::Key_Left:
+        return left;
+    case Qt::Key_Escape:
+        return escape;
+    default:
+        return text;
+    }
 }
 
 } // namespace quendle

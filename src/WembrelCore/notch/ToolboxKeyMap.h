@@ -39,5 +39,9 @@ inline const QString escape = QString(QChar(0x1B));
 std::optional<Action> action(const QString &characters, bool command, bool editingText, bool list,
                              bool focusedProject, bool backByArrow);
 
+// The characters of a key as the table reads them, from a Qt key event's key
+// (a Qt::Key value) and text: X11 sends no text for the arrow keys.
+QString characters(int qtKey, const QString &text);
+
 } // namespace CodeKeys
 } // namespace quendle

@@ -157,6 +157,14 @@ TEST(AdaptiveChips, LineBreaking)
     EXPECT_EQ(withTrailing.lines, (QList<QList<int>>{{0, 1}, {2, 3}}));
     EXPECT_EQ(withTrailing.pill, std::nullopt);
     EXPECT_DOUBLE_EQ(withTrailing.height, 52);
+
+    // One chip and the add chip need two lines, but nothing is hidden: no "+0 more" pill.
+    const auto lone = AdaptiveChips::layout({140}, 30, 150, m, 1, false, 500);
+    EXPECT_EQ(lone.lines, (QList<QList<int>>{{0}, {1}}));
+    EXPECT_EQ(lone.hidden, 0);
+    EXPECT_EQ(lone.pill, std::nullopt);
+    EXPECT_DOUBLE_EQ(lone.height, 52);
+    EXPECT_EQ(AdaptiveChips::layout({140}, 30, 150, m, 1, true, 500).pill, Pill::less());
 }
 
 TEST(AdaptiveChips, CollapsedAndExpandedFlows)

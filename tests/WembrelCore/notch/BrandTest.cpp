@@ -72,6 +72,9 @@ TEST(Brand, LookupsFromOtherIdentifiers)
     EXPECT_EQ(Brands::forBundleID(QStringLiteral("com.microsoft.VSCode")), Brand::vscode);
     EXPECT_EQ(Brands::forBundleID(QStringLiteral("com.Microsoft.VSCode")), std::nullopt);
     EXPECT_EQ(Brands::forBundleID(QStringLiteral("com.microsoft.teams2")), Brand::teams);
+    EXPECT_EQ(Brands::forBundleID(QStringLiteral("spotify")), Brand::spotify);
+    EXPECT_EQ(Brands::forBundleID(QStringLiteral("com.visualstudio.code")), Brand::vscode);
+    EXPECT_EQ(Brands::forBundleID(QStringLiteral("Spotify")), std::nullopt);
 }
 
 TEST(Brand, ImageReferences)

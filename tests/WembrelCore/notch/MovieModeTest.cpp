@@ -32,6 +32,13 @@ TEST(MovieMode, WatchingNeedsAFullScreenPlayerOrAPlayingBrowser)
         {"not full screen", true, false, iina, std::nullopt, false},
         {"no front app", true, true, std::nullopt, Playing{safari, true}, false},
         {"unknown front app", true, true, music, Playing{music, true}, false},
+        // Linux names applications by desktop-entry id.
+        {"desktop player in front", true, true, QStringLiteral("mpv"), std::nullopt, true},
+        {"desktop browser playing itself", true, true, QStringLiteral("firefox-esr"),
+         Playing{QStringLiteral("firefox-esr"), true}, true},
+        {"desktop browser, another app plays", true, true, QStringLiteral("chromium"),
+         Playing{QStringLiteral("vlc"), true}, false},
+        {"desktop browser, nothing plays", true, true, QStringLiteral("firefox"), std::nullopt, false},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <Qt>
+
 using namespace quendle;
 using namespace quendle::NotchKeys;
 using A = NotchKeys::Action;
@@ -104,4 +106,30 @@ TEST(SwipeGate, ScrubsOnlyAnOpenSurface)
     EXPECT_FALSE(SwipeGate::shouldScrub(true, true, false));
     EXPECT_FALSE(SwipeGate::shouldScrub(true, false, true));
     EXPECT_FALSE(SwipeGate::shouldScrub(false, false, false));
+}
+
+TEST(NotchKeys, QtKeysTranslateToTheMapsCodes)
+{
+    struct Row {
+        int qtKey;
+        std::optional<std::uint16_t> code;
+    };
+    const Row rows[] = {
+        {Qt::Key_Escape, Code::escape},   {Qt::Key_E, Code::e},
+        {Qt::Key_Tab, Code::tab},         {Qt::Key_Backtab, Code::tab},
+        {Qt::Key_Slash, Code::slash},     {Qt::Key_Question, Code::slash},
+        {Qt::Key_Left, Code::left},       {Qt::Key_Right, Code::right},
+        {Qt::Key_Up, Code::up},           {Qt::Key_Down, Code::down},
+        {Qt::Key_Return, Code::returnKey}, {Qt::Key_Enter, Code::enter},
+        {Qt::Key_Space, Code::space},     {Qt::Key_Backspace, Code::deleteKey},
+        {Qt::Key_Delete, Code::forwardDelete}, {Qt::Key_Home, 115},
+        {Qt::Key_PageUp, 116},            {Qt::Key_End, 119},
+        {Qt::Key_PageDown, 121},          {Qt::Key_F5, std::nullopt},
+        {Qt::Key_A, std::nullopt},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(Code::fromQtKey(row.qtKey), row.code) << row.qtKey;
+    // The paging keys reach the scroll keys through the same codes.
+    EXPECT_EQ(PanelScrollKeys::key(*Code::fromQtKey(Qt::Key_PageDown)), SK::pageDown);
+    EXPECT_EQ(action(key(*Code::fromQtKey(Qt::Key_Home))), A::scroll(SK::home));
 }

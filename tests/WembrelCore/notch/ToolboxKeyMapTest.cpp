@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <Qt>
+
 using namespace quendle;
 
 TEST(ToolboxKeys, RecentToolsAndSearch)
@@ -71,4 +73,14 @@ TEST(CodeKeys, OpenAndBack)
         EXPECT_EQ(CodeKeys::action(row.characters, row.command, row.editing, row.list, row.focused, row.backByArrow),
                   row.action);
     }
+}
+
+TEST(CodeKeys, CharactersOfQtKeyEvents)
+{
+    EXPECT_EQ(CodeKeys::characters(Qt::Key_Right, QString()), CodeKeys::right);
+    EXPECT_EQ(CodeKeys::characters(Qt::Key_Left, QString()), CodeKeys::left);
+    EXPECT_EQ(CodeKeys::characters(Qt::Key_Escape, QString(QChar(0x1B))), CodeKeys::escape);
+    EXPECT_EQ(CodeKeys::characters(Qt::Key_Slash, QStringLiteral("/")), QStringLiteral("/"));
+    EXPECT_EQ(CodeKeys::action(CodeKeys::characters(Qt::Key_Right, QString()), false, false, true, true, false),
+              CodeKeys::Action::open);
 }
