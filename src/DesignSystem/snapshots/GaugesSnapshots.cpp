@@ -9,6 +9,8 @@
 #include "gauges/HUDBarView.h"
 #include "gauges/LevelBars.h"
 #include "gauges/MetaChip.h"
+#include "hovercards/HoverCardContent.h"
+#include "hovercards/HoverCardView.h"
 #include "snapshots/SnapshotCatalogue.h"
 #include "tokens/DSColor.h"
 
@@ -62,6 +64,15 @@ QWidget *meter(const QString &label, double value, const std::optional<QString> 
     m->setFixedWidth(260);
     return m;
 }
+HoverCardContent serverCard()
+{
+    return HoverCardContent(QStringLiteral("Vite dev server"),
+                            {{QStringLiteral("Port"), QStringLiteral("5173")},
+                             {QStringLiteral("Uptime"), QStringLiteral("2 h 14 min")},
+                             {QStringLiteral("Memory"), QStringLiteral("412 MB")}},
+                            QStringLiteral("Started by npm run dev in ~/Projects/quendle"));
+}
+
 } // namespace
 
 void registerGaugesSnapshots()
@@ -133,6 +144,17 @@ void registerGaugesSnapshots()
                                       DS::Color::warn, DS::Color::warnFill),
                        new DSDonePill(QStringLiteral("Saved"))},
                       8);
+    });
+
+    add(QStringLiteral("hovercards/card-variants"), QSize(330, 420), [] {
+        auto *longer = new DSHoverCard(
+            QStringLiteral("A hover card title far too long to fit on one line"),
+            {{QStringLiteral("Requests"), QStringLiteral("1,204")}, {QStringLiteral("Errors"), QStringLiteral("3")}},
+            QStringLiteral("A footnote long enough to wrap onto several lines within the card's width, and then some "
+                           "more text so that it has to be shortened at the end of its fourth line, which it is."));
+        longer->setFixedWidth(280);
+        return column({new DSHoverCard(QStringLiteral("Home"), {}, std::nullopt), new DSHoverCard(serverCard()),
+                       longer});
     });
 }
 
