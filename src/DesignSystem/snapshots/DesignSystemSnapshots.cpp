@@ -21,6 +21,7 @@
 #include "controls/ProgressRing.h"
 #include "controls/SectionHeader.h"
 #include "controls/StatusChip.h"
+#include "snapshots/GaugesSnapshots.h"
 #include "snapshots/PointerSimulation.h"
 #include "snapshots/SnapshotCatalogue.h"
 #include "tokens/AnimationClock.h"
@@ -147,6 +148,7 @@ void registerDesignSystemSnapshots()
     if (done)
         return;
     done = true;
+    registerGaugesSnapshots();
 
     add(QStringLiteral("ds/type-scale"), QSize(420, 300), [] {
         return column({text(QStringLiteral("Hero 1234"), DS::Font::hero),

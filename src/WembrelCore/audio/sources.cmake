@@ -2,4 +2,6 @@ target_sources(WembrelCore PRIVATE
   audio/AudioKeys.h
   audio/AudioRules.h
   audio/AudioRules.cpp
+  audio/HUDBar.h
+  audio/HUDBar.cpp
 )
