@@ -1,9 +1,154 @@
+#include "app/AppBundle.h"
+#include "app/AppDelegate.h"
+#include "app/AppEnvironment.h"
+#include "app/CommandLine.h"
+#include "app/InstanceChannel.h"
+#include "app/StatusReport.h"
+#include "app/TrayController.h"
+#include "events/EventKeys.h"
+#include "health/FeatureHealth.h"
+#include "integrations/KnownPaths.h"
+#include "modules/ModuleSnapshots.h"
+#include "settings/FileUserDefaults.h"
+#include "settings/LegacyMigration.h"
+#include "settings/MemoryUserDefaults.h"
+#include "settings/PrivateFile.h"
+#include "settings/SettingsStore.h"
+#include "snapshots/SnapshotCatalogue.h"
+
 #include <QApplication>
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QPointer>
 #include <QTextStream>
+
+#include <cstdio>
+
+using namespace quendle;
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcMigration, "com.quendle.app.migration")
+Q_LOGGING_CATEGORY(lcShell, "com.quendle.app.notch")
+
+QStringList argumentsOf(int argc, char **argv)
+{
+    QStringList list;
+    for (int i = 0; i < argc; ++i)
+        list.append(QString::fromLocal8Bit(argv[i]));
+    return list;
+}
+
+int printStatus(int argc, char **argv)
+{
+    // No display, no settings store, no windows: only what reading needs.
+    QCoreApplication app(argc, argv);
+    const QByteArray document = StatusReport::statusDocument();
+    std::fwrite(document.constData(), 1, size_t(document.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+    return 0;
+}
+
+int renderSnapshots(int argc, char **argv, const QString &folder)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    static MemoryUserDefaults snapshotDefaults;
+    AppEnvironment::setDefaultsOverride(&snapshotDefaults);
+    registerDesignSystemSnapshots();
+    registerModuleSnapshots();
+    const int written = SnapshotCatalogue::writeAll(folder);
+    QTextStream(stderr) << "snapshots: " << written << " written into " << folder << '\n';
+    return 0;
+}
+
+QList<QUrl> linksOf(const QStringList &arguments)
+{
+    QList<QUrl> urls;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (const auto url = UrlScheme::fromText(arguments.at(i)))
+            urls.append(*url);
+    }
+    return urls;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    const QStringList arguments = argumentsOf(argc, argv);
+    const LaunchMode mode = LaunchMode::parse(arguments);
+    if (mode.kind == LaunchMode::Kind::status)
+        return printStatus(argc, argv);
+    if (mode.kind == LaunchMode::Kind::snapshots)
+        return renderSnapshots(argc, argv, mode.folder);
+
     QApplication app(argc, argv);
-    QTextStream(stdout) << "quendle: the application shell is not part of this build yet.\n";
-    return 0;
+    app.setApplicationName(QStringLiteral("Quendle"));
+    app.setApplicationVersion(AppBundle::version());
+    app.setQuitOnLastWindowClosed(false);
+
+    // A later launch hands its links to the running instance and leaves.
+    const QList<QUrl> links = linksOf(arguments);
+    InstanceChannel channel(InstanceChannel::runtimeFolder());
+    if (channel.forward(links))
+        return 0;
+    if (!channel.listen())
+        qCWarning(lcShell, "app: the single-instance socket is unavailable; links from other launches are not received");
+
+    static FileUserDefaults standardDefaults;
+    if (AppBundle::isRelease() && !AppBundle::isHarness(arguments)) {
+        if (const auto report = LegacyMigration::runForCurrentUser(standardDefaults))
+            qCInfo(lcMigration).noquote() << LegacyMigration::describe(*report);
+    }
+    AppEnvironment::setDefaultsOverride(&standardDefaults);
+    // The data folder holds the user's private data: only they may enter it.
+    PrivateFile::ensureFolder(AppBundle::dataFolder(arguments));
+
+    AppEnvironment &env = AppEnvironment::shared();
+    AppDelegate *delegate = nullptr;
+
+    LaunchServices services;
+    services.createTray = [&env, &delegate]() -> std::unique_ptr<TrayController> {
+        TrayController::Callbacks callbacks;
+        callbacks.openSettings = [&delegate] { delegate->reopen(); };
+        callbacks.setPaused = [&delegate](bool paused) { delegate->setPaused(paused); };
+        callbacks.quiet = [&env] { return env.settings().value(Keys::quietMode); };
+        callbacks.toggleQuiet = [&env] {
+            env.settings().setValue(Keys::quietMode, !env.settings().value(Keys::quietMode));
+            env.settings().setValue(Keys::quietUntil, 0.0);
+        };
+        callbacks.quit = [&delegate] { delegate->terminate(); };
+        auto tray = std::make_unique<TrayController>(callbacks);
+        if (!TrayController::isAvailable()) {
+            qCInfo(lcShell, "tray: the desktop shows no tray items; quit with SIGTERM or from the settings window");
+            FeatureHealth::shared().set(FeatureIssue(
+                QStringLiteral("menuBar"), QStringLiteral("Tray item"), QStringLiteral("Tray item"),
+                FeatureUnavailable{FeatureReason::notOnThisMac},
+                QStringLiteral("This desktop has no system tray, so Quendle has no tray item here."), std::nullopt,
+                QDateTime::currentDateTimeUtc()));
+        }
+        return tray;
+    };
+    services.exitLoop = [] { QCoreApplication::quit(); };
+
+    AppDelegate appDelegate(env, std::move(services));
+    delegate = &appDelegate;
+    QObject::connect(&channel, &InstanceChannel::received, &appDelegate, [&appDelegate](const QList<QUrl> &urls) {
+        if (urls.isEmpty())
+            appDelegate.reopen();
+        else
+            appDelegate.handleURLs(urls);
+    });
+    // Session end and other quits take the same orderly path.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &appDelegate, &AppDelegate::terminate);
+
+    appDelegate.applicationDidFinishLaunching();
+    if (!links.isEmpty())
+        appDelegate.handleURLs(links);
+    const int status = app.exec();
+    standardDefaults.flush();
+    return status;
 }

@@ -4,3 +4,7 @@ target_sources(WembrelCore PRIVATE
   calendar/BrewTool.h
   calendar/BrewTool.cpp
 )
+target_sources(WembrelCore PRIVATE
+  calendar/MeetingLinkCheck.h
+  calendar/MeetingLinkCheck.cpp
+)

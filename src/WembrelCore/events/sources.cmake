@@ -16,3 +16,6 @@ target_sources(WembrelCore PRIVATE
 target_sources(WembrelCore PRIVATE
   events/EventDecision.h
 )
+target_sources(WembrelCore PRIVATE
+  events/AlertPrimary.h
+)

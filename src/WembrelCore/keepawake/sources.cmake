@@ -12,3 +12,7 @@ target_sources(WembrelCore PRIVATE
   keepawake/KeepAwakeRules.cpp
   keepawake/AwayAfterUnlock.h
 )
+target_sources(WembrelCore PRIVATE
+  keepawake/KeepAwakeLog.h
+  keepawake/KeepAwakeLog.cpp
+)

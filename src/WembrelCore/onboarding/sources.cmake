@@ -8,3 +8,6 @@ target_sources(WembrelCore PRIVATE
   onboarding/ShortcutTile.cpp
   onboarding/ShortcutTile.h
 )
+target_sources(WembrelCore PRIVATE
+  onboarding/PaletteAction.h
+)

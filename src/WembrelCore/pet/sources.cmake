@@ -12,3 +12,6 @@ target_sources(WembrelCore PRIVATE
   pet/PetPlace.h
   pet/PetRoute.h
 )
+target_sources(WembrelCore PRIVATE
+  pet/PetRouteKeys.h
+)

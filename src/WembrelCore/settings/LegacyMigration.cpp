@@ -155,15 +155,13 @@ std::optional<Report> run(const std::optional<QList<QPair<QString, QVariant>>> &
         std::optional<CopyError> error;
         bool ready = true;
         if (!newExisted) {
-            const auto mode = folderMode(oldFolder, error);
+            // The data folder is private whatever the old one allowed.
             const QString parent = QFileInfo(newFolder).absolutePath();
-            if (!mode) {
-                ready = false;
-            } else if (!QDir().mkpath(parent)) {
+            if (!QDir().mkpath(parent)) {
                 error = CopyError{QStringLiteral("Could not create the folder “%1”").arg(QFileInfo(parent).fileName())};
                 ready = false;
             } else {
-                ready = makeFolder(newFolder, *mode, error);
+                ready = makeFolder(newFolder, 0700, error);
             }
         }
         const std::optional<int> copied = ready ? copyContents(oldFolder, newFolder, true, error) : std::nullopt;

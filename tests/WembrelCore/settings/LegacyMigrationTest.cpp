@@ -64,7 +64,7 @@ TEST_F(LegacyMigrationTest, CopiesTheDataFolderWithoutInboxOrTemporaryFiles)
     writeFile(oldFolder + "/alerts.json", "[1]");
     writeFile(oldFolder + "/inbox/codex-1-2.json", "{}");
     writeFile(oldFolder + "/.alerts.json.sb-1234", "x");
-    ::chmod(QFile::encodeName(oldFolder).constData(), 0750);
+    ::chmod(QFile::encodeName(oldFolder).constData(), 0755);
 
     const auto report = LegacyMigration::run(std::nullopt, into, oldFolder, newFolder);
     ASSERT_TRUE(report);
@@ -72,7 +72,8 @@ TEST_F(LegacyMigrationTest, CopiesTheDataFolderWithoutInboxOrTemporaryFiles)
     EXPECT_EQ(names(newFolder), QStringList{"alerts.json"});
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(newFolder).constData(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0750u);
+    // Private whatever the old folder allowed.
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
 }
 
 TEST_F(LegacyMigrationTest, OldDataReplacesOnlyEmptyPlaceholders)

@@ -1,0 +1,60 @@
+#include "app/AppEnvironment.h"
+
+#include "health/FeatureHealth.h"
+#include "modules/PlaceholderModule.h"
+#include "settings/FileUserDefaults.h"
+#include "settings/ModuleCatalog.h"
+#include "settings/SettingsStore.h"
+
+namespace quendle {
+
+namespace {
+UserDefaults *g_override = nullptr;
+bool g_paused = false;
+} // namespace
+
+AppEnvironment::AppEnvironment(UserDefaults &defaults, const std::map<QString, ModuleFactory> &factories)
+    : m_settings(std::make_unique<SettingsStore>(defaults))
+{
+    m_settings->removeRetired();
+    FeatureHealth::shared().setStore(m_settings.get());
+    m_registry = std::make_unique<ModuleRegistry>(FeatureHealth::shared(), *m_settings);
+    m_context = std::make_unique<ModuleContext>(*m_settings, nullptr);
+    m_registry->setContext(m_context.get());
+    m_registry->setModules(makeModules(factories));
+}
+
+AppEnvironment::~AppEnvironment()
+{
+    if (FeatureHealth::shared().store() == m_settings.get())
+        FeatureHealth::shared().setStore(nullptr);
+}
+
+AppEnvironment &AppEnvironment::shared()
+{
+    static FileUserDefaults *standard = g_override ? nullptr : new FileUserDefaults;
+    static AppEnvironment *environment =
+        new AppEnvironment(g_override ? *g_override : *standard, featureModules());
+    return *environment;
+}
+
+void AppEnvironment::setDefaultsOverride(UserDefaults *defaults) { g_override = defaults; }
+bool AppEnvironment::paused() { return g_paused; }
+void AppEnvironment::setPaused(bool paused) { g_paused = paused; }
+
+std::vector<std::unique_ptr<NotchModule>> AppEnvironment::makeModules(const std::map<QString, ModuleFactory> &factories)
+{
+    std::vector<std::unique_ptr<NotchModule>> modules;
+    for (const ModuleDescriptor &descriptor : ModuleCatalog::all()) {
+        const auto found = factories.find(descriptor.id);
+        std::unique_ptr<NotchModule> module = found != factories.end() && found->second ? found->second() : nullptr;
+        if (!module)
+            module = std::make_unique<PlaceholderModule>(descriptor);
+        modules.push_back(std::move(module));
+    }
+    return modules;
+}
+
+std::map<QString, AppEnvironment::ModuleFactory> AppEnvironment::featureModules() { return {}; }
+
+} // namespace quendle

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/ModuleContext.h"
+#include "app/ModuleRegistry.h"
+#include "settings/SettingsPage.h"
+
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace quendle {
+
+class SettingsStore;
+class UserDefaults;
+
+// The application-wide objects for the whole run: the settings store, the
+// module registry with its modules and context, and the link to the notch.
+class AppEnvironment {
+public:
+    using ModuleFactory = std::function<std::unique_ptr<NotchModule>()>;
+    using ShowSettings = std::function<void(std::optional<SettingsPage>, std::optional<QString>)>;
+
+    // Builds the store on `defaults` and the modules (catalogue order; a
+    // placeholder for every entry without a factory).
+    explicit AppEnvironment(UserDefaults &defaults, const std::map<QString, ModuleFactory> &factories = {});
+    ~AppEnvironment();
+
+    // The one environment of the process, created on first use over the
+    // override when one was set before, else the user's persistent defaults.
+    static AppEnvironment &shared();
+    static void setDefaultsOverride(UserDefaults *defaults);
+    // True while the notch windows are paused from the tray menu.
+    static bool paused();
+    static void setPaused(bool paused);
+
+    SettingsStore &settings() const { return *m_settings; }
+    ModuleRegistry &registry() const { return *m_registry; }
+    ModuleContext &context() const { return *m_context; }
+
+    // Connects the notch (held weakly by the context).
+    void setNotch(NotchAccess *notch) { m_context->setNotch(notch); }
+
+    ShowSettings showSettings = [](std::optional<SettingsPage>, std::optional<QString>) {};
+
+    // The modules in catalogue order: the factory's module for each entry's id,
+    // else a placeholder. Modules the catalogue does not list are not built.
+    static std::vector<std::unique_ptr<NotchModule>> makeModules(const std::map<QString, ModuleFactory> &factories);
+    // The feature modules this build has; none yet, so every entry is a placeholder.
+    static std::map<QString, ModuleFactory> featureModules();
+
+private:
+    std::unique_ptr<SettingsStore> m_settings;
+    std::unique_ptr<ModuleRegistry> m_registry;
+    std::unique_ptr<ModuleContext> m_context;
+};
+
+} // namespace quendle

@@ -1,0 +1,39 @@
+#include "app/ModuleContext.h"
+
+#include "ears/Activity.h"
+#include "notch/NotchClock.h"
+#include "notch/NotchKeys.h"
+#include "settings/ModuleCatalog.h"
+#include "settings/SettingsStore.h"
+
+namespace quendle {
+
+ModuleContext::ModuleContext(SettingsStore &settings, NotchAccess *notch) : m_settings(settings), m_notch(notch) {}
+
+void ModuleContext::post(const Activity &activity)
+{
+    NotchAccess *notch = m_notch.data();
+    if (!notch)
+        return;
+    const bool transient = activity.expiresAt.has_value();
+    const bool switchable = ModuleCatalog::liveEarModules().contains(activity.moduleID);
+    if (transient || !switchable || m_settings.value(Keys::moduleShowsEars(activity.moduleID)))
+        notch->postActivity(activity, NotchClock::now());
+    else
+        notch->removeActivity(activity.id);
+    notch->refreshLineup();
+}
+
+void ModuleContext::withdraw(const QString &id)
+{
+    if (NotchAccess *notch = m_notch.data()) {
+        notch->removeActivity(id);
+        notch->refreshLineup();
+        if (notch->alertID() == id)
+            notch->clearAlert();
+    }
+    if (m_petWithdraw)
+        m_petWithdraw(id);
+}
+
+} // namespace quendle

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/NotchAccess.h"
+
+#include <QPointer>
+
+#include <functional>
+
+namespace quendle {
+
+class SettingsStore;
+struct Activity;
+
+// The one object through which a running module reaches the rest of the app:
+// the settings store, the notch (held weakly) and the quitting flag. Main thread only.
+class ModuleContext {
+public:
+    ModuleContext(SettingsStore &settings, NotchAccess *notch);
+
+    SettingsStore &settings() const { return m_settings; }
+    NotchAccess *notch() const { return m_notch.data(); }
+    void setNotch(NotchAccess *notch) { m_notch = notch; }
+    bool quitting() const { return m_quitting; }
+    void setQuitting() { m_quitting = true; }
+
+    // Offers an activity to the ears. Live ears of modules whose ears the user
+    // can switch off are posted only while that switch is on; while it is off
+    // the activity's id is removed instead.
+    void post(const Activity &activity);
+    // Takes back what was shown for an id: its ear, the card on show with that
+    // id, and the pet's message with that id.
+    void withdraw(const QString &id);
+
+    // The pet courier's withdraw; the pet is not part of this build yet.
+    void setPetWithdraw(std::function<void(const QString &)> withdraw) { m_petWithdraw = std::move(withdraw); }
+
+private:
+    SettingsStore &m_settings;
+    QPointer<NotchAccess> m_notch;
+    bool m_quitting = false;
+    std::function<void(const QString &)> m_petWithdraw;
+};
+
+} // namespace quendle

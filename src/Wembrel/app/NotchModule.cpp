@@ -1,0 +1,9 @@
+#include "app/NotchModule.h"
+
+#include <QWidget>
+
+namespace quendle {
+
+QWidget *NotchModule::makeSettingsView() { return new QWidget; }
+
+} // namespace quendle

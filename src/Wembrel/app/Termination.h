@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QSocketNotifier>
+
+#include <functional>
+
+namespace quendle {
+
+class ModuleRegistry;
+class ProcessRegistry;
+class SettingsStore;
+
+// The orderly end of the run, the same for the tray's Quit, the main menu and
+// SIGTERM: clean-quit stamp, Step away restore, integration services stopped,
+// modules stopped, every child process ended. Each step finishes before the next.
+struct Termination {
+    SettingsStore *settings = nullptr;
+    // Step away puts back what an active or unfinished away period changed.
+    std::function<void()> restoreAway;
+    // Stops every integration service.
+    std::function<void()> stopIntegrations;
+    ModuleRegistry *registry = nullptr;
+    ProcessRegistry *processes = nullptr;
+
+    void run() const;
+};
+
+// Turns SIGTERM into a queued call on the main thread: the handler only writes
+// a byte into a pipe that the event loop watches. One per process.
+class SignalRelay : public QObject {
+    Q_OBJECT
+public:
+    explicit SignalRelay(QObject *parent = nullptr);
+    ~SignalRelay() override;
+
+    bool isActive() const { return m_notifier != nullptr; }
+
+signals:
+    void terminateRequested();
+
+private:
+    void drain();
+
+    QSocketNotifier *m_notifier = nullptr;
+};
+
+} // namespace quendle

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/NotchModule.h"
+
+#include <QWidget>
+
+namespace quendle {
+
+class DSLabel;
+class DSSymbol;
+
+// Stands in for a catalogue entry that has no module yet: does no work, and
+// its view tells in which build stage the feature arrives.
+class PlaceholderModule : public NotchModule {
+public:
+    explicit PlaceholderModule(ModuleDescriptor descriptor) : m_descriptor(std::move(descriptor)) {}
+
+    ModuleDescriptor descriptor() const override { return m_descriptor; }
+    std::optional<ModuleStartError> start(ModuleContext &) override { return std::nullopt; }
+    void stop() override {}
+    QWidget *makeView() override;
+
+    static QString stageText(qint64 stage);
+
+private:
+    ModuleDescriptor m_descriptor;
+};
+
+// The placeholder's centred card: symbol, title and the build-stage caption.
+class PlaceholderView : public QWidget {
+    Q_OBJECT
+public:
+    explicit PlaceholderView(const ModuleDescriptor &descriptor, QWidget *parent = nullptr);
+
+    DSSymbol *symbol() const { return m_symbol; }
+    DSLabel *title() const { return m_title; }
+    DSLabel *caption() const { return m_caption; }
+
+private:
+    DSSymbol *m_symbol;
+    DSLabel *m_title;
+    DSLabel *m_caption;
+};
+
+} // namespace quendle

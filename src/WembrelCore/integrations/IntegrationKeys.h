@@ -1,0 +1,11 @@
+#pragma once
+
+#include "settings/SettingKey.h"
+
+// Integrations: the hub's service switches.
+namespace quendle::Keys {
+
+// Scripts may drive the notch through the app's URL scheme (ears, quiet mode).
+inline const SettingKey<bool> integrationInbound{"integrations.inbound", false};
+
+} // namespace quendle::Keys

@@ -1,0 +1,129 @@
+#include "app/InstanceChannel.h"
+#include "events/EventKeys.h"
+#include "integrations/IntegrationKeys.h"
+#include "settings/FileUserDefaults.h"
+#include "settings/GeneralKeys.h"
+#include "settings/SettingsStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QEventLoop>
+#include <QTimer>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace quendle;
+
+namespace {
+
+QProcessEnvironment appEnvironment(const QTemporaryDir &home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    environment.insert("XDG_DATA_HOME", home.filePath("data"));
+    environment.insert("XDG_RUNTIME_DIR", home.filePath("run"));
+    environment.insert("TMPDIR", home.filePath("tmp"));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.remove("DESKTOP_AUTOSTART_ID");
+    return environment;
+}
+
+// Waits for a condition the other process brings about; no time is asserted.
+bool eventually(const std::function<bool()> &condition)
+{
+    for (int i = 0; i < 600; ++i) {
+        if (condition())
+            return true;
+        QThread::msleep(50);
+    }
+    return condition();
+}
+
+} // namespace
+
+TEST(InstanceChannelTest, RuntimeFolderIsPrivate)
+{
+    QTemporaryDir run;
+    qputenv("XDG_RUNTIME_DIR", run.path().toUtf8());
+    const QString folder = InstanceChannel::runtimeFolder();
+    qunsetenv("XDG_RUNTIME_DIR");
+    ASSERT_EQ(folder, run.path() + "/quendle");
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST(InstanceChannelTest, ForwardsLinksToTheListener)
+{
+    QTemporaryDir run;
+    InstanceChannel server(run.path());
+    InstanceChannel client(run.path());
+    EXPECT_FALSE(client.forward({QUrl("quendle://palette")}, 200)) << "nobody listens yet";
+    ASSERT_TRUE(server.listen());
+    QList<QList<QUrl>> received;
+    QEventLoop loop;
+    QObject::connect(&server, &InstanceChannel::received, &loop, [&](const QList<QUrl> &urls) {
+        received.append(urls);
+        loop.quit();
+    });
+    // The client blocks while the server's loop is not running; run it on a thread.
+    QThread *thread = QThread::create([&] { EXPECT_TRUE(client.forward({QUrl("quendle://palette")})); });
+    thread->start();
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit); // a guard against hanging, not a measurement
+    loop.exec();
+    thread->wait();
+    delete thread;
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(received.at(0), QList<QUrl>{QUrl("quendle://palette")});
+}
+
+// Two real programs: the second hands its link to the first and leaves; the
+// first quits on SIGTERM with its clean-quit stamp.
+TEST(InstanceChannelProcessTest, SecondLaunchForwardsItsLinkAndSigtermQuitsCleanly)
+{
+    QTemporaryDir home;
+    QDir().mkpath(home.filePath("run"));
+    QFile::setPermissions(home.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir().mkpath(home.filePath("tmp"));
+    const QString configFolder = home.filePath("config") + "/Quendle";
+    {
+        FileUserDefaults defaults(configFolder, "com.quendle.app");
+        SettingsStore settings(defaults);
+        settings.setValue(Keys::integrationInbound, true);
+        ASSERT_TRUE(defaults.flush());
+    }
+
+    QProcess first;
+    first.setProcessEnvironment(appEnvironment(home));
+    first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    first.start(QUENDLE_APP_BINARY, {});
+    ASSERT_TRUE(first.waitForStarted());
+    const QString socket = home.filePath("run") + "/quendle/instance.sock";
+    ASSERT_TRUE(eventually([&] { return QFileInfo::exists(socket); }));
+
+    QProcess second;
+    second.setProcessEnvironment(appEnvironment(home));
+    second.start(QUENDLE_APP_BINARY, {"quendle://quiet?on=1"});
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    const qint64 firstPid = first.processId();
+    ::kill(pid_t(firstPid), SIGTERM);
+    ASSERT_TRUE(first.waitForFinished(30000));
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.exitCode(), 0);
+
+    FileUserDefaults defaults(configFolder, "com.quendle.app");
+    SettingsStore settings(defaults);
+    EXPECT_TRUE(settings.value(Keys::quietMode)) << "the forwarded link took effect in the first instance";
+    const auto stamp = settings.value(Keys::appQuit);
+    ASSERT_TRUE(stamp);
+    EXPECT_EQ(stamp->pid, qint32(firstPid));
+}

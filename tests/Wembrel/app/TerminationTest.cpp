@@ -1,0 +1,78 @@
+#include "app/AppDelegate.h"
+#include "app/AppEnvironment.h"
+#include "app/ModuleContext.h"
+#include "process/ProcessRegistry.h"
+#include "settings/GeneralKeys.h"
+#include "settings/MemoryUserDefaults.h"
+#include "settings/ModuleCatalog.h"
+#include "settings/SettingsStore.h"
+
+#include <QCoreApplication>
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace quendle;
+
+namespace {
+
+// A child in a process group of its own that sleeps until it is killed.
+pid_t sleepingChild()
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setpgid(0, 0);
+        for (;;)
+            ::pause();
+    }
+    ::setpgid(pid, pid);
+    return pid;
+}
+
+} // namespace
+
+TEST(TerminationTest, StampsStopsModulesAndEndsChildrenInOrder)
+{
+    MemoryUserDefaults defaults;
+    AppEnvironment env(defaults);
+    const QString id = ModuleCatalog::all().constFirst().id;
+    env.settings().setModuleEnabled(id, true);
+    env.registry().reconcile();
+    ASSERT_TRUE(env.registry().running().contains(id));
+
+    const pid_t child = sleepingChild();
+    ASSERT_GT(child, 0);
+    ProcessRegistry::shared().add(child);
+
+    QStringList order;
+    LaunchServices services;
+    services.restoreAwayForQuit = [&] {
+        order << "away";
+        EXPECT_TRUE(env.settings().value(Keys::appQuit).has_value()) << "stamp first";
+    };
+    services.stopIntegrations = [&] {
+        order << "integrations";
+        EXPECT_FALSE(env.registry().running().isEmpty()) << "modules still running";
+    };
+    services.exitLoop = [&] {
+        order << "exit";
+        EXPECT_TRUE(env.registry().running().isEmpty());
+        EXPECT_TRUE(env.registry().context()->quitting());
+    };
+    AppDelegate delegate(env, services);
+    delegate.terminate();
+    delegate.terminate(); // once only
+
+    EXPECT_EQ(order, (QStringList{"away", "integrations", "exit"}));
+    const auto stamp = env.settings().value(Keys::appQuit);
+    ASSERT_TRUE(stamp);
+    EXPECT_EQ(stamp->pid, qint32(::getpid()));
+
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+    ProcessRegistry::shared().remove(child);
+}

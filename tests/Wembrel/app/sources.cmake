@@ -1,0 +1,11 @@
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  app/AlertActionsTest.cpp
+  app/AppDelegateTest.cpp
+  app/CommandLineTest.cpp
+  app/InstanceChannelTest.cpp
+  app/ModuleContextTest.cpp
+  app/ModuleRegistryTest.cpp
+  app/StatusReportTest.cpp
+  app/TerminationTest.cpp
+  app/UrlSchemeTest.cpp
+)

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/NotchAccess.h"
+
+#include "controls/AlertCardModel.h"
+
+#include <QStringList>
+
+namespace quendle {
+
+// Records what the shell asks of the notch.
+class FakeNotchAccess : public NotchAccess {
+public:
+    QList<Activity> posted;
+    QStringList removed;
+    QStringList removedModules;
+    int lineupRefreshes = 0;
+    std::optional<QString> alert;
+    int alertClears = 0;
+    QList<int> bumps;
+    QStringList opened;
+
+    void postActivity(const Activity &activity, const QDateTime &) override { posted.append(activity); }
+    void removeActivity(const QString &id) override { removed.append(id); }
+    void removeActivities(const QString &moduleID) override { removedModules.append(moduleID); }
+    void refreshLineup() override { ++lineupRefreshes; }
+    std::optional<QString> alertID() const override { return alert; }
+    void clearAlert() override
+    {
+        alert.reset();
+        ++alertClears;
+    }
+    void bumpAlertRepeat(int count) override { bumps.append(count); }
+    void openModule(const QString &moduleID) override { opened.append(moduleID); }
+    bool showAlert(const AlertCardModel &card, std::function<void()> primary,
+                   QList<std::function<void()>> secondary) override
+    {
+        if (refuseCards)
+            return false;
+        cards.append(card);
+        alert = card.id;
+        primaryRun = std::move(primary);
+        secondaryRuns = std::move(secondary);
+        return true;
+    }
+
+    bool refuseCards = false;
+    QList<AlertCardModel> cards;
+    std::function<void()> primaryRun;
+    QList<std::function<void()>> secondaryRuns;
+};
+
+} // namespace quendle
