@@ -11,4 +11,6 @@ target_sources(WembrelCore PRIVATE
   pet/PetPlace.cpp
   pet/PetPlace.h
   pet/PetRoute.h
+  pet/PetArt.h
+  pet/PetArt.cpp
 )
