@@ -1,6 +1,6 @@
 #include "audio/AudioRules.h"
 
-#include "reports/Graphemes.h"
+#include "foundation/GraphemeText.h"
 #include "settings/SettingCodec.h"
 
 namespace quendle {
@@ -10,9 +10,9 @@ bool AudioRules::isValid() const
     static constexpr qint64 percents[] = {0, 10, 25, 40, 50};
     if (std::find(std::begin(percents), std::end(percents), headphonesOffPercent) == std::end(percents))
         return false;
-    if (keptMicUID && Graphemes::count(*keptMicUID) > 512)
+    if (keptMicUID && GraphemeText::count(*keptMicUID) > 512)
         return false;
-    return !keptMicName || Graphemes::count(*keptMicName) <= 200;
+    return !keptMicName || GraphemeText::count(*keptMicName) <= 200;
 }
 
 QJsonObject AudioRules::toJson() const

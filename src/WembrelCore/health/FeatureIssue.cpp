@@ -1,6 +1,6 @@
 #include "health/FeatureIssue.h"
 
-#include "reports/Graphemes.h"
+#include "foundation/GraphemeText.h"
 #include "reports/Redact.h"
 
 namespace quendle {
@@ -35,7 +35,7 @@ QString FeatureIssue::signature() const
 {
     const QString text = feature + u':' + (failed() ? QStringLiteral("failed") : QStringLiteral("unavailable"))
         + u':' + code();
-    return Graphemes::prefix(text, signatureLimit);
+    return GraphemeText::prefix(text, signatureLimit);
 }
 
 bool FeatureIssue::reportable() const
@@ -101,7 +101,7 @@ QString FeatureIssue::code(const QString &errorDomain, qint64 errorCode)
         name.chop(11);
     if (name.startsWith(QLatin1String("ns")) && name.size() > 2)
         name.remove(0, 2);
-    name = name.isEmpty() ? QStringLiteral("error") : Graphemes::prefix(name, 30);
+    name = name.isEmpty() ? QStringLiteral("error") : GraphemeText::prefix(name, 30);
     return name + (errorCode >= 0 ? QStringLiteral("-") : QString()) + QString::number(errorCode);
 }
 

@@ -1,6 +1,6 @@
 #include "keepawake/WorkloadRule.h"
 
-#include "reports/Graphemes.h"
+#include "foundation/GraphemeText.h"
 #include "settings/SettingCodec.h"
 
 namespace quendle {
@@ -18,7 +18,7 @@ bool blankAfterTrim(const QString &text)
 
 bool WorkloadRule::isValid() const
 {
-    if (blankAfterTrim(match) || Graphemes::count(match) > 100)
+    if (blankAfterTrim(match) || GraphemeText::count(match) > 100)
         return false;
     for (const QChar c : match) {
         if (c.unicode() < 32 || c.unicode() == 127)

@@ -8,4 +8,8 @@ target_sources(WembrelCore PRIVATE
   permissions/PermissionKeys.h
   permissions/PermissionProbe.h
   permissions/PermissionProbe.cpp
+  permissions/PermissionPlanner.h
+  permissions/PermissionPlanner.cpp
+  permissions/ServicePermissionProbe.h
+  permissions/ServicePermissionProbe.cpp
 )

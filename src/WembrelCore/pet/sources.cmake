@@ -11,6 +11,8 @@ target_sources(WembrelCore PRIVATE
   pet/PetPlace.cpp
   pet/PetPlace.h
   pet/PetRoute.h
+  pet/PetArt.h
+  pet/PetArt.cpp
 )
 target_sources(WembrelCore PRIVATE
   pet/PetRouteKeys.h

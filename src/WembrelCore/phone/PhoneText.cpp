@@ -1,7 +1,7 @@
 #include "phone/PhoneText.h"
 
 #include "phone/TelegramConfig.h"
-#include "reports/Graphemes.h"
+#include "foundation/GraphemeText.h"
 
 #include <QSet>
 
@@ -49,8 +49,8 @@ Reminder reminder(const QString &title, const QString &body)
     Reminder out;
     out.title = pieces.isEmpty() ? text : pieces.first();
     out.notes = pieces.size() > 1 ? pieces.at(1) : QString();
-    out.title = Graphemes::truncated(out.title, maxTitle);
-    out.notes = Graphemes::truncated(out.notes, maxNotes);
+    out.title = GraphemeText::truncated(out.title, maxTitle);
+    out.notes = GraphemeText::truncated(out.notes, maxNotes);
     return out;
 }
 

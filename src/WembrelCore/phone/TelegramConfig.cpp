@@ -1,6 +1,6 @@
 #include "phone/TelegramConfig.h"
 
-#include "reports/Graphemes.h"
+#include "foundation/GraphemeText.h"
 
 #include <QRegularExpression>
 
@@ -46,7 +46,7 @@ QString message(const QString &title, const QString &body, bool includeDetails)
     QString text = QStringLiteral("Quendle \u00B7 ") + title;
     if (!shownBody.isEmpty())
         text += u'\n' + shownBody;
-    return Graphemes::truncated(text, maxMessageLength);
+    return GraphemeText::truncated(text, maxMessageLength);
 }
 
 } // namespace quendle::TelegramConfig

@@ -1,6 +1,6 @@
 #include "reports/CrashLog.h"
 
-#include "reports/Graphemes.h"
+#include "foundation/GraphemeText.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,7 +115,7 @@ std::optional<CrashReport> parse(const QString &text, const QString &fileName, c
     report.fileName = fileName;
     report.date = date;
     report.exception = exception;
-    report.signature = Graphemes::prefix(parts.join(QStringLiteral(" \u00B7 ")), 500);
+    report.signature = GraphemeText::prefix(parts.join(QStringLiteral(" \u00B7 ")), 500);
     report.text = text;
     return report;
 }

@@ -1,6 +1,6 @@
 #include "reports/ReportPayload.h"
 
-#include "reports/Graphemes.h"
+#include "foundation/GraphemeText.h"
 
 #include <QJsonDocument>
 
@@ -32,12 +32,12 @@ ReportPayload::ReportPayload(QString mh, ReportKind kind, const QString &message
     : mh(std::move(mh)), kind(kind), version(std::move(version))
 {
     if (const auto text = nonEmpty(trimmed(message)))
-        this->message = Graphemes::prefix(*text, messageLimit);
+        this->message = GraphemeText::prefix(*text, messageLimit);
     this->email = nonEmpty(trimmed(email));
     if (diagnostics && os)
-        this->os = Graphemes::prefix(*os, osLimit);
+        this->os = GraphemeText::prefix(*os, osLimit);
     if (signature)
-        this->signature = Graphemes::prefix(*signature, signatureLimit);
+        this->signature = GraphemeText::prefix(*signature, signatureLimit);
     this->diagnostics = diagnostics;
     fitSize();
 }
@@ -47,21 +47,21 @@ void ReportPayload::fitSize()
     if (!diagnostics)
         return;
     const QString marker = cutMarker();
-    const qsizetype markerLength = Graphemes::count(marker);
-    if (Graphemes::count(*diagnostics) > diagnosticsLimit)
-        diagnostics = Graphemes::prefix(*diagnostics, diagnosticsLimit - markerLength) + marker;
+    const qsizetype markerLength = GraphemeText::count(marker);
+    if (GraphemeText::count(*diagnostics) > diagnosticsLimit)
+        diagnostics = GraphemeText::prefix(*diagnostics, diagnosticsLimit - markerLength) + marker;
 
     for (;;) {
         const QByteArray encoded = body();
         if (encoded.isEmpty() || encoded.size() <= bodyLimit)
             return;
         const qsizetype excess = encoded.size() - bodyLimit;
-        const qsizetype keep = Graphemes::count(*diagnostics) - markerLength - excess - 1000;
+        const qsizetype keep = GraphemeText::count(*diagnostics) - markerLength - excess - 1000;
         if (keep <= 0) {
             diagnostics.reset();
             return;
         }
-        diagnostics = Graphemes::prefix(*diagnostics, keep) + marker;
+        diagnostics = GraphemeText::prefix(*diagnostics, keep) + marker;
     }
 }
 

@@ -8,8 +8,6 @@ target_sources(WembrelCore PRIVATE
   reports/CrashReportChoice.h
   reports/Diagnostics.cpp
   reports/Diagnostics.h
-  reports/Graphemes.cpp
-  reports/Graphemes.h
   reports/Redact.cpp
   reports/Redact.h
   reports/ReportKeys.h

@@ -30,7 +30,7 @@
 #include "phone/PhoneWhen.h"
 #include "projects/Editor.h"
 #include "reports/CrashReportChoice.h"
-#include "reports/Graphemes.h"
+#include "foundation/GraphemeText.h"
 #include "settings/AlertStyle.h"
 #include "settings/DisplayChoice.h"
 #include "settings/RestingEarContent.h"
@@ -89,7 +89,7 @@ Validator textIn(QStringList allowed)
 
 qsizetype chars(const QString &text)
 {
-    return Graphemes::count(text);
+    return GraphemeText::count(text);
 }
 
 // A list of at most `max` texts (no limit when max < 0), each passing `each`; optionally no text twice.

@@ -15,6 +15,8 @@
 namespace quendle {
 
 class SettingObserver;
+enum class EventLook;
+enum class EventStyle;
 
 // Per-key change counter: lets a reader of one setting follow that setting only.
 class KeyVersion : public QObject {
@@ -106,6 +108,13 @@ public:
     void setAlert(const QString &alertKind, bool enabled);
     static SettingKey<bool> moduleEnabledKey(const QString &moduleId);
     static SettingKey<bool> alertEnabledKey(const QString &alertKind);
+
+    // How an event kind is presented: its style and, when the pet can take
+    // events, its pet route, read and written as one menu choice.
+    EventLook eventLook(const QString &kind, bool petCan);
+    void setEventLook(const QString &kind, EventLook look, bool petCan);
+    // The kind's style in force: its own choice, else the global "ears" style, else the catalogue's.
+    EventStyle effectiveEventStyle(const QString &kind);
 
     qint64 revision() const { return m_revision; }
     qint64 epoch() const { return m_epoch; }

@@ -49,4 +49,12 @@ target_sources(WembrelCore PRIVATE
   settings/SettingsListEdits.cpp
   settings/Uninstall.h
   settings/Uninstall.cpp
+  settings/EventLook.h
+  settings/EventLook.cpp
+  settings/SettingsSubpage.h
+  settings/SettingsSubpage.cpp
+  settings/SettingsNavigation.h
+  settings/SettingsNavigation.cpp
+  settings/TourScript.h
+  settings/TourScript.cpp
 )

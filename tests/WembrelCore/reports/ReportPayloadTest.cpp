@@ -1,5 +1,5 @@
 #include "reports/AnonymousMachineId.h"
-#include "reports/Graphemes.h"
+#include "foundation/GraphemeText.h"
 #include "reports/ReportPayload.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ TEST(ReportPayload, TrimsCutsAndLeavesOutAbsentMembers)
 
 TEST(ReportPayload, FitsDiagnosticsUnderTheSizeLimits)
 {
-    EXPECT_EQ(Graphemes::count(ReportPayload::cutMarker()), 60);
+    EXPECT_EQ(GraphemeText::count(ReportPayload::cutMarker()), 60);
 
     const ReportPayload ascii("m", ReportKind::bug, "x", "", "1", QString("os"), std::nullopt, QString(100000, u'd'));
     EXPECT_EQ(ascii.diagnostics->size(), 90000);

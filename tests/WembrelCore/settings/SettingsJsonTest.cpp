@@ -71,7 +71,7 @@ TEST(SettingsJson, ParsesFragmentsAndRefusesAnythingElse)
     EXPECT_EQ(SettingsJson::parse(" 0.5 "), QJsonValue(0.5));
     EXPECT_EQ(SettingsJson::parse("\"a\\/b\""), QJsonValue("a/b"));
     EXPECT_EQ(SettingsJson::parse("{\"k\":[1]}"), QJsonValue(QJsonObject{{"k", QJsonArray{1}}}));
-    for (const QByteArray bad : {QByteArray(""), QByteArray("1,2"), QByteArray("1],[2"), QByteArray("tru"),
+    for (const QByteArray &bad : {QByteArray(""), QByteArray("1,2"), QByteArray("1],[2"), QByteArray("tru"),
                                  QByteArray("{"), QByteArray("\"open")})
         EXPECT_FALSE(SettingsJson::parse(bad)) << bad.toStdString();
 }

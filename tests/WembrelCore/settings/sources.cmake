@@ -17,4 +17,9 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   settings/SettingsSearchKeysTest.cpp
   settings/SettingsListEditsTest.cpp
   settings/UninstallTest.cpp
+  settings/EventLookTest.cpp
+  settings/SettingsFoldTest.cpp
+  settings/SettingsSubpageTest.cpp
+  settings/SettingsNavigationTest.cpp
+  settings/TourScriptTest.cpp
 )

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "permissions/PermissionProbe.h"
+
+#include <QString>
+
+namespace quendle {
+
+// Which message-bus services this desktop offers (running or started on demand).
+class BusServiceDirectory {
+public:
+    virtual ~BusServiceDirectory() = default;
+    virtual bool hasSessionService(const QString &name) = 0;
+    virtual bool hasSystemService(const QString &name) = 0;
+};
+
+// Reads the live permissions of a desktop without consent prompts: a
+// permission counts as granted when the service behind it is there, denied
+// when it is missing. Everything else is answered by PermissionCheck.
+class ServicePermissionProbe : public PermissionProbe {
+public:
+    static inline const QString notificationService = QStringLiteral("org.freedesktop.Notifications");
+    static inline const QString locationService = QStringLiteral("org.freedesktop.GeoClue2");
+
+    explicit ServicePermissionProbe(BusServiceDirectory &bus) : m_bus(bus) {}
+    PermissionState state(PermissionID id) override;
+
+private:
+    BusServiceDirectory &m_bus;
+};
+
+} // namespace quendle

@@ -1,0 +1,4 @@
+target_sources(WembrelCore PRIVATE
+  services/AdminRunner.h
+  services/AdminRunner.cpp
+)
