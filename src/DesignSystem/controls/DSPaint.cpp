@@ -1,6 +1,9 @@
 #include "controls/DSPaint.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QVariant>
+#include <QWidget>
 #include <algorithm>
 
 namespace quendle::DS {
@@ -50,6 +53,85 @@ QColor brighter(const QColor &color, double amount)
         return color;
     const auto up = [amount](float c) { return float(std::min(1.0, c + amount)); };
     return QColor::fromRgbF(up(color.redF()), up(color.greenF()), up(color.blueF()), color.alphaF());
+}
+
+namespace {
+double digitCell(const QFontMetricsF &metrics)
+{
+    double widest = 0;
+    for (char c = '0'; c <= '9'; ++c)
+        widest = std::max(widest, metrics.horizontalAdvance(QChar::fromLatin1(c)));
+    return widest;
+}
+} // namespace
+
+double tabularWidth(const QFontMetricsF &metrics, const QString &text)
+{
+    const double cell = digitCell(metrics);
+    double width = 0;
+    QString run;
+    for (const QChar c : text) {
+        if (c.isDigit() && c.unicode() < 128) {
+            width += metrics.horizontalAdvance(run) + cell;
+            run.clear();
+        } else {
+            run += c;
+        }
+    }
+    return width + metrics.horizontalAdvance(run);
+}
+
+void drawTabular(QPainter &painter, const QRectF &rect, const QString &text)
+{
+    const QFontMetricsF metrics(painter.font());
+    if (tabularWidth(metrics, text) > rect.width() + 0.01) {
+        painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         metrics.elidedText(text, Qt::ElideRight, rect.width()));
+        return;
+    }
+    const double cell = digitCell(metrics);
+    const double baseline = rect.center().y() + (metrics.ascent() - metrics.descent()) / 2;
+    double x = rect.left();
+    QString run;
+    const auto flush = [&] {
+        if (run.isEmpty())
+            return;
+        painter.drawText(QPointF(x, baseline), run);
+        x += metrics.horizontalAdvance(run);
+        run.clear();
+    };
+    for (const QChar c : text) {
+        if (c.isDigit() && c.unicode() < 128) {
+            flush();
+            const QString digit(c);
+            painter.drawText(QPointF(x + (cell - metrics.horizontalAdvance(digit)) / 2, baseline), digit);
+            x += cell;
+        } else {
+            run += c;
+        }
+    }
+    flush();
+}
+
+void setDecorative(QWidget *widget)
+{
+    widget->setAccessibleName(QString());
+    widget->setProperty("dsDecorative", true);
+}
+
+bool isDecorative(const QWidget *widget)
+{
+    return widget->property("dsDecorative").toBool();
+}
+
+void setHeader(QWidget *widget)
+{
+    widget->setProperty("dsHeader", true);
+}
+
+bool isHeader(const QWidget *widget)
+{
+    return widget->property("dsHeader").toBool();
 }
 
 } // namespace quendle::DS

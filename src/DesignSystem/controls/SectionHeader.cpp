@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "controls/DSLabel.h"
+#include "controls/DSPaint.h"
 #include "tokens/DSColor.h"
 #include "tokens/DSFont.h"
 
@@ -68,6 +69,7 @@ SectionHeader::SectionHeader(const QString &title, const std::optional<QString> 
         spoken << action->title;
     }
     setFixedHeight(int(height));
+    DS::setHeader(this);
     setAccessibleName(spoken.join(QStringLiteral(", ")));
 }
 

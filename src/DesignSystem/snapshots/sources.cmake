@@ -1,4 +1,5 @@
 target_sources(DesignSystem PRIVATE
+  snapshots/ControlSnapshots.cpp
   snapshots/DesignSystemSnapshots.cpp
   snapshots/PointerSimulation.h
   snapshots/PointerSimulation.cpp

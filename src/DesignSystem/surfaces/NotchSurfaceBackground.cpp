@@ -119,7 +119,7 @@ void NotchSurfaceBackground::setRaised(bool raised)
 
 bool NotchSurfaceBackground::showsGlassBody() const
 {
-    return m_raised && DSEnvironment::flag(this, DSEnvironment::notchGlass) && DS::glassThemeAvailable();
+    return m_raised && DSEnvironment::flag(this, DSEnvironment::notchGlass) && DS::glassThemeAvailable(this);
 }
 
 bool NotchSurfaceBackground::showsSheen() const

@@ -26,11 +26,33 @@ void AnimatedValue::setTarget(double target, const std::optional<DS::Spring> &sp
         m_to = target;
         return;
     }
+    m_spring = *spring;
+    m_linear = false;
+    start(target, spring->settlingDuration());
+}
+
+void AnimatedValue::setTargetLinear(double target, double duration)
+{
+    if (duration <= 0) {
+        setImmediately(target);
+        return;
+    }
+    if (target == m_to && m_running)
+        return;
+    if (target == m_value && !m_running) {
+        m_to = target;
+        return;
+    }
+    m_linear = true;
+    start(target, duration);
+}
+
+void AnimatedValue::start(double target, double duration)
+{
     AnimationClock &clock = AnimationClock::shared();
     m_from = m_value;
     m_to = target;
-    m_spring = *spring;
-    m_duration = spring->settlingDuration();
+    m_duration = duration;
     m_start = clock.now();
     if (!m_running) {
         m_running = true;
@@ -59,7 +81,8 @@ void AnimatedValue::step(double now)
         emit valueChanged(m_value);
         return;
     }
-    m_value = m_from + (m_to - m_from) * m_spring.progress(t);
+    const double progress = m_linear ? t / m_duration : m_spring.progress(t);
+    m_value = m_from + (m_to - m_from) * progress;
     emit valueChanged(m_value);
 }
 

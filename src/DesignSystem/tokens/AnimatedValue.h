@@ -21,6 +21,8 @@ public:
 
     // Moves to the target along the spring, or at once when there is none.
     void setTarget(double target, const std::optional<DS::Spring> &spring);
+    // Moves to the target at an even pace over `duration` seconds.
+    void setTargetLinear(double target, double duration);
     void setImmediately(double value);
 
 signals:
@@ -28,6 +30,7 @@ signals:
 
 private:
     void step(double now);
+    void start(double target, double duration);
     void stop();
 
     double m_value;
@@ -37,6 +40,7 @@ private:
     DS::Spring m_spring;
     double m_duration = 0;
     bool m_running = false;
+    bool m_linear = false;
 };
 
 } // namespace quendle

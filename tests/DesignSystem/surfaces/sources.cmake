@@ -1,4 +1,5 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  surfaces/GlassTest.cpp
   surfaces/HoverRowsTest.cpp
   surfaces/HoverSurfaceTest.cpp
   surfaces/LinkedHoverTest.cpp

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+#include "toolbox/ToolID.h"
+
+namespace quendle {
+
+// The square icon of a text tool, tinted by the tool's category. Decorative.
+class ToolTile : public QWidget {
+    Q_OBJECT
+public:
+    ToolTile(ToolID tool, double size, QWidget *parent = nullptr);
+
+    static QColor categoryColor(ToolCategory category);
+    QColor tint() const { return categoryColor(Tools::category(m_tool)); }
+    double cornerRadius() const;
+    QFont glyphFont() const;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    ToolID m_tool;
+    double m_size;
+};
+
+} // namespace quendle

@@ -1,0 +1,236 @@
+#include <QGridLayout>
+#include <QPainter>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "controls/AppIcon.h"
+#include "controls/BrandStatusMark.h"
+#include "controls/DSLabel.h"
+#include "controls/DSResultChip.h"
+#include "controls/DSSegmented.h"
+#include "controls/DSSymbol.h"
+#include "controls/DSSymbols.h"
+#include "controls/DSTruncatingText.h"
+#include "controls/ToolTile.h"
+#include "controls/DSPaint.h"
+#include "notch/NotchTheme.h"
+#include "snapshots/PointerSimulation.h"
+#include "surfaces/DSGlass.h"
+#include "snapshots/SnapshotCatalogue.h"
+#include "tokens/DSColor.h"
+#include "tokens/DSEnvironment.h"
+#include "tokens/DSFont.h"
+
+namespace quendle {
+
+namespace {
+QWidget *stack(const QList<QWidget *> &children, bool horizontal, int spacing, int margin = 0)
+{
+    auto *root = new QWidget;
+    QBoxLayout *layout = horizontal ? static_cast<QBoxLayout *>(new QHBoxLayout(root))
+                                    : static_cast<QBoxLayout *>(new QVBoxLayout(root));
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setSpacing(spacing);
+    for (QWidget *child : children)
+        layout->addWidget(child, 0, horizontal ? Qt::AlignVCenter : Qt::AlignLeft);
+    layout->addStretch(1);
+    return root;
+}
+
+QWidget *caption(const QString &text)
+{
+    auto *label = new DSLabel(text);
+    label->setDSFont(DS::Font::footnote);
+    label->setColor(DS::Color::tertiaryText);
+    return label;
+}
+
+void add(const QString &name, QSize size, std::function<QWidget *()> make, std::function<void(QWidget *)> prepare = {})
+{
+    SnapshotEntry e;
+    e.name = name;
+    e.size = size;
+    e.make = std::move(make);
+    e.prepare = std::move(prepare);
+    SnapshotCatalogue::add(e);
+}
+
+// A rounded card of glass with a caption, as a panel view would draw it.
+class GlassSample : public QWidget {
+public:
+    explicit GlassSample(const QString &text) : m_text(text) { setFixedSize(120, 72); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        DSGlass::paint(p, DS::roundedRect(QRectF(rect()), 14), this);
+        p.setPen(DS::Color::primary);
+        p.setFont(DS::Font::captionStrong);
+        p.drawText(QRectF(rect()).adjusted(10, 8, -10, -8), Qt::AlignLeft | Qt::AlignBottom, m_text);
+    }
+
+private:
+    QString m_text;
+};
+
+// Something colourful behind the glass, so its translucency shows.
+class GlassBackdrop : public QWidget {
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient g(QPointF(0, 0), QPointF(width(), height()));
+        g.setColorAt(0, DS::hex(QStringLiteral("#1E3A8A")));
+        g.setColorAt(0.5, DS::hex(QStringLiteral("#9D174D")));
+        g.setColorAt(1, DS::hex(QStringLiteral("#F59E0B")));
+        p.fillRect(rect(), g);
+        p.setPen(Qt::NoPen);
+        p.setBrush(DS::withOpacity(Qt::white, 0.8));
+        for (int i = 0; i < 6; ++i)
+            p.drawEllipse(QPointF(40 + i * 95, 30 + (i % 2) * 70), 18, 18);
+    }
+};
+
+QWidget *segmentedPair(bool glass)
+{
+    const QList<DSSegmented::Item> items{{QStringLiteral("day"), QStringLiteral("Day")},
+                                         {QStringLiteral("week"), QStringLiteral("Week")},
+                                         {QStringLiteral("month"), QStringLiteral("Month")}};
+    auto *prominent = new DSSegmented(items, QStringLiteral("week"), DSSegmented::Style::prominent);
+    auto *subtle = new DSSegmented(items, QStringLiteral("day"), DSSegmented::Style::subtle);
+    auto *none = new DSSegmented(items, QStringLiteral("year"), DSSegmented::Style::subtle);
+    auto *root = stack({caption(QStringLiteral("prominent")), prominent, caption(QStringLiteral("subtle")), subtle,
+                        caption(QStringLiteral("subtle, no match")), none},
+                       false, 6, 16);
+    if (glass)
+        DSEnvironment::set(root, DSEnvironment::notchGlass, true);
+    return root;
+}
+} // namespace
+
+void registerControlSnapshots()
+{
+    for (bool hover : {false, true}) {
+        add(hover ? QStringLiteral("ds/segmented-hover") : QStringLiteral("ds/segmented"), QSize(300, 190),
+            [] { return segmentedPair(false); },
+            hover ? std::function<void(QWidget *)>([](QWidget *root) {
+                // Hover an unselected segment of each control, and the selected one of the first.
+                const auto controls = root->findChildren<DSSegmented *>();
+                for (DSSegmented *control : controls)
+                    PointerSimulation::enter(control->segments().last(), QPointF(6, 6));
+                PointerSimulation::enter(controls.first()->segments().at(1), QPointF(6, 6));
+            })
+                  : std::function<void(QWidget *)>());
+    }
+    add(QStringLiteral("ds/segmented-glass"), QSize(300, 190), [] { return segmentedPair(true); });
+
+    add(QStringLiteral("ds/tool-tiles-and-result-chips"), QSize(460, 150), [] {
+        QList<QWidget *> tiles;
+        for (ToolID tool : {ToolID::json, ToolID::jwt, ToolID::timestamp, ToolID::uuid, ToolID::regex})
+            tiles << new ToolTile(tool, 32);
+        tiles << new ToolTile(ToolID::color, 20) << new ToolTile(ToolID::lines, 50);
+        QList<QWidget *> chips;
+        const QList<std::pair<QString, ResultChip::Tone>> tones{{QStringLiteral("Valid"), ResultChip::Tone::ok},
+                                                               {QStringLiteral("Expires in 2 h"), ResultChip::Tone::warn},
+                                                               {QStringLiteral("Expired"), ResultChip::Tone::critical},
+                                                               {QStringLiteral("HS256"), ResultChip::Tone::info},
+                                                               {QStringLiteral("12 keys"), ResultChip::Tone::neutral}};
+        for (const auto &[text, tone] : tones)
+            chips << new DSResultChip(ResultChip{text, tone});
+        return stack({stack(tiles, true, 10), stack(chips, true, 8)}, false, 16, 16);
+    });
+
+    add(QStringLiteral("ds/truncating-text"), QSize(340, 230), [] {
+        const QString home = QStringLiteral("/home/ada");
+        const auto line = [&](const QString &text, TextOverflowMode mode, int width,
+                              const std::optional<QString> &help = std::nullopt) {
+            auto *t = new DSTruncatingText(text, mode, DS::Font::caption, help,
+                                           mode == TextOverflowMode::path ? std::optional<QString>(home) : std::nullopt);
+            t->setColor(DS::Color::primary);
+            t->setFixedWidth(width);
+            return t;
+        };
+        return stack({caption(QStringLiteral("path, fits (home as ~)")),
+                      line(QStringLiteral("/home/ada/Projects/quendle"), TextOverflowMode::path, 300),
+                      caption(QStringLiteral("path, 180 wide")),
+                      line(QStringLiteral("/home/ada/Projects/quendle/src/Wembrel/notch/NotchWindow.cpp"),
+                           TextOverflowMode::path, 180),
+                      caption(QStringLiteral("file name, 150 wide")),
+                      line(QStringLiteral("quarterly-report-final-version-3.pdf"), TextOverflowMode::fileName, 150),
+                      caption(QStringLiteral("prose, 200 wide")),
+                      line(QStringLiteral("The build finished with two warnings in the notch window"),
+                           TextOverflowMode::prose, 200)},
+                     false, 3, 14);
+    });
+
+    add(QStringLiteral("ds/app-icons-and-status-marks"), QSize(420, 150), [] {
+        auto *fallback = new AppIcon(std::nullopt, 32, QStringLiteral("app"));
+        auto *known = new AppIcon(QStringLiteral("com.spotify.client"), 32, QStringLiteral("app"));
+        auto *unknown = new AppIcon(QStringLiteral("org.example.NotInstalled"), 32, QStringLiteral("music.note"));
+        auto *plain = new BrandStatusMark(std::nullopt, QStringLiteral("terminal"), std::nullopt);
+        auto *ok = new BrandStatusMark(Brand::claude, QStringLiteral("sparkle"), DS::Color::ok);
+        auto *warn = new BrandStatusMark(Brand::codex, QStringLiteral("sparkle"), DS::Color::warn);
+        auto *busy = new BrandStatusMark(std::nullopt, QStringLiteral("hammer"), DS::Color::info);
+        QList<QWidget *> joins;
+        for (MeetingLink::Service s :
+             {MeetingLink::Service::zoom, MeetingLink::Service::meet, MeetingLink::Service::teams, MeetingLink::Service::webex}) {
+            auto *join = new JoinLabel(s);
+            join->setFont(DS::Font::captionStrong);
+            QPalette palette = join->palette();
+            palette.setColor(QPalette::WindowText, DS::Color::primary);
+            join->setPalette(palette);
+            joins << join;
+        }
+        return stack({stack({fallback, known, unknown}, true, 12), stack({plain, ok, warn, busy}, true, 14),
+                      stack(joins, true, 16)},
+                     false, 14, 16);
+    });
+
+    add(QStringLiteral("ds/glass-surfaces"), QSize(560, 130), [] {
+        auto *root = new GlassBackdrop;
+        auto *layout = new QHBoxLayout(root);
+        layout->setContentsMargins(16, 24, 16, 24);
+        layout->setSpacing(12);
+        DSEnvironment::set(root, DSEnvironment::glassAvailable, true);
+        auto *reduced = new GlassSample(QStringLiteral("Reduced"));
+        DSEnvironment::set(reduced, DSEnvironment::reduceTransparency, true);
+        auto *fallback = new GlassSample(QStringLiteral("Fallback"));
+        DSEnvironment::set(fallback, DSEnvironment::forceFallback, true);
+        auto *regular = new GlassSample(QStringLiteral("Glass"));
+        auto *clear = new GlassSample(QStringLiteral("Clear glass"));
+        DSEnvironment::set(clear, DSEnvironment::notchGlass, true);
+        DSEnvironment::set(clear, DSEnvironment::glassLevel, int(NotchGlass::clear));
+        for (QWidget *w : {static_cast<QWidget *>(reduced), static_cast<QWidget *>(fallback),
+                           static_cast<QWidget *>(regular), static_cast<QWidget *>(clear)})
+            layout->addWidget(w);
+        layout->addStretch(1);
+        return root;
+    });
+
+    // Every symbol of the table, so a wrong or missing icon shows in review.
+    add(QStringLiteral("ds/symbol-table"), QSize(1200, 0), [] {
+        auto *root = new QWidget;
+        auto *grid = new QGridLayout(root);
+        grid->setContentsMargins(12, 12, 12, 12);
+        grid->setHorizontalSpacing(6);
+        grid->setVerticalSpacing(4);
+        const QStringList names = DSSymbols::names() << QStringLiteral("no.such.symbol");
+        const int columns = 6;
+        for (int i = 0; i < names.size(); ++i) {
+            auto *symbol = new DSSymbol(names[i]);
+            symbol->setDSFont(DS::Font::symbol);
+            symbol->setColor(DS::Color::primary);
+            auto *label = new DSLabel(names[i]);
+            label->setDSFont(DS::Font::footnote);
+            label->setColor(DS::Color::secondary);
+            label->setElide(Qt::ElideMiddle);
+            grid->addWidget(symbol, i / columns, 2 * (i % columns));
+            grid->addWidget(label, i / columns, 2 * (i % columns) + 1);
+        }
+        return root;
+    });
+}
+
+} // namespace quendle
