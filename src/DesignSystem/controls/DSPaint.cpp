@@ -83,8 +83,9 @@ double tabularWidth(const QFontMetricsF &metrics, const QString &text)
 
 void drawTabular(QPainter &painter, const QRectF &rect, const QString &text)
 {
-    const QFontMetricsF metrics(painter.font());
-    if (tabularWidth(metrics, text) > rect.width() + 0.01) {
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    // A device with other font metrics than the screen may differ by a fraction of a point.
+    if (tabularWidth(metrics, text) > rect.width() + 1) {
         painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                          metrics.elidedText(text, Qt::ElideRight, rect.width()));
         return;

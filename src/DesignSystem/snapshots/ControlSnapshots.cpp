@@ -11,6 +11,11 @@
 #include "controls/DSSymbol.h"
 #include "controls/DSSymbols.h"
 #include "controls/DSTruncatingText.h"
+#include "controls/GroupCard.h"
+#include "surfaces/LinkedHoverCenter.h"
+#include "tokens/AnimationClock.h"
+#include "tokens/DSMeasure.h"
+#include "controls/StatusChip.h"
 #include "controls/ToolTile.h"
 #include "controls/DSPaint.h"
 #include "notch/NotchTheme.h"
@@ -29,7 +34,8 @@ QWidget *stack(const QList<QWidget *> &children, bool horizontal, int spacing, i
     auto *root = new QWidget;
     QBoxLayout *layout = horizontal ? static_cast<QBoxLayout *>(new QHBoxLayout(root))
                                     : static_cast<QBoxLayout *>(new QVBoxLayout(root));
-    layout->setContentsMargins(margin, margin, margin, margin);
+    // Horizontal rows leave room below for dots that overhang a corner.
+    layout->setContentsMargins(margin, margin, margin, horizontal ? std::max(margin, 4) : margin);
     layout->setSpacing(spacing);
     for (QWidget *child : children)
         layout->addWidget(child, 0, horizontal ? Qt::AlignVCenter : Qt::AlignLeft);
@@ -186,6 +192,54 @@ void registerControlSnapshots()
         return stack({stack({fallback, known, unknown}, true, 12), stack({plain, ok, warn, busy}, true, 14),
                       stack(joins, true, 16)},
                      false, 14, 16);
+    });
+
+    // Pointer resting on "Web app": its server is linked, the database it reaches is
+    // cross-linked, the other row of the group is dimmed.
+    add(QStringLiteral("ds/linked-hover"), QSize(520, 90), [] {
+        auto *root = new QWidget;
+        auto *layout = new QHBoxLayout(root);
+        layout->setContentsMargins(16, 16, 16, 16);
+        layout->setSpacing(10);
+        // The centre's clock, moved by hand in prepare.
+        auto *clock = new QObject(root);
+        clock->setObjectName(QStringLiteral("clock"));
+        clock->setProperty("now", 0.0);
+        auto *center = new LinkedHoverCenter({QStringLiteral("rows")}, [clock] { return clock->property("now").toDouble(); },
+                                             false, root);
+        DSEnvironment::set(root, DSEnvironment::linkedHover, QVariant::fromValue<QObject *>(center));
+        struct Element {
+            const char *key, *title, *links;
+        };
+        for (const Element &e : {Element{"web", "Web app", "server xdb"}, Element{"server", "Vite :5173", ""},
+                                 Element{"db", "Postgres", ""}, Element{"other", "Redis", ""}}) {
+            auto *card = new GroupCard;
+            auto *label = new DSLabel(QString::fromUtf8(e.title));
+            label->setDSFont(DS::Font::rowTitle);
+            card->addRow(new GroupRow(44, label));
+            const QString key = QString::fromLatin1(e.key);
+            const QSet<QString> entities{key == QLatin1String("db") ? QStringLiteral("db") : key};
+            layout->addWidget(new LinkedHoverHost(card, key, entities, QString::fromLatin1(e.links), QStringLiteral("rows"),
+                                                  std::nullopt, DS::Radius::card));
+        }
+        layout->addStretch(1);
+        return root;
+    }, [](QWidget *root) {
+        auto *center = root->findChild<LinkedHoverCenter *>();
+        const auto hosts = root->findChildren<LinkedHoverHost *>();
+        if (!center || hosts.isEmpty())
+            return;
+        PointerSimulation::enter(hosts.first());
+        root->findChild<QObject *>(QStringLiteral("clock"))->setProperty("now", 0.2);
+        center->tick();
+        AnimationClock::shared().advance(2);
+    });
+
+    add(QStringLiteral("ds/status-marks-squeezed"), QSize(300, 70), [] {
+        auto *chip = new StatusChip(QStringLiteral("12 running on this machine right now"), DS::Color::ok);
+        chip->setFixedWidth(150);
+        return stack({chip, new StatusChip(QStringLiteral("1111"), std::nullopt), new StatusChip(QStringLiteral("8888"), std::nullopt)},
+                     true, 8, 16);
     });
 
     add(QStringLiteral("ds/glass-surfaces"), QSize(560, 130), [] {

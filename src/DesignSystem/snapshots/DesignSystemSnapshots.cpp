@@ -48,7 +48,8 @@ QWidget *row(std::initializer_list<QWidget *> children, int spacing = 8)
 {
     auto *root = new QWidget;
     auto *layout = new QHBoxLayout(root);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // Room below for badges and dots that overhang a corner.
+    layout->setContentsMargins(0, 0, 0, 4);
     layout->setSpacing(spacing);
     for (QWidget *child : children)
         layout->addWidget(child, 0, Qt::AlignVCenter);
