@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "controls/AppIcon.h"
+#include "controls/BrandMark.h"
 #include "controls/BrandStatusMark.h"
 #include "controls/DSLabel.h"
 #include "controls/DSResultChip.h"
@@ -22,6 +23,7 @@
 #include "snapshots/PointerSimulation.h"
 #include "surfaces/DSGlass.h"
 #include "snapshots/SnapshotCatalogue.h"
+#include "tokens/DSChrome.h"
 #include "tokens/DSColor.h"
 #include "tokens/DSEnvironment.h"
 #include "tokens/DSFont.h"
@@ -97,6 +99,70 @@ protected:
         for (int i = 0; i < 6; ++i)
             p.drawEllipse(QPointF(40 + i * 95, 30 + (i % 2) * 70), 18, 18);
     }
+};
+
+// The settings window's chrome in one appearance: page title, a group of rows with
+// icon tiles, brand marks in the chrome style, status texts and an accent button.
+class ChromeSheet : public QWidget {
+public:
+    explicit ChromeSheet(bool dark) : m_dark(dark) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        namespace C = DS::Chrome;
+        const C::AppearanceScope scope(m_dark);
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(rect(), C::window());
+        p.setPen(C::label());
+        p.setFont(C::Font::pageTitle());
+        p.drawText(QPointF(20, 34), QStringLiteral("General"));
+        const QRectF group(20, 48, width() - 40, 92);
+        p.setPen(Qt::NoPen);
+        p.setBrush(C::group());
+        p.drawPath(DS::roundedRect(group, C::Metric::groupRadius));
+        const struct {
+            const char *title, *help, *symbol;
+            Brand brand;
+        } rows[] = {{"Launch at login", "Starts with your session", "gearshape.fill", Brand::github},
+                    {"Dev servers", "Watches ports on this machine", "server.rack", Brand::vite}};
+        for (int i = 0; i < 2; ++i) {
+            const double top = group.top() + 46 * i;
+            const QRectF tile(group.left() + 12, top + 12, C::Metric::sidebarTile, C::Metric::sidebarTile);
+            p.setPen(Qt::NoPen);
+            p.setBrush(C::accent());
+            p.drawPath(DS::roundedRect(tile, C::Metric::tileRadius(tile.width())));
+            const double glyph = DSSymbols::side(C::Font::tileGlyphSize(tile.width()));
+            DSSymbols::paint(p, QRectF(tile.center() - QPointF(glyph / 2, glyph / 2), QSizeF(glyph, glyph)),
+                             QString::fromLatin1(rows[i].symbol), C::tileGlyph);
+            p.setPen(C::label());
+            p.setFont(C::Font::row());
+            p.drawText(QPointF(tile.right() + 10, top + 21), QString::fromLatin1(rows[i].title));
+            p.setPen(C::secondaryLabel());
+            p.setFont(C::Font::footnote());
+            p.drawText(QPointF(tile.right() + 10, top + 35), QString::fromLatin1(rows[i].help));
+            BrandMark::paint(p, QRectF(group.right() - 34, top + 12, 22, 22), rows[i].brand, BrandMark::Style::chrome);
+            if (i == 0)
+                p.fillRect(QRectF(tile.right() + 10, top + 45.5, group.right() - tile.right() - 10, 1), C::separator());
+        }
+        p.setFont(C::Font::rowStrong());
+        p.setPen(C::okText());
+        p.drawText(QPointF(20, 166), QStringLiteral("Helper installed"));
+        p.setPen(C::warnText());
+        p.drawText(QPointF(150, 166), QStringLiteral("Needs approval"));
+        p.setPen(C::error());
+        p.drawText(QPointF(280, 166), QStringLiteral("Failed"));
+        const QRectF button(width() - 110, 150, 90, 24);
+        p.setPen(Qt::NoPen);
+        p.setBrush(C::accent());
+        p.drawPath(DS::capsule(button));
+        p.setPen(C::onAccent());
+        p.drawText(button, Qt::AlignCenter, QStringLiteral("Install"));
+    }
+
+private:
+    bool m_dark;
 };
 
 QWidget *segmentedPair(bool glass)
@@ -234,6 +300,11 @@ void registerControlSnapshots()
         center->tick();
         AnimationClock::shared().advance(2);
     });
+
+    for (bool dark : {false, true}) {
+        add(dark ? QStringLiteral("ds/chrome-dark") : QStringLiteral("ds/chrome-light"), QSize(460, 190),
+            [dark] { return new ChromeSheet(dark); });
+    }
 
     add(QStringLiteral("ds/status-marks-squeezed"), QSize(300, 70), [] {
         auto *chip = new StatusChip(QStringLiteral("12 running on this machine right now"), DS::Color::ok);
