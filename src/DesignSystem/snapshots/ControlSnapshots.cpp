@@ -1,32 +1,36 @@
 #include <QGridLayout>
-#include <QPainter>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QVBoxLayout>
 
+#include "controls/AlertCard.h"
 #include "controls/AppIcon.h"
 #include "controls/BrandMark.h"
 #include "controls/BrandStatusMark.h"
 #include "controls/DSLabel.h"
+#include "controls/DSPaint.h"
 #include "controls/DSResultChip.h"
 #include "controls/DSSegmented.h"
 #include "controls/DSSymbol.h"
 #include "controls/DSSymbols.h"
 #include "controls/DSTruncatingText.h"
 #include "controls/GroupCard.h"
-#include "surfaces/LinkedHoverCenter.h"
-#include "tokens/AnimationClock.h"
-#include "tokens/DSMeasure.h"
 #include "controls/StatusChip.h"
 #include "controls/ToolTile.h"
-#include "controls/DSPaint.h"
+#include "notch/AlertCardSize.h"
 #include "notch/NotchTheme.h"
 #include "snapshots/PointerSimulation.h"
-#include "surfaces/DSGlass.h"
 #include "snapshots/SnapshotCatalogue.h"
+#include "surfaces/DSGlass.h"
+#include "surfaces/DSThemedSurface.h"
+#include "surfaces/LinkedHoverCenter.h"
+#include "surfaces/NotchSurfaceBackground.h"
+#include "tokens/AnimationClock.h"
 #include "tokens/DSChrome.h"
 #include "tokens/DSColor.h"
 #include "tokens/DSEnvironment.h"
 #include "tokens/DSFont.h"
+#include "tokens/DSMeasure.h"
 
 namespace quendle {
 
@@ -333,6 +337,44 @@ void registerControlSnapshots()
         layout->addStretch(1);
         return root;
     });
+
+    // The raised panel in the glass theme where the desktop composites: tinted and clear.
+    for (bool clear : {false, true}) {
+        add(clear ? QStringLiteral("ds/notch-surface-glass-clear") : QStringLiteral("ds/notch-surface-glass"), QSize(620, 300),
+            [clear] {
+                auto *root = new GlassBackdrop;
+                auto *layout = new QVBoxLayout(root);
+                layout->setContentsMargins(30, 0, 30, 30);
+                layout->addWidget(new NotchSurfaceBackground(12, 32, true, true, QSizeF(184, 32)));
+                DSEnvironment::set(root, DSEnvironment::glassAvailable, true);
+                NotchThemeModifier::apply(root, NotchTheme::glass, clear ? NotchGlass::clear : NotchGlass::tinted);
+                return root;
+            });
+    }
+
+    // A compact card whose headline leaves room for the eyebrow, at rest and hovered.
+    for (bool hover : {false, true}) {
+        add(hover ? QStringLiteral("ds/alert-card-compact-short-hover") : QStringLiteral("ds/alert-card-compact-short"),
+            QSize(432, 60),
+            [] {
+                AlertCardModel m(QStringLiteral("build.done"), QStringLiteral("hammer.fill"), std::nullopt, std::nullopt,
+                                 QStringLiteral("#0A84FF"), QStringLiteral("Build"), std::nullopt,
+                                 QStringLiteral("Tests passed"),
+                                 AlertCardModel::Action{QStringLiteral("Open"), QStringLiteral("arrow.up.forward.app")}, {},
+                                 2, 6, 0, std::nullopt);
+                auto *root = new QWidget;
+                auto *layout = new QVBoxLayout(root);
+                layout->setContentsMargins(16, 14, 16, 14);
+                layout->addWidget(new AlertCard(m, AlertCountdown{6, std::nullopt, 2.0}, AlertCardSize::compact, {}, {}, {}, {}));
+                layout->addStretch(1);
+                return root;
+            },
+            hover ? std::function<void(QWidget *)>([](QWidget *root) {
+                if (auto *card = root->findChild<AlertCard *>())
+                    PointerSimulation::enter(card);
+            })
+                  : std::function<void(QWidget *)>());
+    }
 
     // Every symbol of the table, so a wrong or missing icon shows in review.
     add(QStringLiteral("ds/symbol-table"), QSize(1200, 0), [] {
