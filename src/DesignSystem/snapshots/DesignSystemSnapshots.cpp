@@ -181,9 +181,12 @@ void registerDesignSystemSnapshots()
     });
 
     add(QStringLiteral("ds/section-header"), QSize(360, 90), [] {
-        return column({new SectionHeader(QStringLiteral("Servers"), QStringLiteral("3 running on this machine"),
-                                         SectionHeader::Action{QStringLiteral("Show all"), {}}),
-                       new SectionHeader(QStringLiteral("Title only"), std::nullopt, std::nullopt)});
+        auto *full = new SectionHeader(QStringLiteral("Servers"), QStringLiteral("3 running on this machine"),
+                                       SectionHeader::Action{QStringLiteral("Show all"), {}});
+        auto *root = column({full, new SectionHeader(QStringLiteral("Title only"), std::nullopt, std::nullopt)});
+        // The full width, so the action sits at the trailing edge.
+        root->layout()->setAlignment(full, Qt::Alignment());
+        return root;
     });
 
     add(QStringLiteral("ds/progress-rings"), QSize(300, 130), [] {

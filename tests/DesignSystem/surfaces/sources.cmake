@@ -3,4 +3,5 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   surfaces/HoverRowsTest.cpp
   surfaces/HoverSurfaceTest.cpp
   surfaces/LinkedHoverTest.cpp
+  surfaces/RimRingTest.cpp
 )
