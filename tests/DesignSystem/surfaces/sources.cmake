@@ -3,5 +3,6 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   surfaces/HoverRowsTest.cpp
   surfaces/HoverSurfaceTest.cpp
   surfaces/LinkedHoverTest.cpp
+  surfaces/NotchShapeTest.cpp
   surfaces/RimRingTest.cpp
 )
