@@ -19,8 +19,9 @@ public:
     double target() const { return m_to; }
     bool isAnimating() const { return m_running; }
 
-    // Moves to the target along the spring, or at once when there is none.
-    void setTarget(double target, const std::optional<DS::Spring> &spring);
+    // Moves to the target along the spring, or at once when there is none. A delay
+    // (seconds on the shared clock) holds the value where it is until it has passed.
+    void setTarget(double target, const std::optional<DS::Spring> &spring, double delay = 0);
     // Moves to the target at an even pace over `duration` seconds.
     void setTargetLinear(double target, double duration);
     void setImmediately(double value);
@@ -30,7 +31,7 @@ signals:
 
 private:
     void step(double now);
-    void start(double target, double duration);
+    void start(double target, double duration, double delay = 0);
     void stop();
 
     double m_value;

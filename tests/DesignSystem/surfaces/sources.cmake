@@ -4,5 +4,6 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   surfaces/HoverSurfaceTest.cpp
   surfaces/LinkedHoverTest.cpp
   surfaces/NotchShapeTest.cpp
+  surfaces/RevealTest.cpp
   surfaces/RimRingTest.cpp
 )
