@@ -1,5 +1,6 @@
 #include "controls/DSPaint.h"
 
+#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QVariant>
@@ -114,10 +115,55 @@ void drawTabular(QPainter &painter, const QRectF &rect, const QString &text)
     flush();
 }
 
+namespace {
+// Decorative marks report themselves invisible; headers carry the heading role.
+class MarkedAccessible : public QAccessibleWidget {
+public:
+    MarkedAccessible(QWidget *widget, bool decorative)
+        : QAccessibleWidget(widget, decorative ? QAccessible::NoRole : QAccessible::Heading), m_decorative(decorative)
+    {
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (m_decorative)
+            s.invisible = true;
+        return s;
+    }
+
+private:
+    bool m_decorative;
+};
+
+QAccessibleInterface *markedFactory(const QString &, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return nullptr;
+    if (isDecorative(widget))
+        return new MarkedAccessible(widget, true);
+    // Buttons keep their own interface; a heading button still reads as a button.
+    if (isHeader(widget) && !widget->inherits("QAbstractButton"))
+        return new MarkedAccessible(widget, false);
+    return nullptr;
+}
+
+void installFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(markedFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+} // namespace
+
 void setDecorative(QWidget *widget)
 {
-    widget->setAccessibleName(QString());
+    installFactory();
+    // Marked before anything asks for its interface, which is then cached.
     widget->setProperty("dsDecorative", true);
+    widget->setAccessibleName(QString());
 }
 
 bool isDecorative(const QWidget *widget)
@@ -127,6 +173,7 @@ bool isDecorative(const QWidget *widget)
 
 void setHeader(QWidget *widget)
 {
+    installFactory();
     widget->setProperty("dsHeader", true);
 }
 

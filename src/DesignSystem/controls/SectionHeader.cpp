@@ -42,6 +42,8 @@ SectionHeader::SectionHeader(const QString &title, const std::optional<QString> 
                              std::optional<Action> action, QWidget *parent)
     : QWidget(parent), m_title(new DSLabel(title))
 {
+    // Marked first: the accessibility interface is made, and cached, on first use.
+    DS::setHeader(this);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
@@ -69,7 +71,6 @@ SectionHeader::SectionHeader(const QString &title, const std::optional<QString> 
         spoken << action->title;
     }
     setFixedHeight(int(height));
-    DS::setHeader(this);
     setAccessibleName(spoken.join(QStringLiteral(", ")));
 }
 

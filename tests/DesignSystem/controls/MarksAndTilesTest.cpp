@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QSet>
@@ -13,6 +14,7 @@
 #include "controls/DSSymbol.h"
 #include "controls/IconTile.h"
 #include "controls/Overhang.h"
+#include "controls/SectionHeader.h"
 #include "controls/ToolTile.h"
 #include "tokens/DSColor.h"
 #include "tokens/DSFont.h"
@@ -214,4 +216,26 @@ TEST(ToolTile, TintRadiusAndGlyph)
     EXPECT_EQ(DS::designSize(ToolTile(ToolID::json, 21).glyphFont()), 13);
     ToolTile tile(ToolID::hash, 20);
     EXPECT_TRUE(DS::isDecorative(&tile));
+}
+
+TEST(Accessibility, DecorativeMarksAreInvisibleAndHeadersAreHeadings)
+{
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    auto *tile = new IconTile(QStringLiteral("bolt.fill"), DS::Color::warn, std::nullopt, std::nullopt, 28);
+    auto *header = new SectionHeader(QStringLiteral("Servers"), std::nullopt, std::nullopt);
+    auto *plain = new QWidget;
+    layout->addWidget(tile);
+    layout->addWidget(header);
+    layout->addWidget(plain);
+    window.show();
+    QAccessibleInterface *mark = QAccessible::queryAccessibleInterface(tile);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->state().invisible);
+    QAccessibleInterface *heading = QAccessible::queryAccessibleInterface(header);
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->role(), QAccessible::Heading);
+    EXPECT_FALSE(heading->state().invisible);
+    // Plain widgets are left alone.
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(plain)->state().invisible);
 }
