@@ -196,3 +196,17 @@ TEST(SectionHeader, LayoutAndAction)
     PointerSimulation::click(header->actionButton());
     EXPECT_EQ(runs, 1);
 }
+
+TEST(TabularDigits, EveryDigitTakesTheSameWidth)
+{
+    DSLabel ones(QStringLiteral("×111"));
+    DSLabel eights(QStringLiteral("×888"));
+    for (DSLabel *label : {&ones, &eights}) {
+        label->setDSFont(DS::Font::captionMono);
+        label->setTabularDigits(true);
+    }
+    EXPECT_EQ(ones.sizeHint(), eights.sizeHint());
+    const QFontMetricsF metrics(DS::Font::captionStrong);
+    EXPECT_EQ(DS::tabularWidth(metrics, QStringLiteral("a1b")), DS::tabularWidth(metrics, QStringLiteral("a0b")));
+    EXPECT_EQ(DS::tabularWidth(metrics, QStringLiteral("abc")), metrics.horizontalAdvance(QStringLiteral("abc")));
+}
