@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 namespace quendle::DS {
 
@@ -54,6 +55,14 @@ QColor brighter(const QColor &color, double amount)
         return color;
     const auto up = [amount](float c) { return float(std::min(1.0, c + amount)); };
     return QColor::fromRgbF(up(color.redF()), up(color.greenF()), up(color.blueF()), color.alphaF());
+}
+
+double pixelScale(const QPainter &painter)
+{
+    const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QTransform t = painter.deviceTransform();
+    const double transform = std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+    return std::max({dpr, transform, 1.0});
 }
 
 namespace {

@@ -24,6 +24,11 @@ QColor mix(const QColor &a, const QColor &b, double t);
 // Raises a colour's brightness by `amount` (0...1) of the way to white.
 QColor brighter(const QColor &color, double amount);
 
+// Pixels per point where the painter draws: the device's pixel ratio, or the
+// scale of the painter's transform when that is larger (a widget rendered into a
+// 2x image paints through a 1x device with a 2x transform).
+double pixelScale(const QPainter &painter);
+
 // Fixed-width digits. Qt 6.4 cannot switch on a font's tabular figures, so each
 // digit is set in a cell as wide as the font's widest digit, centred in it.
 double tabularWidth(const QFontMetricsF &metrics, const QString &text);

@@ -5,6 +5,8 @@
 #include <QSvgRenderer>
 #include <memory>
 
+#include "controls/DSPaint.h"
+
 namespace quendle {
 
 namespace {
@@ -343,7 +345,7 @@ void DSSymbols::paint(QPainter &painter, const QRectF &rect, const QString &name
 {
     if (rect.isEmpty())
         return;
-    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const qreal dpr = DS::pixelScale(painter);
     const QSize pixels((rect.size() * dpr).toSize().expandedTo(QSize(1, 1)));
     static QHash<QString, QImage> cache;
     const QString key = QStringLiteral("%1|%2x%3|%4").arg(name).arg(pixels.width()).arg(pixels.height()).arg(color.rgba(), 0, 16);
