@@ -16,7 +16,7 @@ ToolTile::ToolTile(ToolID tool, double size, QWidget *parent) : QWidget(parent),
     DS::setDecorative(this);
 }
 
-QColor ToolTile::categoryColor(ToolCategory category)
+QColor color(ToolCategory category)
 {
     switch (category) {
     case ToolCategory::format: return DS::Color::ToolCategory::format;
@@ -43,13 +43,13 @@ void ToolTile::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF square(0, 0, m_size, m_size);
-    const QColor color = tint();
+    const QColor ink = tint();
     p.setPen(Qt::NoPen);
-    p.setBrush(DS::withOpacity(color, DS::Color::toolTileFill));
+    p.setBrush(DS::withOpacity(ink, DS::Color::toolTileFill));
     p.drawPath(DS::roundedRect(square, cornerRadius()));
     const double side = DSSymbols::side(DS::designSize(glyphFont()));
     DSSymbols::paint(p, QRectF(square.center() - QPointF(side / 2, side / 2), QSizeF(side, side)),
-                     Tools::symbol(m_tool), color);
+                     Tools::symbol(m_tool), ink);
 }
 
 } // namespace quendle

@@ -7,14 +7,16 @@
 
 namespace quendle {
 
+// The display colour of a tool category.
+QColor color(ToolCategory category);
+
 // The square icon of a text tool, tinted by the tool's category. Decorative.
 class ToolTile : public QWidget {
     Q_OBJECT
 public:
     ToolTile(ToolID tool, double size, QWidget *parent = nullptr);
 
-    static QColor categoryColor(ToolCategory category);
-    QColor tint() const { return categoryColor(Tools::category(m_tool)); }
+    QColor tint() const { return color(Tools::category(m_tool)); }
     double cornerRadius() const;
     QFont glyphFont() const;
 

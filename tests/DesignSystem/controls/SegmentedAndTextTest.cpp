@@ -129,8 +129,8 @@ TEST(ResultChip, ToneColoursAndIdealSize)
                           Case{ResultChip::Tone::critical, DS::Color::errorLabel, DS::Color::errorFill},
                           Case{ResultChip::Tone::info, DS::Color::info, DS::Color::infoFill},
                           Case{ResultChip::Tone::neutral, DS::Color::secondary, DS::Color::fillTertiary}}) {
-        EXPECT_EQ(DSResultChip::textColor(c.tone), c.text);
-        EXPECT_EQ(DSResultChip::fillColor(c.tone), c.fill);
+        EXPECT_EQ(color(c.tone), c.text);
+        EXPECT_EQ(fill(c.tone), c.fill);
     }
     DSResultChip chip(ResultChip{QStringLiteral("Expires in 2 hours and 14 minutes"), ResultChip::Tone::warn});
     const QFontMetricsF fm(chip.font());
