@@ -7,6 +7,7 @@
 #include "controls/DSLabel.h"
 #include "controls/DSSymbol.h"
 #include "controls/DSSymbols.h"
+#include "controls/DSPaint.h"
 #include "controls/DSTruncatingText.h"
 #include "tokens/DSColor.h"
 #include "tokens/DSFont.h"
@@ -97,6 +98,7 @@ AdaptiveGroupToggle::AdaptiveGroupToggle(const QString &name, int count, bool op
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(AdaptiveGroupText::spoken(name, count, open));
+    DS::setHeader(this);
     if (action)
         connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] { action(); });
 }

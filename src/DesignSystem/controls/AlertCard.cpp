@@ -277,6 +277,7 @@ DSLabel *AlertCard::buildCount()
         return nullptr;
     auto *label = new DSLabel(*text);
     label->setDSFont(DS::Font::captionMono);
+    label->setTabularDigits(true);
     label->setColor(DS::Color::secondary);
     label->setElide(Qt::ElideNone);
     label->setAccessibleName(tr("%1 times").arg(m_model.count()));

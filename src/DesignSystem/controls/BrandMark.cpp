@@ -121,7 +121,7 @@ void BrandMark::paint(QPainter &painter, const QRectF &square, Brand brand, Styl
     if (!renderer) {
         DSSymbols::paint(painter, glyph, QStringLiteral("app.dashed"), DS::Color::secondary);
     } else {
-        const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        const qreal dpr = DS::pixelScale(painter);
         QImage image((glyph.size() * dpr).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         {

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "controls/DSPaint.h"
 #include "tokens/DSColor.h"
 
 namespace quendle {
@@ -50,9 +51,17 @@ void DSLabel::setAlignment(Qt::Alignment alignment)
     update();
 }
 
+void DSLabel::setTabularDigits(bool on)
+{
+    m_tabular = on;
+    updateGeometry();
+    update();
+}
+
 int DSLabel::textWidth() const
 {
-    return int(std::ceil(QFontMetricsF(font()).horizontalAdvance(m_text)));
+    const QFontMetricsF metrics(font());
+    return int(std::ceil(m_tabular ? DS::tabularWidth(metrics, m_text) : metrics.horizontalAdvance(m_text)));
 }
 
 QString DSLabel::shownText() const
@@ -81,6 +90,18 @@ void DSLabel::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(m_color);
     p.setFont(font());
+    if (m_tabular && textWidth() <= width()) {
+        // Placed by hand: the text's own width at the label's alignment.
+        const double w = textWidth();
+        QRectF line(rect());
+        if (m_alignment & Qt::AlignRight)
+            line.setLeft(line.right() - w);
+        else if (m_alignment & Qt::AlignHCenter)
+            line.setLeft(line.center().x() - w / 2);
+        line.setWidth(w);
+        DS::drawTabular(p, line, m_text);
+        return;
+    }
     p.drawText(rect(), int(m_alignment) | Qt::TextSingleLine, shownText());
 }
 

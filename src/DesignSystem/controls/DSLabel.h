@@ -21,6 +21,9 @@ public:
     void setElide(Qt::TextElideMode mode);
     Qt::TextElideMode elide() const { return m_elide; }
     void setAlignment(Qt::Alignment alignment);
+    // Digits of equal width, for numbers that change in place.
+    void setTabularDigits(bool on);
+    bool hasTabularDigits() const { return m_tabular; }
     // The text as drawn at the current width.
     QString shownText() const;
     // The text's own width.
@@ -37,6 +40,7 @@ private:
     QColor m_color;
     Qt::TextElideMode m_elide = Qt::ElideRight;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool m_tabular = false;
 };
 
 } // namespace quendle

@@ -16,7 +16,7 @@ DSResultChip::DSResultChip(const ResultChip &chip, QWidget *parent) : QWidget(pa
     setAccessibleName(chip.text);
 }
 
-QColor DSResultChip::textColor(ResultChip::Tone tone)
+QColor color(ResultChip::Tone tone)
 {
     switch (tone) {
     case ResultChip::Tone::ok: return DS::Color::ok;
@@ -28,7 +28,7 @@ QColor DSResultChip::textColor(ResultChip::Tone tone)
     return DS::Color::secondary;
 }
 
-QColor DSResultChip::fillColor(ResultChip::Tone tone)
+QColor fill(ResultChip::Tone tone)
 {
     switch (tone) {
     case ResultChip::Tone::ok: return DS::Color::okFill;
@@ -51,9 +51,9 @@ void DSResultChip::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(fillColor(m_chip.tone));
+    p.setBrush(fill(m_chip.tone));
     p.drawPath(DS::capsule(QRectF(rect())));
-    p.setPen(textColor(m_chip.tone));
+    p.setPen(color(m_chip.tone));
     p.drawText(QRectF(rect()), Qt::AlignCenter | Qt::TextSingleLine, m_chip.text);
 }
 

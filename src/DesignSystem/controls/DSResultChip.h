@@ -6,6 +6,10 @@
 
 namespace quendle {
 
+// The colours of a result's tone: its text and its capsule.
+QColor color(ResultChip::Tone tone);
+QColor fill(ResultChip::Tone tone);
+
 // A tool result's status chip: its text on one line on a tone-coloured capsule,
 // at its ideal size.
 class DSResultChip : public QWidget {
@@ -13,8 +17,6 @@ class DSResultChip : public QWidget {
 public:
     explicit DSResultChip(const ResultChip &chip, QWidget *parent = nullptr);
 
-    static QColor textColor(ResultChip::Tone tone);
-    static QColor fillColor(ResultChip::Tone tone);
     QSize sizeHint() const override;
 
 protected:

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -15,6 +16,8 @@ namespace quendle {
 class DSSymbols {
 public:
     static bool contains(const QString &name);
+    // Every name in the table, sorted.
+    static QStringList names();
     // The icon resource for a name; the placeholder's for an unknown name.
     static QString resource(const QString &name);
     static QString fallbackResource();

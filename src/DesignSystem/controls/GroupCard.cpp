@@ -52,6 +52,8 @@ GroupCard::GroupCard(QWidget *parent) : QWidget(parent), m_layout(new QVBoxLayou
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
+    // The card is as tall as its rows.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_border = new CardBorder(this);
 }
 
@@ -91,7 +93,8 @@ GroupRow::GroupRow(double height, QWidget *content, QWidget *parent)
         layout->addWidget(content, 0, Qt::AlignLeft | Qt::AlignVCenter);
     layout->addStretch(1);
     setMinimumHeight(int(std::ceil(height)));
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // As tall as its content, at least `height`; extra room in the card is not shared out.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_Hover);
     DSEnvironment::set(this, DSEnvironment::hovered, false);
 }

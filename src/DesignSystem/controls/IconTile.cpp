@@ -17,6 +17,7 @@ IconTile::IconTile(const QString &symbol, const QColor &tint, const std::optiona
     : QWidget(parent), m_symbol(symbol), m_tint(tint), m_badge(badge), m_brand(brand), m_size(size)
 {
     setFixedSize(QSize(qRound(size), qRound(size)));
+    DS::setDecorative(this);
     if (m_badge) {
         const QString name = *m_badge;
         const QColor fill = tint;

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "controls/DSLabel.h"
+#include "controls/DSPaint.h"
 #include "tokens/DSColor.h"
 #include "tokens/DSFont.h"
 
@@ -41,6 +42,8 @@ SectionHeader::SectionHeader(const QString &title, const std::optional<QString> 
                              std::optional<Action> action, QWidget *parent)
     : QWidget(parent), m_title(new DSLabel(title))
 {
+    // Marked first: the accessibility interface is made, and cached, on first use.
+    DS::setHeader(this);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);

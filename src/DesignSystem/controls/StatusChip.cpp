@@ -33,7 +33,7 @@ void StatusChip::setText(const QString &text)
 
 double StatusChip::contentWidth() const
 {
-    const double textWidth = QFontMetricsF(font()).horizontalAdvance(m_text);
+    const double textWidth = DS::tabularWidth(QFontMetricsF(font()), m_text);
     return (m_color ? dot + spacing : 0) + textWidth;
 }
 
@@ -73,8 +73,7 @@ void StatusChip::paintEvent(QPaintEvent *)
     }
     p.setPen(DS::Color::primary);
     const QRectF tr = textRect();
-    p.drawText(tr, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-               QFontMetricsF(font()).elidedText(m_text, Qt::ElideRight, tr.width()));
+    DS::drawTabular(p, tr, m_text);
 }
 
 LivePill::LivePill(const QString &text, const QColor &color, QWidget *parent)
@@ -105,6 +104,7 @@ void LivePill::paintEvent(QPaintEvent *)
 StatusDot::StatusDot(const QColor &color, QWidget *parent) : QWidget(parent), m_color(color)
 {
     setFixedSize(8, 8);
+    DS::setDecorative(this);
 }
 
 void StatusDot::setColor(const QColor &color)

@@ -1,12 +1,16 @@
 target_sources(DesignSystem PRIVATE
   controls/AdaptivePill.h
   controls/AdaptivePill.cpp
+  controls/AppIcon.h
+  controls/AppIcon.cpp
   controls/AlertCard.h
   controls/AlertCard.cpp
   controls/AlertCardModel.h
   controls/AlertCardModel.cpp
   controls/BrandMark.h
   controls/BrandMark.cpp
+  controls/BrandStatusMark.h
+  controls/BrandStatusMark.cpp
   controls/CountdownRing.h
   controls/CountdownRing.cpp
   controls/DSResultChip.h
@@ -31,6 +35,8 @@ target_sources(DesignSystem PRIVATE
   controls/DSPressButton.cpp
   controls/DSPressStyle.h
   controls/DSPressStyle.cpp
+  controls/DSSegmented.h
+  controls/DSSegmented.cpp
   controls/DSSymbol.h
   controls/DSSymbol.cpp
   controls/DSSymbols.h
@@ -49,4 +55,6 @@ target_sources(DesignSystem PRIVATE
   controls/Sparkline.cpp
   controls/StatusChip.h
   controls/StatusChip.cpp
+  controls/ToolTile.h
+  controls/ToolTile.cpp
 )

@@ -49,7 +49,8 @@ QWidget *row(std::initializer_list<QWidget *> children, int spacing = 8)
 {
     auto *root = new QWidget;
     auto *layout = new QHBoxLayout(root);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // Room below for badges and dots that overhang a corner.
+    layout->setContentsMargins(0, 0, 0, 4);
     layout->setSpacing(spacing);
     for (QWidget *child : children)
         layout->addWidget(child, 0, Qt::AlignVCenter);
@@ -149,6 +150,7 @@ void registerDesignSystemSnapshots()
         return;
     done = true;
     registerGaugesSnapshots();
+    registerControlSnapshots();
 
     add(QStringLiteral("ds/type-scale"), QSize(420, 300), [] {
         return column({text(QStringLiteral("Hero 1234"), DS::Font::hero),
@@ -181,9 +183,12 @@ void registerDesignSystemSnapshots()
     });
 
     add(QStringLiteral("ds/section-header"), QSize(360, 90), [] {
-        return column({new SectionHeader(QStringLiteral("Servers"), QStringLiteral("3 running on this machine"),
-                                         SectionHeader::Action{QStringLiteral("Show all"), {}}),
-                       new SectionHeader(QStringLiteral("Title only"), std::nullopt, std::nullopt)});
+        auto *full = new SectionHeader(QStringLiteral("Servers"), QStringLiteral("3 running on this machine"),
+                                       SectionHeader::Action{QStringLiteral("Show all"), {}});
+        auto *root = column({full, new SectionHeader(QStringLiteral("Title only"), std::nullopt, std::nullopt)});
+        // The full width, so the action sits at the trailing edge.
+        root->layout()->setAlignment(full, Qt::Alignment());
+        return root;
     });
 
     add(QStringLiteral("ds/progress-rings"), QSize(300, 130), [] {

@@ -41,5 +41,7 @@ public:
 
 // Adds the design system's own views to the catalogue (once).
 void registerDesignSystemSnapshots();
+// The small controls' entries; called by registerDesignSystemSnapshots().
+void registerControlSnapshots();
 
 } // namespace quendle

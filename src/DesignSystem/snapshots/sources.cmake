@@ -1,4 +1,5 @@
 target_sources(DesignSystem PRIVATE
+  snapshots/ControlSnapshots.cpp
   snapshots/DesignSystemSnapshots.cpp
   snapshots/GaugesSnapshots.h
   snapshots/GaugesSnapshots.cpp

@@ -4,14 +4,25 @@
 #include <QPainterPath>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 namespace quendle {
 
 namespace DS {
-// Whether the system glass material exists. Linux has no such material (a
-// compositor's blur is not something Qt can ask for), so every glass view draws
-// its substitute.
-bool glassThemeAvailable();
+// Whether glass can be drawn where the widget is: only when the desktop composites
+// translucent windows (the environment value dsGlassAvailable, off by default).
+// Linux has no system glass material; ours is drawn: a translucent fill, a tint,
+// a top highlight and a light border. Blur behind it is the window's business and
+// only happens where the desktop offers it.
+bool glassThemeAvailable(const QWidget *widget);
+
+namespace Glass {
+// The drawn glass: the regular variant is darker, the clear one lets more through.
+inline constexpr QColor regularFill = QColor(QColor::Rgb, 0x5c00, 0x1c1c, 0x1c1c, 0x2020, 0);
+inline constexpr QColor clearFill = QColor(QColor::Rgb, 0x2e00, 0x2424, 0x2424, 0x2828, 0);
+// Paints glass into a shape: fill, tint, highlight fading down from the top, border.
+void paint(QPainter &painter, const QPainterPath &shape, bool clear, const QColor &tint = QColor());
+} // namespace Glass
 
 namespace Material {
 // The stand-in for the framework's ultra-thin material on the dark notch: a

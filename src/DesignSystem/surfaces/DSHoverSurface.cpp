@@ -224,17 +224,10 @@ void RevealOnHover::follow()
     if (hovered == m_shown)
         return;
     m_shown = hovered;
-    const int ticket = ++m_pending;
     const bool reduce = DSEnvironment::flag(this, DSEnvironment::reduceMotion);
     if (hovered) {
-        const auto start = [this, ticket, reduce] {
-            if (ticket == m_pending && m_shown)
-                m_progress->setTarget(1, DS::Motion::current(MotionPreset::hoverIn, reduce));
-        };
-        if (m_delay > 0)
-            QTimer::singleShot(int(std::round(m_delay * 1000)), this, start);
-        else
-            start();
+        // The delay runs on the animation clock, like the fade itself.
+        m_progress->setTarget(1, DS::Motion::current(MotionPreset::hoverIn, reduce), m_delay);
     } else {
         m_progress->setTarget(0, DS::Motion::current(MotionPreset::hoverOut, reduce));
     }

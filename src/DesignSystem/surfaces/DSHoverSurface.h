@@ -90,7 +90,6 @@ private:
     bool m_shown = false;
     AnimatedValue *m_progress;
     QGraphicsOpacityEffect *m_effect;
-    int m_pending = 0;
 };
 
 // Hides its content while the nearest enclosing hovered element is hovered.

@@ -15,7 +15,7 @@ bool NotchThemeModifier::glassOn(NotchTheme theme, bool glassAvailable, bool for
 
 void NotchThemeModifier::apply(QWidget *root, NotchTheme theme, NotchGlass level)
 {
-    const bool on = glassOn(theme, DS::glassThemeAvailable(), DSEnvironment::flag(root, DSEnvironment::forceFallback),
+    const bool on = glassOn(theme, DS::glassThemeAvailable(root), DSEnvironment::flag(root, DSEnvironment::forceFallback),
                             DSEnvironment::flag(root, DSEnvironment::reduceTransparency));
     DSEnvironment::set(root, DSEnvironment::notchGlass, on);
     DSEnvironment::set(root, DSEnvironment::glassLevel, QVariant::fromValue(int(level)));
@@ -29,7 +29,7 @@ void DSSurfaceFill::paint(QPainter &painter, const QPainterPath &shape, const QC
     painter.setBrush(color);
     painter.drawPath(shape);
     // The glass layer needs the system material; without it the colour stands alone.
-    if (DSEnvironment::flag(widget, DSEnvironment::notchGlass) && DS::glassThemeAvailable()) {
+    if (DSEnvironment::flag(widget, DSEnvironment::notchGlass) && DS::glassThemeAvailable(widget)) {
         painter.setBrush(DS::Material::ultraThin);
         painter.drawPath(shape);
     }

@@ -189,8 +189,11 @@ LinkedHoverHost::LinkedHoverHost(QWidget *content, const HoverElement &element, 
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    if (content)
+    if (content) {
         layout->addWidget(content);
+        // The host is its content's frame: it grows only where the content does.
+        setSizePolicy(content->sizePolicy());
+    }
     for (AnimatedValue *v : {m_linked, m_cross, m_dimmed})
         connect(v, &AnimatedValue::valueChanged, this, [this] {
             m_overlay->update();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "notch/GlassFade.h"
+#include "controls/DSPaint.h"
 #include "surfaces/DSGlass.h"
 #include "surfaces/NotchShape.h"
 #include "surfaces/RimRing.h"
@@ -119,7 +120,7 @@ void NotchSurfaceBackground::setRaised(bool raised)
 
 bool NotchSurfaceBackground::showsGlassBody() const
 {
-    return m_raised && DSEnvironment::flag(this, DSEnvironment::notchGlass) && DS::glassThemeAvailable();
+    return m_raised && DSEnvironment::flag(this, DSEnvironment::notchGlass) && DS::glassThemeAvailable(this);
 }
 
 bool NotchSurfaceBackground::showsSheen() const
@@ -169,6 +170,13 @@ void NotchSurfaceBackground::paintEvent(QPaintEvent *)
             const QSizeF s(m_notch.width() + 2 * GlassFade::feather.width(), m_notch.height() + GlassFade::feather.height());
             p.drawImage(QRectF(QPointF(body.center().x() - s.width() / 2, body.top()), s), fade);
         }
+        p.restore();
+        // The glass slab between the shoulders; its top corners rise out of view.
+        const QRectF between = body.adjusted(m_shoulder, 0, -m_shoulder, 0);
+        p.save();
+        p.setClipRect(between);
+        DS::Glass::paint(p, DS::roundedRect(between.adjusted(0, -m_bottomRadius, 0, 0), m_bottomRadius),
+                         g == NotchGlass::clear);
         p.restore();
     }
 

@@ -42,7 +42,7 @@ PanelRim::Style PanelRimView::effectiveStyle(const QWidget *widget)
     const QVariant v = DSEnvironment::value(widget, DSEnvironment::panelRim);
     const std::optional<PanelRim::Style> requested =
         v.isValid() ? std::optional<PanelRim::Style>(PanelRim::Style(v.toInt())) : std::nullopt;
-    return effectiveStyle(requested, DS::glassThemeAvailable(), DSEnvironment::flag(widget, DSEnvironment::forceFallback),
+    return effectiveStyle(requested, DS::glassThemeAvailable(widget), DSEnvironment::flag(widget, DSEnvironment::forceFallback),
                           DSEnvironment::flag(widget, DSEnvironment::reduceTransparency));
 }
 

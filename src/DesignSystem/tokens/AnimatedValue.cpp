@@ -1,5 +1,7 @@
 #include "tokens/AnimatedValue.h"
 
+#include <algorithm>
+
 #include "tokens/AnimationClock.h"
 
 namespace quendle {
@@ -14,9 +16,9 @@ AnimatedValue::~AnimatedValue()
     stop();
 }
 
-void AnimatedValue::setTarget(double target, const std::optional<DS::Spring> &spring)
+void AnimatedValue::setTarget(double target, const std::optional<DS::Spring> &spring, double delay)
 {
-    if (!spring || spring->settlingDuration() <= 0) {
+    if ((!spring || spring->settlingDuration() <= 0) && delay <= 0) {
         setImmediately(target);
         return;
     }
@@ -26,12 +28,40 @@ void AnimatedValue::setTarget(double target, const std::optional<DS::Spring> &sp
         m_to = target;
         return;
     }
+    if (!spring || spring->settlingDuration() <= 0) {
+        // Only the delay: a step to the target once it has passed.
+        m_linear = true;
+        start(target, 1e-9, delay);
+        return;
+    }
+    m_spring = *spring;
+    m_linear = false;
+    start(target, spring->settlingDuration(), delay);
+}
+
+void AnimatedValue::setTargetLinear(double target, double duration)
+{
+    if (duration <= 0) {
+        setImmediately(target);
+        return;
+    }
+    if (target == m_to && m_running)
+        return;
+    if (target == m_value && !m_running) {
+        m_to = target;
+        return;
+    }
+    m_linear = true;
+    start(target, duration);
+}
+
+void AnimatedValue::start(double target, double duration, double delay)
+{
     AnimationClock &clock = AnimationClock::shared();
     m_from = m_value;
     m_to = target;
-    m_spring = *spring;
-    m_duration = spring->settlingDuration();
-    m_start = clock.now();
+    m_duration = duration;
+    m_start = clock.now() + std::max(0.0, delay);
     if (!m_running) {
         m_running = true;
         clock.retain();
@@ -52,6 +82,8 @@ void AnimatedValue::setImmediately(double value)
 void AnimatedValue::step(double now)
 {
     const double t = now - m_start;
+    if (t < 0)
+        return;
     if (t >= m_duration) {
         const double end = m_to;
         stop();
@@ -59,7 +91,8 @@ void AnimatedValue::step(double now)
         emit valueChanged(m_value);
         return;
     }
-    m_value = m_from + (m_to - m_from) * m_spring.progress(t);
+    const double progress = m_linear ? t / m_duration : m_spring.progress(t);
+    m_value = m_from + (m_to - m_from) * progress;
     emit valueChanged(m_value);
 }
 

@@ -19,8 +19,11 @@ public:
     double target() const { return m_to; }
     bool isAnimating() const { return m_running; }
 
-    // Moves to the target along the spring, or at once when there is none.
-    void setTarget(double target, const std::optional<DS::Spring> &spring);
+    // Moves to the target along the spring, or at once when there is none. A delay
+    // (seconds on the shared clock) holds the value where it is until it has passed.
+    void setTarget(double target, const std::optional<DS::Spring> &spring, double delay = 0);
+    // Moves to the target at an even pace over `duration` seconds.
+    void setTargetLinear(double target, double duration);
     void setImmediately(double value);
 
 signals:
@@ -28,6 +31,7 @@ signals:
 
 private:
     void step(double now);
+    void start(double target, double duration, double delay = 0);
     void stop();
 
     double m_value;
@@ -37,6 +41,7 @@ private:
     DS::Spring m_spring;
     double m_duration = 0;
     bool m_running = false;
+    bool m_linear = false;
 };
 
 } // namespace quendle

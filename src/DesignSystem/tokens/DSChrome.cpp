@@ -10,7 +10,13 @@
 namespace quendle::DS::Chrome {
 
 namespace {
-QPalette palette() { return QGuiApplication::palette(); }
+std::optional<QPalette> &overridePalette()
+{
+    static std::optional<QPalette> p;
+    return p;
+}
+
+QPalette palette() { return overridePalette().value_or(QGuiApplication::palette()); }
 
 // The text styles' sizes of the platform the design was made for.
 enum class TextStyle { LargeTitle, Title2, Title3, Headline, Body, Callout, Footnote, Caption };
@@ -41,6 +47,31 @@ QFont styled(TextStyle style, std::optional<FontToken::Weight> weight = {},
     return t.font();
 }
 } // namespace
+
+AppearanceScope::AppearanceScope(bool dark) : m_previous(overridePalette())
+{
+    overridePalette() = standardPalette(dark);
+}
+
+AppearanceScope::~AppearanceScope()
+{
+    overridePalette() = m_previous;
+}
+
+QPalette standardPalette(bool dark)
+{
+    QPalette p;
+    const QColor window = dark ? DS::hex(QStringLiteral("#1E1E1E")) : DS::hex(QStringLiteral("#ECECEC"));
+    const QColor base = dark ? DS::hex(QStringLiteral("#2A2A2A")) : DS::hex(QStringLiteral("#FFFFFF"));
+    const QColor text = dark ? QColor(Qt::white) : QColor(Qt::black);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Highlight, dark ? DS::hex(QStringLiteral("#0A84FF")) : DS::hex(QStringLiteral("#007AFF")));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    return p;
+}
 
 bool isDark() { return palette().color(QPalette::Window).lightnessF() < 0.5; }
 

@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
+#include <optional>
 
 namespace quendle::DS::Chrome {
 
@@ -26,6 +28,21 @@ inline constexpr QColor tileGlyph = QColor(QColor::Rgb, 0xffff, 0xffff, 0xffff, 
 
 // Whether the application palette is dark (a dark window background).
 bool isDark();
+
+// While it lives, the chrome colours resolve against an explicit light or dark
+// palette instead of the application's (previews and snapshots of both appearances).
+class AppearanceScope {
+public:
+    explicit AppearanceScope(bool dark);
+    ~AppearanceScope();
+    AppearanceScope(const AppearanceScope &) = delete;
+    AppearanceScope &operator=(const AppearanceScope &) = delete;
+
+private:
+    std::optional<QPalette> m_previous;
+};
+// The desktop's plain light or dark palette with the system blue accent.
+QPalette standardPalette(bool dark);
 // The light- and dark-appearance values of the two text colours, for an explicit appearance.
 QColor okText(bool dark);
 QColor warnText(bool dark);

@@ -27,6 +27,9 @@ public:
     static constexpr const char *increasedContrast = "dsIncreasedContrast";
     static constexpr const char *reduceTransparency = "dsReduceTransparency";
     static constexpr const char *fullKeyboardAccess = "dsFullKeyboardAccess";
+    // Whether the desktop blends translucent windows (a compositing manager runs),
+    // so glass can be drawn; the app sets the system default at start-up.
+    static constexpr const char *glassAvailable = "dsGlassAvailable";
 
     static QEvent::Type changedEvent();
 

@@ -1,4 +1,5 @@
 target_sources(WembrelCore PRIVATE
   toolbox/ToolboxKeys.h
   toolbox/ResultChip.h
+  toolbox/ToolID.h
 )

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 
 #include "tokens/DSChrome.h"
+#include "tokens/DSColor.h"
 #include "tokens/DSFont.h"
 #include "tokens/DSMeasure.h"
 #include "tokens/DSPanel.h"
@@ -94,4 +95,23 @@ TEST(PanelTokens, GlassFloorPerVariantAndContrast)
     EXPECT_EQ(DS::Panel::Glass::floor(NotchGlass::clear, true), 0.7);
     EXPECT_EQ(DS::Panel::Glass::floor(NotchGlass::tinted, true), 0.5);
     EXPECT_EQ(DS::Panel::Glass::floor(NotchGlass::tinted, false), 0.28);
+}
+
+TEST(ChromeTokens, FollowAnExplicitAppearance)
+{
+    const QColor before = DS::Chrome::label();
+    {
+        const DS::Chrome::AppearanceScope dark(true);
+        EXPECT_TRUE(DS::Chrome::isDark());
+        EXPECT_EQ(DS::Chrome::label(), QColor(Qt::white));
+        EXPECT_EQ(DS::Chrome::ok(), DS::hex(QStringLiteral("#30D158")));
+        {
+            const DS::Chrome::AppearanceScope light(false);
+            EXPECT_FALSE(DS::Chrome::isDark());
+            EXPECT_EQ(DS::Chrome::label(), QColor(Qt::black));
+            EXPECT_EQ(DS::Chrome::error(), DS::hex(QStringLiteral("#FF3B30")));
+        }
+        EXPECT_TRUE(DS::Chrome::isDark());
+    }
+    EXPECT_EQ(DS::Chrome::label(), before);
 }
