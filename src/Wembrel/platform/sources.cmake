@@ -3,4 +3,8 @@ target_sources(Wembrel PRIVATE
   platform/ScreenCoordinates.cpp
   platform/linux/DBusServiceDirectory.h
   platform/linux/DBusServiceDirectory.cpp
+  platform/linux/CurlHttpTransport.h
+  platform/linux/CurlHttpTransport.cpp
+  platform/linux/QtKeychainSecretStore.h
+  platform/linux/QtKeychainSecretStore.cpp
 )
