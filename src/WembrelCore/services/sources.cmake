@@ -11,4 +11,8 @@ target_sources(WembrelCore PRIVATE
   services/ReminderChannel.cpp
   services/PhoneDelivery.h
   services/PhoneDelivery.cpp
+  services/ReportClient.h
+  services/ReportClient.cpp
+  services/FeedbackModel.h
+  services/FeedbackModel.cpp
 )
