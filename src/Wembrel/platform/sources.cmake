@@ -7,4 +7,6 @@ target_sources(Wembrel PRIVATE
   platform/linux/CurlHttpTransport.cpp
   platform/linux/QtKeychainSecretStore.h
   platform/linux/QtKeychainSecretStore.cpp
+  platform/linux/XdgAutostartLoginItem.h
+  platform/linux/XdgAutostartLoginItem.cpp
 )

@@ -15,4 +15,10 @@ target_sources(WembrelCore PRIVATE
   services/ReportClient.cpp
   services/FeedbackModel.h
   services/FeedbackModel.cpp
+  services/UpdateCue.h
+  services/UpdateCue.cpp
+  services/MemoryWatch.h
+  services/MemoryWatch.cpp
+  services/LaunchAtLogin.h
+  services/LaunchAtLogin.cpp
 )
