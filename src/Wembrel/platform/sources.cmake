@@ -9,4 +9,8 @@ target_sources(Wembrel PRIVATE
   platform/linux/QtKeychainSecretStore.cpp
   platform/linux/XdgAutostartLoginItem.h
   platform/linux/XdgAutostartLoginItem.cpp
+  platform/linux/PactlOutputMuter.h
+  platform/linux/PactlOutputMuter.cpp
+  platform/linux/XTestKeySynth.h
+  platform/linux/XTestKeySynth.cpp
 )

@@ -11,4 +11,6 @@ target_sources(WembrelCore PRIVATE
   keepawake/KeepAwakeRules.h
   keepawake/KeepAwakeRules.cpp
   keepawake/AwayAfterUnlock.h
+  keepawake/StepAwayRestoreRecord.h
+  keepawake/StepAwayRestoreRecord.cpp
 )

@@ -21,4 +21,10 @@ target_sources(WembrelCore PRIVATE
   services/MemoryWatch.cpp
   services/LaunchAtLogin.h
   services/LaunchAtLogin.cpp
+  services/StepAwaySilencer.h
+  services/StepAwaySilencer.cpp
+  services/PastePoster.h
+  services/PastePoster.cpp
+  services/MenuBarModel.h
+  services/MenuBarModel.cpp
 )

@@ -5,4 +5,5 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   services/UpdateCueTest.cpp
   services/MemoryWatchTest.cpp
   services/LaunchAtLoginTest.cpp
+  services/AppServicesTest.cpp
 )
