@@ -3,4 +3,14 @@ target_sources(Wembrel PRIVATE
   platform/ScreenCoordinates.cpp
   platform/linux/DBusServiceDirectory.h
   platform/linux/DBusServiceDirectory.cpp
+  platform/linux/CurlHttpTransport.h
+  platform/linux/CurlHttpTransport.cpp
+  platform/linux/QtKeychainSecretStore.h
+  platform/linux/QtKeychainSecretStore.cpp
+  platform/linux/XdgAutostartLoginItem.h
+  platform/linux/XdgAutostartLoginItem.cpp
+  platform/linux/PactlOutputMuter.h
+  platform/linux/PactlOutputMuter.cpp
+  platform/linux/XTestKeySynth.h
+  platform/linux/XTestKeySynth.cpp
 )

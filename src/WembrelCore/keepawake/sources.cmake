@@ -11,6 +11,8 @@ target_sources(WembrelCore PRIVATE
   keepawake/KeepAwakeRules.h
   keepawake/KeepAwakeRules.cpp
   keepawake/AwayAfterUnlock.h
+  keepawake/StepAwayRestoreRecord.h
+  keepawake/StepAwayRestoreRecord.cpp
 )
 target_sources(WembrelCore PRIVATE
   keepawake/KeepAwakeLog.h

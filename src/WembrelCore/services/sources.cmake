@@ -1,4 +1,30 @@
 target_sources(WembrelCore PRIVATE
   services/AdminRunner.h
   services/AdminRunner.cpp
+  services/HttpClient.h
+  services/HttpClient.cpp
+  services/Keychain.h
+  services/Keychain.cpp
+  services/TelegramSender.h
+  services/TelegramSender.cpp
+  services/ReminderChannel.h
+  services/ReminderChannel.cpp
+  services/PhoneDelivery.h
+  services/PhoneDelivery.cpp
+  services/ReportClient.h
+  services/ReportClient.cpp
+  services/FeedbackModel.h
+  services/FeedbackModel.cpp
+  services/UpdateCue.h
+  services/UpdateCue.cpp
+  services/MemoryWatch.h
+  services/MemoryWatch.cpp
+  services/LaunchAtLogin.h
+  services/LaunchAtLogin.cpp
+  services/StepAwaySilencer.h
+  services/StepAwaySilencer.cpp
+  services/PastePoster.h
+  services/PastePoster.cpp
+  services/MenuBarModel.h
+  services/MenuBarModel.cpp
 )

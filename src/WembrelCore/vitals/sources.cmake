@@ -1,3 +1,9 @@
 target_sources(WembrelCore PRIVATE
   vitals/VitalsKeys.h
+  vitals/SystemLoad.h
+  vitals/SystemLoad.cpp
+  vitals/BatteryState.h
+  vitals/BatteryState.cpp
+  vitals/SystemSampler.h
+  vitals/SystemSampler.cpp
 )
