@@ -147,6 +147,7 @@ void registerDesignSystemSnapshots()
     if (done)
         return;
     done = true;
+    registerFormsSnapshots();
 
     add(QStringLiteral("ds/type-scale"), QSize(420, 300), [] {
         return column({text(QStringLiteral("Hero 1234"), DS::Font::hero),

@@ -1,5 +1,6 @@
 target_sources(DesignSystem PRIVATE
   snapshots/DesignSystemSnapshots.cpp
+  snapshots/FormsSnapshots.cpp
   snapshots/PointerSimulation.h
   snapshots/PointerSimulation.cpp
   snapshots/SnapshotCatalogue.h
