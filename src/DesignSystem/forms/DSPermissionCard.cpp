@@ -21,17 +21,22 @@ DSPermissionCard::DSPermissionCard(const QString &symbol, const QString &hex, co
       m_actions(std::move(actions)), m_demo(demo)
 {
     setMaximumWidth(int(maxWidth));
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     setAccessibleName(title);
-    m_stack = new QVBoxLayout(this);
+    // The stack lives in a body without the card's own layout, so the card can answer
+    // height-for-width at the width it will really have (layouts ask at the offered one).
+    m_body = new QWidget(this);
+    m_stack = new QVBoxLayout(m_body);
     const int pad = int(padding);
     m_stack->setContentsMargins(pad, pad, pad, pad);
     m_stack->setSpacing(16);
-    m_stack->addWidget(new DSIconTile(symbol, hex, std::nullopt, 40, this), 0, Qt::AlignHCenter);
-    auto *titleText = new DSWrappingText(title, DS::Chrome::Font::pageTitle(), DS::Chrome::label(), Qt::AlignHCenter, this);
-    m_stack->addWidget(titleText);
+    m_stack->addWidget(new DSIconTile(symbol, hex, std::nullopt, 40, m_body), 0, Qt::AlignHCenter);
     m_stack->addWidget(
-        new DSWrappingText(reason, DS::Chrome::Font::help(), DS::Chrome::secondaryLabel(), Qt::AlignHCenter, this));
+        new DSWrappingText(title, DS::Chrome::Font::pageTitle(), DS::Chrome::label(), Qt::AlignHCenter, m_body));
+    m_stack->addWidget(
+        new DSWrappingText(reason, DS::Chrome::Font::help(), DS::Chrome::secondaryLabel(), Qt::AlignHCenter, m_body));
     if (m_demo)
         m_stack->addWidget(m_demo, 0, Qt::AlignHCenter);
     rebuild();
@@ -79,7 +84,7 @@ void DSPermissionCard::rebuild()
     m_secondary = nullptr;
     m_link = nullptr;
 
-    m_dynamic = new QWidget(this);
+    m_dynamic = new QWidget(m_body);
     auto *column = new QVBoxLayout(m_dynamic);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
@@ -89,19 +94,17 @@ void DSPermissionCard::rebuild()
         auto *block = new QVBoxLayout(m_statusBlock);
         block->setContentsMargins(0, 0, 0, 0);
         block->setSpacing(4);
-        auto *line = new QHBoxLayout;
-        line->setSpacing(8);
-        line->addStretch(1);
-        if (m_style.busy) {
-            m_spinner = new DSSpinner(16, m_statusBlock);
-            line->addWidget(m_spinner, 0, Qt::AlignVCenter);
-        }
         m_statusLabel = new DSStatusLabel(*m_style.status, statusSymbol(m_style.tone), !m_style.busy,
                                           DS::Chrome::Font::caption(), statusColor(m_style.tone), Qt::AlignHCenter,
                                           m_statusBlock);
-        line->addWidget(m_statusLabel, 0, Qt::AlignVCenter);
-        line->addStretch(1);
-        block->addLayout(line);
+        if (m_style.busy) {
+            // The spinner takes the symbol's place, hidden from assistive technology.
+            auto *spinner = new DSSpinner(16);
+            spinner->setAccessibleName(QString());
+            m_statusLabel->setLeading(spinner);
+            m_spinner = spinner;
+        }
+        block->addWidget(m_statusLabel);
         if (m_detail && m_state.kind != PermissionCardState::Kind::granted) {
             m_detailText = new DSWrappingText(*m_detail, DS::Chrome::Font::footnote(), DS::Chrome::secondaryLabel(),
                                               Qt::AlignHCenter, m_statusBlock);
@@ -144,13 +147,33 @@ void DSPermissionCard::rebuild()
         column->addWidget(m_link, 0, Qt::AlignHCenter);
     }
     m_stack->addWidget(m_dynamic);
+    m_stack->activate();
+    updateGeometry();
     update();
 }
 
 QSize DSPermissionCard::sizeHint() const
 {
-    const QSize hint = QWidget::sizeHint();
-    return {std::min(hint.width(), int(maxWidth)), hint.height()};
+    const int w = std::min(m_stack->sizeHint().width(), int(maxWidth));
+    return {w, heightForWidth(w)};
+}
+
+QSize DSPermissionCard::minimumSizeHint() const
+{
+    const int w = std::min(m_stack->minimumSize().width(), int(maxWidth));
+    return {w, heightForWidth(w)};
+}
+
+int DSPermissionCard::heightForWidth(int width) const
+{
+    // Never wider than the card can be, nor (when aligned in its container) than it wants to be.
+    const int w = std::min({width, int(maxWidth), m_stack->sizeHint().width()});
+    return m_stack->totalHeightForWidth(w);
+}
+
+void DSPermissionCard::resizeEvent(QResizeEvent *)
+{
+    m_body->setGeometry(rect());
 }
 
 void DSPermissionCard::paintEvent(QPaintEvent *)

@@ -55,9 +55,13 @@ public:
     static constexpr double cornerRadius = 14;
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void resizeEvent(QResizeEvent *) override;
 
 private:
     void rebuild();
@@ -68,6 +72,7 @@ private:
     PermissionCardStyle m_style;
     Actions m_actions;
     QWidget *m_demo;
+    QWidget *m_body;
     QVBoxLayout *m_stack;
     QWidget *m_dynamic = nullptr;
     QWidget *m_statusBlock = nullptr;

@@ -16,6 +16,8 @@ public:
     // The angle of the arc's start, in degrees, at the clock's time.
     double angle() const;
 
+    QSize sizeHint() const override { return minimumSize(); }
+
     static constexpr double turnsPerSecond = 1.0;
 
 protected:

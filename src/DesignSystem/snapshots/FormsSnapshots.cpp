@@ -81,7 +81,11 @@ QWidget *settingsPage(const std::optional<DSFormFold> &fold, const std::optional
     alerts->addRow(disabled);
     alerts->addRow(new DSFormRow(QStringLiteral("Card size"), std::nullopt, std::nullopt, false,
                                  chooser(QStringLiteral("Regular"))));
-    alerts->addRow(formSearchHit(value(QStringLiteral("   Custom row marked as a search hit")),
+    auto *custom = new QWidget;
+    auto *customLayout = new QHBoxLayout(custom);
+    customLayout->setContentsMargins(12, 8, 12, 8);
+    customLayout->addWidget(value(QStringLiteral("Custom row marked as a search hit")));
+    alerts->addRow(formSearchHit(custom,
                                  {QStringLiteral("Custom"), QStringLiteral("Custom row")}));
     layout->addWidget(alerts);
 
@@ -114,7 +118,7 @@ QWidget *demoStrip()
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(new DSIconTile(QStringLiteral("calendar"), QStringLiteral("#FF453A"), std::nullopt, 28));
     row->addWidget(new DSWrappingText(QStringLiteral("Stand-up in 5 min"), DS::Chrome::Font::row(), DS::Chrome::label(),
-                                      Qt::AlignLeft));
+                                      Qt::AlignLeft | Qt::AlignVCenter));
     return demo;
 }
 

@@ -89,10 +89,10 @@ TEST(DSPermissionCard, PartsFollowTheState)
     {
         Shown s(PermissionCardState::of(K::granted));
         ASSERT_NE(s.card->statusLabel(), nullptr);
-        EXPECT_EQ(s.card->statusLabel()->title()->text(), QStringLiteral("Allowed"));
-        EXPECT_EQ(s.card->statusLabel()->title()->color(), DS::Chrome::okText());
-        ASSERT_NE(s.card->statusLabel()->icon(), nullptr);
-        EXPECT_EQ(s.card->statusLabel()->icon()->name(), QStringLiteral("checkmark.circle.fill"));
+        EXPECT_EQ(s.card->statusLabel()->title(), QStringLiteral("Allowed"));
+        EXPECT_EQ(s.card->statusLabel()->color(), DS::Chrome::okText());
+        EXPECT_TRUE(s.card->statusLabel()->showsIcon());
+        EXPECT_EQ(s.card->statusLabel()->symbol(), QStringLiteral("checkmark.circle.fill"));
         EXPECT_EQ(s.card->detailText(), nullptr); // never the detail once granted
         EXPECT_EQ(s.card->actionButton()->title(), QStringLiteral("Continue"));
         EXPECT_EQ(s.card->secondaryButton(), nullptr);
@@ -100,8 +100,8 @@ TEST(DSPermissionCard, PartsFollowTheState)
     }
     {
         Shown s(PermissionCardState::of(K::denied));
-        EXPECT_EQ(s.card->statusLabel()->icon()->name(), QStringLiteral("exclamationmark.triangle.fill"));
-        EXPECT_EQ(s.card->statusLabel()->title()->color(), DS::Chrome::warnText());
+        EXPECT_EQ(s.card->statusLabel()->symbol(), QStringLiteral("exclamationmark.triangle.fill"));
+        EXPECT_EQ(s.card->statusLabel()->color(), DS::Chrome::warnText());
         ASSERT_NE(s.card->detailText(), nullptr);
         EXPECT_EQ(s.card->detailText()->text(), QStringLiteral("Look under Privacy"));
         EXPECT_EQ(s.card->statusBlock()->accessibleName(), QStringLiteral("Turned off in System Settings. Look under Privacy"));
@@ -110,7 +110,11 @@ TEST(DSPermissionCard, PartsFollowTheState)
         Shown s(PermissionCardState::waitingInSettings(true));
         ASSERT_NE(s.card->spinner(), nullptr);
         EXPECT_FALSE(s.card->statusLabel()->showsIcon());
-        EXPECT_LT(s.card->spinner()->mapTo(s.card, QPoint()).x(), s.card->statusLabel()->mapTo(s.card, QPoint()).x());
+        EXPECT_EQ(s.card->spinner()->parentWidget(), s.card->statusLabel());
+        EXPECT_NEAR(s.card->spinner()->geometry().right() + 1 + 8, s.card->statusLabel()->titleRect().left(), 1);
+        // Wrapped status and detail get the whole height their lines need.
+        for (QWidget *w : {static_cast<QWidget *>(s.card->statusLabel()), static_cast<QWidget *>(s.card->detailText())})
+            EXPECT_GE(w->height(), w->heightForWidth(w->width()));
         ASSERT_NE(s.card->linkButton(), nullptr);
         EXPECT_EQ(s.card->linkButton()->title(), QStringLiteral("Open System Settings Again"));
         s.card->linkButton()->click();
@@ -118,7 +122,8 @@ TEST(DSPermissionCard, PartsFollowTheState)
         // The owner's re-check ends: the symbol takes the spinner's place.
         s.card->setState(PermissionCardState::waitingInSettings(false));
         EXPECT_EQ(s.card->spinner(), nullptr);
-        EXPECT_EQ(s.card->statusLabel()->icon()->name(), QStringLiteral("info.circle"));
+        EXPECT_TRUE(s.card->statusLabel()->showsIcon());
+        EXPECT_EQ(s.card->statusLabel()->symbol(), QStringLiteral("info.circle"));
         EXPECT_EQ(s.card->actionButton()->title(), QStringLiteral("Check Again"));
     }
     {
