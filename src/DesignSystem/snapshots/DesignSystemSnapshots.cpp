@@ -151,6 +151,7 @@ void registerDesignSystemSnapshots()
     done = true;
     registerGaugesSnapshots();
     registerControlSnapshots();
+    registerFormsSnapshots();
 
     add(QStringLiteral("ds/type-scale"), QSize(420, 300), [] {
         return column({text(QStringLiteral("Hero 1234"), DS::Font::hero),

@@ -43,5 +43,7 @@ public:
 void registerDesignSystemSnapshots();
 // The small controls' entries; called by registerDesignSystemSnapshots().
 void registerControlSnapshots();
+// The settings-form, onboarding and small-control views (called by the above).
+void registerFormsSnapshots();
 
 } // namespace quendle
