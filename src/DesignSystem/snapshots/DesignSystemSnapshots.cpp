@@ -149,6 +149,7 @@ void registerDesignSystemSnapshots()
         return;
     done = true;
     registerGaugesSnapshots();
+    registerFormsSnapshots();
 
     add(QStringLiteral("ds/type-scale"), QSize(420, 300), [] {
         return column({text(QStringLiteral("Hero 1234"), DS::Font::hero),

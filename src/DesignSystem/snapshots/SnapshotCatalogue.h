@@ -41,5 +41,7 @@ public:
 
 // Adds the design system's own views to the catalogue (once).
 void registerDesignSystemSnapshots();
+// The settings-form, onboarding and small-control views (called by the above).
+void registerFormsSnapshots();
 
 } // namespace quendle

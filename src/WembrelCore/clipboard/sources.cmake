@@ -1,5 +1,6 @@
 target_sources(WembrelCore PRIVATE
   clipboard/ClipDisplayKind.h
+  clipboard/ClipDisplayKindTint.h
   clipboard/ClipFilter.h
   clipboard/ClipboardClearAfter.h
   clipboard/ClipboardKeys.h

@@ -1,0 +1,167 @@
+#include "forms/DSPermissionCard.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "controls/DSPaint.h"
+#include "forms/DSIconTile.h"
+#include "forms/DSSpinner.h"
+#include "forms/DSStatusLabel.h"
+#include "forms/FormText.h"
+#include "tokens/DSChrome.h"
+
+namespace quendle {
+
+DSPermissionCard::DSPermissionCard(const QString &symbol, const QString &hex, const QString &title,
+                                   const QString &reason, const PermissionCardState &state,
+                                   const std::optional<QString> &detail, Actions actions, QWidget *demo,
+                                   QWidget *parent)
+    : QWidget(parent), m_title(title), m_detail(detail), m_state(state), m_style(PermissionCardStyle::resolve(state)),
+      m_actions(std::move(actions)), m_demo(demo)
+{
+    setMaximumWidth(int(maxWidth));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setAccessibleName(title);
+    m_stack = new QVBoxLayout(this);
+    const int pad = int(padding);
+    m_stack->setContentsMargins(pad, pad, pad, pad);
+    m_stack->setSpacing(16);
+    m_stack->addWidget(new DSIconTile(symbol, hex, std::nullopt, 40, this), 0, Qt::AlignHCenter);
+    auto *titleText = new DSWrappingText(title, DS::Chrome::Font::pageTitle(), DS::Chrome::label(), Qt::AlignHCenter, this);
+    m_stack->addWidget(titleText);
+    m_stack->addWidget(
+        new DSWrappingText(reason, DS::Chrome::Font::help(), DS::Chrome::secondaryLabel(), Qt::AlignHCenter, this));
+    if (m_demo)
+        m_stack->addWidget(m_demo, 0, Qt::AlignHCenter);
+    rebuild();
+}
+
+QString DSPermissionCard::statusSymbol(PermissionCardStyle::Tone tone)
+{
+    switch (tone) {
+    case PermissionCardStyle::Tone::ok: return QStringLiteral("checkmark.circle.fill");
+    case PermissionCardStyle::Tone::warn: return QStringLiteral("exclamationmark.triangle.fill");
+    case PermissionCardStyle::Tone::neutral: return QStringLiteral("info.circle");
+    }
+    return QStringLiteral("info.circle");
+}
+
+QColor DSPermissionCard::statusColor(PermissionCardStyle::Tone tone)
+{
+    switch (tone) {
+    case PermissionCardStyle::Tone::ok: return DS::Chrome::okText();
+    case PermissionCardStyle::Tone::warn: return DS::Chrome::warnText();
+    case PermissionCardStyle::Tone::neutral: return DS::Chrome::secondaryLabel();
+    }
+    return DS::Chrome::secondaryLabel();
+}
+
+void DSPermissionCard::setState(const PermissionCardState &state)
+{
+    m_state = state;
+    setStyle(PermissionCardStyle::resolve(state));
+}
+
+void DSPermissionCard::setStyle(const PermissionCardStyle &style)
+{
+    m_style = style;
+    rebuild();
+}
+
+void DSPermissionCard::rebuild()
+{
+    delete m_dynamic;
+    m_statusBlock = nullptr;
+    m_statusLabel = nullptr;
+    m_spinner = nullptr;
+    m_detailText = nullptr;
+    m_secondary = nullptr;
+    m_link = nullptr;
+
+    m_dynamic = new QWidget(this);
+    auto *column = new QVBoxLayout(m_dynamic);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+
+    if (m_style.status) {
+        m_statusBlock = new QWidget(m_dynamic);
+        auto *block = new QVBoxLayout(m_statusBlock);
+        block->setContentsMargins(0, 0, 0, 0);
+        block->setSpacing(4);
+        auto *line = new QHBoxLayout;
+        line->setSpacing(8);
+        line->addStretch(1);
+        if (m_style.busy) {
+            m_spinner = new DSSpinner(16, m_statusBlock);
+            line->addWidget(m_spinner, 0, Qt::AlignVCenter);
+        }
+        m_statusLabel = new DSStatusLabel(*m_style.status, statusSymbol(m_style.tone), !m_style.busy,
+                                          DS::Chrome::Font::caption(), statusColor(m_style.tone), Qt::AlignHCenter,
+                                          m_statusBlock);
+        line->addWidget(m_statusLabel, 0, Qt::AlignVCenter);
+        line->addStretch(1);
+        block->addLayout(line);
+        if (m_detail && m_state.kind != PermissionCardState::Kind::granted) {
+            m_detailText = new DSWrappingText(*m_detail, DS::Chrome::Font::footnote(), DS::Chrome::secondaryLabel(),
+                                              Qt::AlignHCenter, m_statusBlock);
+            m_detailText->setSelectable(true);
+            block->addWidget(m_detailText);
+        }
+        // One element for assistive technology.
+        m_statusBlock->setAccessibleName(m_detailText ? *m_style.status + QStringLiteral(". ") + *m_detail
+                                                      : *m_style.status);
+        column->addWidget(m_statusBlock);
+    }
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    buttons->addStretch(1);
+    if (m_style.secondary) {
+        m_secondary = new ChromeButton(*m_style.secondary, ChromeButton::Kind::standard, m_dynamic);
+        connect(m_secondary, &QAbstractButton::clicked, this, [this] {
+            if (m_actions.onSecondary)
+                m_actions.onSecondary();
+        });
+        buttons->addWidget(m_secondary);
+    }
+    m_action = new ChromeButton(m_style.action, ChromeButton::Kind::prominent, m_dynamic);
+    m_action->setEnabled(m_style.actionEnabled);
+    connect(m_action, &QAbstractButton::clicked, this, [this] {
+        if (m_actions.onAction)
+            m_actions.onAction();
+    });
+    buttons->addWidget(m_action);
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+
+    if (m_style.link) {
+        m_link = new ChromeButton(*m_style.link, ChromeButton::Kind::link, m_dynamic);
+        connect(m_link, &QAbstractButton::clicked, this, [this] {
+            if (m_actions.onLink)
+                m_actions.onLink();
+        });
+        column->addWidget(m_link, 0, Qt::AlignHCenter);
+    }
+    m_stack->addWidget(m_dynamic);
+    update();
+}
+
+QSize DSPermissionCard::sizeHint() const
+{
+    const QSize hint = QWidget::sizeHint();
+    return {std::min(hint.width(), int(maxWidth)), hint.height()};
+}
+
+void DSPermissionCard::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame(rect());
+    p.setPen(Qt::NoPen);
+    p.setBrush(DS::Chrome::group());
+    p.drawPath(DS::roundedRect(frame, cornerRadius));
+    DS::strokeInside(p, frame, cornerRadius, 0.5, DS::Chrome::separator());
+}
+
+} // namespace quendle
