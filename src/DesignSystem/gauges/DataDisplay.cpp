@@ -109,7 +109,10 @@ QFont KeyValueList::labelFont()
 
 QFont KeyValueList::valueFont()
 {
-    return DS::Font::headline;
+    // Fixed-width digits keep changing values from jittering.
+    DS::FontToken token = DS::Font::headline;
+    token.digits = true;
+    return token;
 }
 
 double KeyValueList::rowHeight()
