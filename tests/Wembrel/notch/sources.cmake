@@ -1,0 +1,10 @@
+target_sources(WembrelTests PRIVATE
+  notch/NotchModelAlertTest.cpp
+  notch/NotchModelEarsTest.cpp
+  notch/NotchModelEscapeKeyTest.cpp
+  notch/NotchModelFixture.h
+  notch/NotchModelHomeTest.cpp
+  notch/NotchModelLayoutTest.cpp
+  notch/NotchModelNavigationTest.cpp
+  notch/NotchModelSendTest.cpp
+)
