@@ -3,6 +3,7 @@ target_sources(WembrelTests PRIVATE
   notch/NotchModelEarsTest.cpp
   notch/NotchModelEscapeKeyTest.cpp
   notch/NotchModelFixture.h
+  notch/NotchModelFocusTest.cpp
   notch/NotchModelHomeTest.cpp
   notch/NotchModelLayoutTest.cpp
   notch/NotchModelNavigationTest.cpp
