@@ -8,4 +8,5 @@ target_sources(WembrelTests PRIVATE
   notch/NotchModelLayoutTest.cpp
   notch/NotchModelNavigationTest.cpp
   notch/NotchModelSendTest.cpp
+  notch/NotchSchedulerTest.cpp
 )
