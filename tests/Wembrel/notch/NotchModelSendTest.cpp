@@ -219,3 +219,43 @@ TEST_F(NotchModelTest, CollapseResetsOpenPanelStateAndReleasesBothEscapeKeys)
 }
 
 } // namespace quendle
+
+namespace quendle {
+
+TEST_F(NotchModelTest, ChangesCarryTheMotionViewsAnimateThemWith)
+{
+    QList<std::optional<MotionPreset>> presentationMotions;
+    QObject::connect(model.get(), &NotchModel::presentationChanged, model.get(), [&] {
+        presentationMotions.append(model->transaction() ? model->transaction()->preset : std::nullopt);
+    });
+    open();
+    leaveAndCollapse();
+    EXPECT_EQ(presentationMotions, (QList<std::optional<MotionPreset>>{MotionPreset::open, MotionPreset::close}));
+    EXPECT_FALSE(model->transaction()); // nothing lingers after a change
+
+    // A new menu-bar measurement re-lays the ears out with the navigate motion while they show.
+    model->arbiter().post(activity(QStringLiteral("timers.run"), 40));
+    model->refreshLineup();
+    std::optional<NotchAnimation> configMotion;
+    QObject::connect(model.get(), &NotchModel::configChanged, model.get(), [&] { configMotion = model->transaction(); });
+    menuBar.setGaps(MenuBarGaps{60, 60, {}});
+    ASSERT_TRUE(configMotion);
+    EXPECT_EQ(configMotion->preset, MotionPreset::navigate);
+    EXPECT_EQ(model->config().earWidth, 52);
+}
+
+TEST_F(NotchModelTest, ReducedMotionComesFromTheSettingOrTheSystem)
+{
+    EXPECT_FALSE(model->reducesMotion());
+    model->systemReducesMotion = [] { return true; };
+    EXPECT_TRUE(model->reducesMotion());
+    model->systemReducesMotion = [] { return false; };
+    settings.setValue(Keys::reduceEffects, true);
+    EXPECT_TRUE(model->reducesMotion());
+    // Speed divides the motion's duration, clamped to 0.25...4.
+    settings.setValue(Keys::reduceEffects, false);
+    settings.setValue(Keys::animationSpeed, 10.0);
+    EXPECT_DOUBLE_EQ(model->motionSpec(MotionPreset::open)->duration, spec(MotionPreset::open).duration / 4);
+}
+
+} // namespace quendle
