@@ -52,6 +52,34 @@ TEST(ActivityArbiterTest, ConfirmationHoldsANotificationBackAndReleasesIt)
     EXPECT_EQ(arbiter.nextChange(t0), at(2));
 }
 
+TEST(ActivityArbiterTest, NothingWaitsMoreThanFiveSecondsAndRepostsKeepTheirPlace)
+{
+    ActivityArbiter arbiter;
+    arbiter.post(make(QStringLiteral("note"), 70, 4), t0);
+    Activity first = make(QStringLiteral("first"), 50, 3);
+    first.userAction = t0;
+    arbiter.post(first, t0);
+    Activity second = make(QStringLiteral("second"), 50, 7, 4);
+    second.userAction = at(4);
+    arbiter.post(second, at(4));
+    EXPECT_EQ(arbiter.activities().value(QStringLiteral("note")).showsAfter, at(5));
+    // Released activities win over protected ones.
+    EXPECT_EQ(idOf(arbiter.current(at(5.5), 8)), QStringLiteral("note"));
+
+    ActivityArbiter queue;
+    Activity confirmation = make(QStringLiteral("copied"), 50, 2);
+    confirmation.userAction = t0;
+    queue.post(confirmation, t0);
+    queue.post(make(QStringLiteral("toast"), 60, 4, 0), t0);
+    EXPECT_EQ(queue.activities().value(QStringLiteral("toast")).showsAfter, at(2));
+    // A re-post while held keeps its wait and its full display time.
+    queue.post(make(QStringLiteral("toast"), 60, 5, 1), at(1));
+    const Activity toast = queue.activities().value(QStringLiteral("toast"));
+    EXPECT_EQ(toast.showsAfter, at(2));
+    EXPECT_EQ(toast.expiresAt, at(6));
+    EXPECT_EQ(toast.waitingSince, t0);
+}
+
 TEST(ActivityArbiterTest, CurrentRanksTransientsThenRotatesLastingOnes)
 {
     ActivityArbiter arbiter;
