@@ -13,4 +13,9 @@ target_sources(Wembrel PRIVATE
   platform/linux/PactlOutputMuter.cpp
   platform/linux/XTestKeySynth.h
   platform/linux/XTestKeySynth.cpp
+  platform/linux/X11NotchWindowSystem.h
+  platform/linux/X11NotchWindowSystem.cpp
 )
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(QUENDLE_XCB REQUIRED IMPORTED_TARGET xcb xcb-shape)
+target_link_libraries(Wembrel PRIVATE PkgConfig::QUENDLE_XCB)
