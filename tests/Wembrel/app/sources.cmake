@@ -4,6 +4,7 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   app/CommandLineTest.cpp
   app/InstanceChannelTest.cpp
   app/ModuleContextTest.cpp
+  app/NotchScreenChoiceTest.cpp
   app/ModuleRegistryTest.cpp
   app/StatusReportTest.cpp
   app/TerminationTest.cpp
