@@ -95,7 +95,9 @@ int main(int argc, char **argv)
     InstanceChannel channel(InstanceChannel::runtimeFolder());
     if (channel.forward(links))
         return 0;
-    if (!channel.listen())
+    if (!channel.listen() && channel.forward(links))
+        return 0;
+    if (!channel.isListening())
         qCWarning(lcShell, "app: the single-instance socket is unavailable; links from other launches are not received");
 
     static FileUserDefaults standardDefaults;
