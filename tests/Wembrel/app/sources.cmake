@@ -5,6 +5,7 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   app/InstanceChannelTest.cpp
   app/ModuleContextTest.cpp
   app/NotchScreenChoiceTest.cpp
+  app/NotifierTest.cpp
   app/ModuleRegistryTest.cpp
   app/StatusReportTest.cpp
   app/TerminationTest.cpp
