@@ -1,3 +1,8 @@
 target_sources(WembrelCore PRIVATE
   ears/Activity.h
+  ears/ActivityArbiter.cpp
+  ears/ActivityArbiter.h
+  ears/EarContent.cpp
+  ears/EarContent.h
+  ears/MenuBarScanner.h
 )

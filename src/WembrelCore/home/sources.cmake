@@ -1,6 +1,8 @@
 target_sources(WembrelCore PRIVATE
   home/HomeKeys.h
   home/HomeWidgetKind.h
+  home/HomeWidgetLayout.cpp
+  home/HomeWidgetLayout.h
   home/MediaSize.h
   home/QuickToggles.cpp
   home/QuickToggles.h

@@ -1,4 +1,5 @@
 target_sources(WembrelCore PRIVATE
+  hotkeys/HotkeyBinder.h
   hotkeys/HotkeyKeys.h
   hotkeys/KeyCodes.cpp
   hotkeys/KeyCodes.h
@@ -11,4 +12,6 @@ target_sources(WembrelCore PRIVATE
   hotkeys/QuitScope.h
   hotkeys/ShortcutCatalog.cpp
   hotkeys/ShortcutCatalog.h
+  hotkeys/ShortcutGuide.cpp
+  hotkeys/ShortcutGuide.h
 )

@@ -1,4 +1,5 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  home/HomeWidgetLayoutTest.cpp
   home/QuickTogglesTest.cpp
 )
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE

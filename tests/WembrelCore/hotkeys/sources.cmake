@@ -1,3 +1,4 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   hotkeys/KeyComboTest.cpp
+  hotkeys/ShortcutGuideTest.cpp
 )

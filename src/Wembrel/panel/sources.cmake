@@ -1,0 +1,3 @@
+target_sources(Wembrel PRIVATE
+  panel/PanelFocusState.h
+)

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "foundation/EnumNames.h"
+
+#include <QString>
+
+#include <memory>
+#include <utility>
+
+namespace quendle {
+
+// What one ear strip beside the notch shows. A closed set of cases with small
+// payloads; `pair` nests two contents in a shared immutable box.
+struct EarContent {
+    enum class Kind {
+        none,
+        symbol,
+        text,
+        symbolText,
+        artwork,
+        progress,
+        level,
+        bars,
+        dot,
+        battery,
+        progressPercent,
+        holdRing,
+        secondaryText,
+        tintedSymbolText,
+        tintedLabel,
+        lyric,
+        pair,
+        charge,
+        buds,
+    };
+
+    Kind kind = Kind::none;
+    QString text0;      // symbol name, text, artwork key, lyric line, hold key
+    QString text1;      // the text beside a symbol, charge state, buds model
+    QString hex;        // dot and tinted colours
+    double number = 0;  // progress, level, seconds
+    qint64 integer = 0; // battery and charge percent
+    bool flag = false;  // muted, mono
+
+    static EarContent none() { return {}; }
+    static EarContent symbol(const QString &name) { return make(Kind::symbol, name); }
+    static EarContent text(const QString &text) { return make(Kind::text, text); }
+    static EarContent symbolText(const QString &name, const QString &text) { return make(Kind::symbolText, name, text); }
+    static EarContent artwork(const QString &key) { return make(Kind::artwork, key); }
+    static EarContent progress(double fraction);
+    static EarContent level(double value, bool muted);
+    static EarContent bars() { return make(Kind::bars); }
+    static EarContent dot(const QString &hex);
+    static EarContent battery(qint64 percent);
+    static EarContent secondaryText(const QString &text) { return make(Kind::secondaryText, text); }
+    static EarContent tintedSymbolText(const QString &name, const QString &text, const QString &hex);
+    static EarContent tintedLabel(const QString &name, const QString &text, const QString &hex, bool mono);
+    static EarContent lyric(const QString &line, double seconds);
+    static EarContent pair(const EarContent &first, const EarContent &second);
+    static EarContent charge(qint64 percent, const QString &state);
+    static EarContent buds(const QString &model);
+
+    // The two halves of a pair; none for other cases.
+    const EarContent *first() const { return m_pair ? &m_pair->first : nullptr; }
+    const EarContent *second() const { return m_pair ? &m_pair->second : nullptr; }
+
+    // Identifies the content's shape: its case and, for a symbol, artwork, dot
+    // or tinted label, the value that identifies it. Texts and numbers are left out.
+    QString transitionKey() const;
+
+    friend bool operator==(const EarContent &a, const EarContent &b);
+
+private:
+    static EarContent make(Kind kind, const QString &t0 = {}, const QString &t1 = {});
+    std::shared_ptr<const std::pair<EarContent, EarContent>> m_pair;
+};
+
+template <>
+struct EnumNames<EarContent::Kind> {
+    using K = EarContent::Kind;
+    static constexpr std::array<std::pair<K, std::string_view>, 19> items{{
+        {K::none, "none"},
+        {K::symbol, "symbol"},
+        {K::text, "text"},
+        {K::symbolText, "symbolText"},
+        {K::artwork, "artwork"},
+        {K::progress, "progress"},
+        {K::level, "level"},
+        {K::bars, "bars"},
+        {K::dot, "dot"},
+        {K::battery, "battery"},
+        {K::progressPercent, "progressPercent"},
+        {K::holdRing, "holdRing"},
+        {K::secondaryText, "secondaryText"},
+        {K::tintedSymbolText, "tintedSymbolText"},
+        {K::tintedLabel, "tintedLabel"},
+        {K::lyric, "lyric"},
+        {K::pair, "pair"},
+        {K::charge, "charge"},
+        {K::buds, "buds"},
+    }};
+};
+
+} // namespace quendle

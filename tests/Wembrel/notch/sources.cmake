@@ -1,0 +1,12 @@
+target_sources(WembrelTests PRIVATE
+  notch/NotchModelAlertTest.cpp
+  notch/NotchModelEarsTest.cpp
+  notch/NotchModelEscapeKeyTest.cpp
+  notch/NotchModelFixture.h
+  notch/NotchModelFocusTest.cpp
+  notch/NotchModelHomeTest.cpp
+  notch/NotchModelLayoutTest.cpp
+  notch/NotchModelNavigationTest.cpp
+  notch/NotchModelSendTest.cpp
+  notch/NotchSchedulerTest.cpp
+)

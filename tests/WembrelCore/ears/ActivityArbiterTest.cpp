@@ -1,0 +1,184 @@
+#include "ears/ActivityArbiter.h"
+
+#include <gtest/gtest.h>
+
+namespace quendle {
+
+namespace {
+
+// 2026-03-02 10:00:00 UTC lies on an 8-second boundary since the reference date.
+const QDateTime t0 = QDateTime::fromSecsSinceEpoch(978307200 + 794'829'600, Qt::UTC);
+
+QDateTime at(double seconds)
+{
+    return t0.addMSecs(qint64(seconds * 1000));
+}
+
+Activity make(const QString &id, int priority, std::optional<double> expiresAt = std::nullopt,
+              double createdAt = 0)
+{
+    Activity a;
+    a.id = id;
+    a.moduleID = id;
+    a.kind = id;
+    a.priority = priority;
+    a.createdAt = at(createdAt);
+    if (expiresAt)
+        a.expiresAt = at(*expiresAt);
+    return a;
+}
+
+QString idOf(const std::optional<Activity> &a)
+{
+    return a ? a->id : QStringLiteral("-");
+}
+
+} // namespace
+
+TEST(ActivityArbiterTest, ConfirmationHoldsANotificationBackAndReleasesIt)
+{
+    ActivityArbiter arbiter;
+    arbiter.post(make(QStringLiteral("note"), 70, 4), t0);
+    Activity confirmation = make(QStringLiteral("copied"), 50, 2);
+    confirmation.userAction = t0;
+    arbiter.post(confirmation, t0);
+
+    const Activity note = arbiter.activities().value(QStringLiteral("note"));
+    EXPECT_EQ(note.waitingSince, t0);
+    EXPECT_EQ(note.showsAfter, at(2));
+    EXPECT_EQ(note.expiresAt, at(6));
+    EXPECT_EQ(idOf(arbiter.current(at(1), 8)), QStringLiteral("copied"));
+    EXPECT_EQ(idOf(arbiter.current(at(2.5), 8)), QStringLiteral("note"));
+    EXPECT_EQ(arbiter.nextChange(t0), at(2));
+}
+
+TEST(ActivityArbiterTest, CurrentRanksTransientsThenRotatesLastingOnes)
+{
+    ActivityArbiter arbiter;
+    arbiter.post(make(QStringLiteral("a"), 40), t0);
+    arbiter.post(make(QStringLiteral("b"), 25), t0);
+    arbiter.post(make(QStringLiteral("c"), 20), t0);
+    arbiter.post(make(QStringLiteral("quiet"), 5), t0);
+    EXPECT_EQ(idOf(arbiter.current(t0, 8)), QStringLiteral("a"));
+    EXPECT_EQ(idOf(arbiter.current(at(8), 8)), QStringLiteral("b"));
+    EXPECT_EQ(idOf(arbiter.current(at(16), 8)), QStringLiteral("c"));
+    EXPECT_EQ(idOf(arbiter.current(at(16), 0)), QStringLiteral("a"));
+
+    arbiter.post(make(QStringLiteral("old"), 60, 10, 0), t0);
+    arbiter.post(make(QStringLiteral("new"), 60, 10, 1), t0);
+    EXPECT_EQ(idOf(arbiter.current(at(2), 8)), QStringLiteral("new"));
+
+    Activity yielding = make(QStringLiteral("y"), 99, 10);
+    yielding.yieldsTo = QStringLiteral("a");
+    arbiter.post(yielding, t0);
+    EXPECT_EQ(idOf(arbiter.current(at(2), 8)), QStringLiteral("new"));
+
+    EXPECT_FALSE(arbiter.prune(at(9)));
+    EXPECT_TRUE(arbiter.prune(at(10))); // expiring at now counts as expired
+    EXPECT_EQ(ActivityArbiter::untilNextRotation(t0), 8);
+    EXPECT_DOUBLE_EQ(ActivityArbiter::untilNextRotation(at(7.5)), 0.5);
+}
+
+TEST(ActivityArbiterTest, SinceSurvivesRepostsUntilRemoved)
+{
+    ActivityArbiter arbiter;
+    arbiter.post(make(QStringLiteral("a"), 40), t0);
+    arbiter.post(make(QStringLiteral("a"), 40), at(3));
+    EXPECT_EQ(arbiter.activities().value(QStringLiteral("a")).since, t0);
+    arbiter.remove(QStringLiteral("a"));
+    arbiter.post(make(QStringLiteral("a"), 40), at(5));
+    EXPECT_EQ(arbiter.activities().value(QStringLiteral("a")).since, at(5));
+}
+
+TEST(ActivityArbiterTest, SixtyFifthPostEvictsTheWeakestTransient)
+{
+    ActivityArbiter arbiter;
+    for (int i = 0; i < 63; ++i)
+        arbiter.post(make(QStringLiteral("p%1").arg(i), 30), t0);
+    arbiter.post(make(QStringLiteral("t1"), 10, 60, 1), t0);
+    arbiter.post(make(QStringLiteral("t0"), 10, 60, 0), t0);
+    EXPECT_EQ(arbiter.activities().size(), 64);
+    EXPECT_FALSE(arbiter.activities().contains(QStringLiteral("t0")));
+}
+
+TEST(ActivityArbiterTest, LineupKeepsMusicInFrontWithFreshActivitiesAndGlances)
+{
+    ActivityArbiter arbiter;
+    arbiter.post(make(QStringLiteral("media.nowplaying"), 10), t0);
+    arbiter.post(make(QStringLiteral("dev"), 20), at(-100));
+    arbiter.post(make(QStringLiteral("keep"), 25), at(-100));
+    const MusicFront front{true, 3};
+
+    struct Case {
+        double now;
+        bool dual;
+        QString main;
+        QString second;
+    };
+    const QList<Case> cases{
+        {10, false, QStringLiteral("media.nowplaying"), QStringLiteral("-")},
+        {10, true, QStringLiteral("media.nowplaying"), QStringLiteral("keep")},
+        {181, false, QStringLiteral("keep"), QStringLiteral("-")}, // first glance
+        {185, false, QStringLiteral("media.nowplaying"), QStringLiteral("-")},
+        {361, false, QStringLiteral("dev"), QStringLiteral("-")}, // second glance
+        {181, true, QStringLiteral("dev"), QStringLiteral("-")},
+    };
+    for (const Case &c : cases) {
+        const EarLineup lineup = arbiter.lineup(at(c.now), front, c.dual, 8);
+        EXPECT_EQ(idOf(lineup.main), c.main) << c.now;
+        EXPECT_EQ(idOf(lineup.second), c.second) << c.now;
+    }
+    EXPECT_EQ(arbiter.nextLineupChange(at(10), front, false), at(180));
+    EXPECT_EQ(arbiter.nextLineupChange(at(181), front, false), at(184));
+
+    // A newcomer takes the front for five seconds.
+    arbiter.post(make(QStringLiteral("fresh"), 30), at(200));
+    EXPECT_EQ(idOf(arbiter.lineup(at(202), front, true, 8).main), QStringLiteral("fresh"));
+    EXPECT_EQ(idOf(arbiter.lineup(at(205), front, true, 8).main), QStringLiteral("media.nowplaying"));
+}
+
+TEST(ActivityArbiterTest, DualEarsRotateTheSecondEar)
+{
+    ActivityArbiter arbiter;
+    for (const auto &[id, p] : {std::pair{"p1", 40}, std::pair{"p2", 30}, std::pair{"p3", 20}})
+        arbiter.post(make(QString::fromLatin1(id), p), t0);
+    const EarLineup first = arbiter.lineup(t0, MusicFront::off(), true, 8);
+    const EarLineup next = arbiter.lineup(at(8), MusicFront::off(), true, 8);
+    EXPECT_EQ(idOf(first.main), QStringLiteral("p1"));
+    EXPECT_EQ(idOf(next.main), QStringLiteral("p1"));
+    EXPECT_NE(idOf(first.second), idOf(next.second));
+    EXPECT_EQ(arbiter.nextLineupChange(at(1), MusicFront::off(), true), at(8));
+
+    // A transient activity has the ears to itself.
+    arbiter.post(make(QStringLiteral("t"), 50, 5), t0);
+    EXPECT_EQ(arbiter.lineup(at(1), MusicFront::off(), true, 8), (EarLineup{arbiter.activities().value("t"), {}}));
+
+    EXPECT_EQ(idOf(first.activity(10, 0)), idOf(first.second));
+    EXPECT_EQ(idOf(first.activity(0, 0)), QStringLiteral("p1"));
+}
+
+TEST(ActivityArbiterTest, EarTransitionAnimatesShapeChangesOnly)
+{
+    Activity timer = make(QStringLiteral("timer"), 40);
+    timer.left = EarContent::tintedLabel(QStringLiteral("timer"), QStringLiteral("4:59"), QStringLiteral("#fff"), true);
+    Activity tick = timer;
+    tick.left = EarContent::tintedLabel(QStringLiteral("timer"), QStringLiteral("4:58"), QStringLiteral("#fff"), true);
+    tick.priority = 99;
+    Activity art = timer;
+    art.left = EarContent::artwork(QStringLiteral("cover"));
+    Activity pairBars = timer;
+    pairBars.right = EarContent::pair(EarContent::symbol(QStringLiteral("note")), EarContent::bars());
+    Activity pairLyric = timer;
+    pairLyric.right = EarContent::pair(EarContent::symbol(QStringLiteral("note")), EarContent::lyric(QStringLiteral("x"), 1));
+    Activity other = timer;
+    other.id = QStringLiteral("other");
+
+    EXPECT_FALSE(EarTransition::animates(std::nullopt, std::nullopt));
+    EXPECT_TRUE(EarTransition::animates(std::nullopt, timer));
+    EXPECT_FALSE(EarTransition::animates(timer, tick));
+    EXPECT_TRUE(EarTransition::animates(timer, art));
+    EXPECT_TRUE(EarTransition::animates(pairBars, pairLyric));
+    EXPECT_TRUE(EarTransition::animates(timer, other));
+}
+
+} // namespace quendle
