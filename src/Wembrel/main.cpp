@@ -95,13 +95,21 @@ int main(int argc, char **argv)
     InstanceChannel channel(InstanceChannel::runtimeFolder());
     if (channel.forward(links))
         return 0;
-    if (!channel.listen())
+    if (!channel.listen() && channel.forward(links))
+        return 0;
+    if (!channel.isListening())
         qCWarning(lcShell, "app: the single-instance socket is unavailable; links from other launches are not received");
 
     static FileUserDefaults standardDefaults;
     if (AppBundle::isRelease() && !AppBundle::isHarness(arguments)) {
-        if (const auto report = LegacyMigration::runForCurrentUser(standardDefaults))
-            qCInfo(lcMigration).noquote() << LegacyMigration::describe(*report);
+        if (const auto report = LegacyMigration::runForCurrentUser(standardDefaults)) {
+            const QString folder = report->copiedFolder
+                ? QStringLiteral("%1 items copied").arg(report->copiedItems)
+                : QStringLiteral("not copied");
+            const QString error = report->folderError ? QStringLiteral(" (%1)").arg(*report->folderError) : QString();
+            qCInfo(lcMigration, "wEmbrel migration: %d prefs copied, data folder %s%s", report->keys,
+                   qUtf8Printable(folder), qUtf8Printable(error));
+        }
     }
     AppEnvironment::setDefaultsOverride(&standardDefaults);
     // The data folder holds the user's private data: only they may enter it.

@@ -1,10 +1,14 @@
 #include "app/AppEnvironment.h"
 
+#include "controls/AlertCardModel.h"
+#include "events/EventKeys.h"
 #include "health/FeatureHealth.h"
 #include "modules/PlaceholderModule.h"
 #include "settings/FileUserDefaults.h"
 #include "settings/ModuleCatalog.h"
 #include "settings/SettingsStore.h"
+
+#include <QApplication>
 
 namespace quendle {
 
@@ -53,6 +57,22 @@ std::vector<std::unique_ptr<NotchModule>> AppEnvironment::makeModules(const std:
         modules.push_back(std::move(module));
     }
     return modules;
+}
+
+void AppEnvironment::showSampleAlert()
+{
+    if (paused()) {
+        QApplication::beep();
+        return;
+    }
+    const AlertCardModel card(QStringLiteral("sample"), QStringLiteral("checkmark.circle.fill"), Brand::claude,
+                              std::nullopt, QStringLiteral("#D97757"), QStringLiteral("Claude Code finished"),
+                              QStringLiteral("Quendle"), QStringLiteral("Right-click this card to change its size."),
+                              AlertCardModel::Action{QStringLiteral("Done"), QStringLiteral("checkmark")}, {}, 1,
+                              m_settings->value(Keys::alertDuration), 0, std::nullopt);
+    NotchAccess *notch = m_context->notch();
+    if (!notch || !notch->showAlert(card, {}, {}))
+        QApplication::beep();
 }
 
 std::map<QString, AppEnvironment::ModuleFactory> AppEnvironment::featureModules() { return {}; }

@@ -43,6 +43,9 @@ public:
     // Connects the notch (held weakly by the context).
     void setNotch(NotchAccess *notch) { m_context->setNotch(notch); }
 
+    // The alerts page's sample card; a beep while paused or when the notch refuses it.
+    void showSampleAlert();
+
     ShowSettings showSettings = [](std::optional<SettingsPage>, std::optional<QString>) {};
 
     // The modules in catalogue order: the factory's module for each entry's id,

@@ -89,8 +89,19 @@ bool InstanceChannel::listen()
     if (m_path.isEmpty())
         return false;
     m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    // No socket options: with them Qt binds elsewhere and renames over the path,
+    // which would silently displace a running instance. The folder is private.
     if (!m_server->listen(m_path)) {
+        // Another instance may have started at the same moment: its socket stays.
+        QLocalSocket probe;
+        probe.connectToServer(m_path);
+        const bool live = probe.waitForConnected(500);
+        probe.abort();
+        if (live) {
+            delete m_server;
+            m_server = nullptr;
+            return false;
+        }
         // A socket left by a crashed instance: nobody answers on it any more.
         QLocalServer::removeServer(m_path);
         if (!m_server->listen(m_path)) {

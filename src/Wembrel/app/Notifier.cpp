@@ -13,16 +13,18 @@ const QString service = QStringLiteral("org.freedesktop.Notifications");
 const QString path = QStringLiteral("/org/freedesktop/Notifications");
 } // namespace
 
+DesktopNotifier::DesktopNotifier() : m_bus(QDBusConnection::sessionBus()) {}
+
+DesktopNotifier::DesktopNotifier(const QDBusConnection &bus) : m_bus(bus) {}
+
 bool DesktopNotifier::isAvailable() const
 {
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    return bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(service).value();
+    return m_bus.isConnected() && m_bus.interface() && m_bus.interface()->isServiceRegistered(service).value();
 }
 
 void DesktopNotifier::post(const QString &title, const QString &body, bool sound)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    if (!m_bus.isConnected())
         return;
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, service, QStringLiteral("Notify"));
     QVariantMap hints;
@@ -32,7 +34,7 @@ void DesktopNotifier::post(const QString &title, const QString &body, bool sound
         hints.insert(QStringLiteral("suppress-sound"), true);
     // replaces_id 0: every notification is a new one.
     call << QStringLiteral("Quendle") << uint(0) << QString() << title << body << QStringList() << hints << int(-1);
-    bus.call(call, QDBus::NoBlock);
+    m_bus.call(call, QDBus::NoBlock);
 }
 
 } // namespace quendle

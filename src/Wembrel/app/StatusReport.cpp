@@ -3,6 +3,7 @@
 #include "app/AppBundle.h"
 #include "integrations/KnownPaths.h"
 #include "keepawake/KeepAwakeLog.h"
+#include "runtime/DevServerScanner.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,13 @@
 
 namespace quendle::StatusReport {
 
-QList<DevServerEntry> scanDevServers() { return {}; }
+QList<DevServerEntry> scanDevServers()
+{
+    QList<DevServerEntry> entries;
+    for (const DevServer &server : DevServerScanner::scan())
+        entries.append({server.port, DevServerScanner::title(server.framework), server.project, server.pid});
+    return entries;
+}
 
 QByteArray statusDocument(const QString &version, const DevServerScan &scan, const QString &keepAwakeLog)
 {

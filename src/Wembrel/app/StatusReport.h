@@ -23,7 +23,7 @@ struct DevServerEntry {
 
 using DevServerScan = std::function<QList<DevServerEntry>()>;
 
-// The servers found by the development-server scanner; empty while the app has no scanner.
+// The servers the development-server scanner finds now.
 QList<DevServerEntry> scanDevServers();
 
 // The document: app, version, devServers, keepAwake (its last log entry), pretty

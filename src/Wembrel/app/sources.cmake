@@ -31,3 +31,7 @@ target_sources(Wembrel PRIVATE
   app/TrayController.h
   app/TrayController.cpp
 )
+target_sources(Wembrel PRIVATE
+  app/NotchScreenChoice.h
+  app/NotchScreenChoice.cpp
+)

@@ -5,3 +5,7 @@ target_sources(WembrelCore PRIVATE
   runtime/RuntimeText.cpp
   runtime/RuntimeText.h
 )
+target_sources(WembrelCore PRIVATE
+  runtime/DevServerScanner.h
+  runtime/DevServerScanner.cpp
+)

@@ -66,6 +66,10 @@ TEST(InstanceChannelTest, ForwardsLinksToTheListener)
     InstanceChannel client(run.path());
     EXPECT_FALSE(client.forward({QUrl("quendle://palette")}, 200)) << "nobody listens yet";
     ASSERT_TRUE(server.listen());
+    // A second instance starting at the same moment does not take the socket over.
+    InstanceChannel latecomer(run.path());
+    EXPECT_FALSE(latecomer.listen());
+    EXPECT_TRUE(server.isListening());
     QList<QList<QUrl>> received;
     QEventLoop loop;
     QObject::connect(&server, &InstanceChannel::received, &loop, [&](const QList<QUrl> &urls) {

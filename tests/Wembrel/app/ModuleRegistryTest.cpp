@@ -170,3 +170,19 @@ TEST(ModuleBuilderTest, PlaceholdersRunLikeAnyModuleAndShowNothingInTheEars)
     EXPECT_NE(dynamic_cast<PlaceholderModule *>(env.registry().module(id)), nullptr);
     EXPECT_TRUE(notch.posted.isEmpty());
 }
+
+TEST(AppEnvironmentTest, SampleAlertShowsOnlyWhileNotPaused)
+{
+    MemoryUserDefaults defaults;
+    AppEnvironment env(defaults);
+    FakeNotchAccess notch;
+    env.setNotch(&notch);
+    AppEnvironment::setPaused(true);
+    env.showSampleAlert();
+    EXPECT_TRUE(notch.cards.isEmpty());
+    AppEnvironment::setPaused(false);
+    env.showSampleAlert();
+    ASSERT_EQ(notch.cards.size(), 1);
+    EXPECT_EQ(notch.cards.at(0).id, "sample");
+    EXPECT_EQ(notch.cards.at(0).headline, "Right-click this card to change its size.");
+}

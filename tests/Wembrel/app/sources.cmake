@@ -4,6 +4,8 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   app/CommandLineTest.cpp
   app/InstanceChannelTest.cpp
   app/ModuleContextTest.cpp
+  app/NotchScreenChoiceTest.cpp
+  app/NotifierTest.cpp
   app/ModuleRegistryTest.cpp
   app/StatusReportTest.cpp
   app/TerminationTest.cpp
