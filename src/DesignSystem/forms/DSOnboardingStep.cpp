@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "controls/DSPaint.h"
+#include "forms/ChromeButton.h"
 #include "forms/FormText.h"
 #include "tokens/DSChrome.h"
 

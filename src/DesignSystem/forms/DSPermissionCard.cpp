@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "controls/DSPaint.h"
+#include "forms/ChromeButton.h"
 #include "forms/DSIconTile.h"
 #include "forms/DSSpinner.h"
 #include "forms/DSStatusLabel.h"

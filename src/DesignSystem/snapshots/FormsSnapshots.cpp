@@ -2,6 +2,7 @@
 #include <QVBoxLayout>
 
 #include "controls/DSLabel.h"
+#include "forms/ChromeButton.h"
 #include "forms/ClipKindViews.h"
 #include "forms/CodePanel.h"
 #include "forms/DSFormLinkRow.h"

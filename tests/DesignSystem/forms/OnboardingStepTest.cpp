@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "forms/ChromeButton.h"
 #include "forms/DSOnboardingStep.h"
 #include "forms/FormText.h"
 #include "tokens/DSChrome.h"

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "controls/DSSymbol.h"
+#include "forms/ChromeButton.h"
 #include "forms/DSPermissionCard.h"
 #include "forms/DSStatusLabel.h"
 #include "forms/FormText.h"
