@@ -16,6 +16,9 @@ public:
     QColor color() const;
     // Lets the reader select the text with the pointer.
     void setSelectable(bool selectable);
+
+    // Ideally as wide as its longest line unwrapped; containers narrow it as they must.
+    QSize sizeHint() const override;
 };
 
 } // namespace quendle

@@ -155,5 +155,6 @@ TEST(DSPermissionCard, HandBuiltStyleAndWidth)
         longReason += QStringLiteral("A long reason that keeps going. ");
     Shown wide(PermissionCardState::of(K::granted), std::nullopt, longReason, 1200);
     EXPECT_LE(wide.card->width(), 440);
+    EXPECT_GT(wide.card->width(), 400);
     EXPECT_LE(wide.card->sizeHint().width(), 440);
 }
