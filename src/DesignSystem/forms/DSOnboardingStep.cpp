@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "controls/DSPaint.h"
+#include "forms/ChromeButton.h"
 #include "forms/FormText.h"
 #include "tokens/DSChrome.h"
 
@@ -85,9 +86,17 @@ DSOnboardingStep::DSOnboardingStep(int index, int count, const QString &title, c
     auto *middle = new QVBoxLayout;
     middle->setContentsMargins(m, m, m, m);
     if (m_content) {
+        // The content is offered all the room that is left and centred in it: it grows
+        // as far as it likes, the spaces around it take the rest.
         m_content->setParent(this);
-        m_content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        middle->addWidget(m_content, 1, Qt::AlignCenter);
+        auto *across = new QHBoxLayout;
+        across->setSpacing(0);
+        across->addStretch(0);
+        across->addWidget(m_content, 1);
+        across->addStretch(0);
+        middle->addStretch(0);
+        middle->addLayout(across, 1);
+        middle->addStretch(0);
     } else {
         middle->addStretch(1);
     }

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "controls/DSPaint.h"
+#include "forms/ChromeButton.h"
 #include "forms/DSIconTile.h"
 #include "forms/DSSpinner.h"
 #include "forms/DSStatusLabel.h"
@@ -20,8 +21,8 @@ DSPermissionCard::DSPermissionCard(const QString &symbol, const QString &hex, co
     : QWidget(parent), m_title(title), m_detail(detail), m_state(state), m_style(PermissionCardStyle::resolve(state)),
       m_actions(std::move(actions)), m_demo(demo)
 {
-    setMaximumWidth(int(maxWidth));
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    // As wide and tall as its content wants (440 at most); a larger container leaves the rest around it.
+    QSizePolicy policy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     setAccessibleName(title);
@@ -173,14 +174,17 @@ int DSPermissionCard::heightForWidth(int width) const
 
 void DSPermissionCard::resizeEvent(QResizeEvent *)
 {
-    m_body->setGeometry(rect());
+    // Given more than it may take, the card keeps 440 points, centred.
+    const int w = std::min(width(), int(maxWidth));
+    m_body->setGeometry((width() - w) / 2, 0, w, height());
+    update();
 }
 
 void DSPermissionCard::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF frame(rect());
+    const QRectF frame(m_body->geometry());
     p.setPen(Qt::NoPen);
     p.setBrush(DS::Chrome::group());
     p.drawPath(DS::roundedRect(frame, cornerRadius));

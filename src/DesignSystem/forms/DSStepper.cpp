@@ -1,12 +1,17 @@
 #include "forms/DSStepper.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include "controls/DSIconButton.h"
 #include "controls/DSLabel.h"
 #include "tokens/DSColor.h"
+#include "notch/MotionPreset.h"
+#include "tokens/AnimatedValue.h"
+#include "tokens/DSEnvironment.h"
 #include "tokens/DSFont.h"
+#include "tokens/DSMotion.h"
 
 namespace quendle {
 
@@ -28,7 +33,7 @@ DSStepper::DSStepper(const QString &value, const std::optional<QString> &caption
     auto *column = new QVBoxLayout(m_column);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_value = new DSLabel(value, m_column);
+    m_value = new RollingLabel(value, m_column);
     m_value->setDSFont(DS::Font::kpi);
     m_value->setColor(DS::Color::primary);
     m_value->setAlignment(Qt::AlignCenter);
@@ -47,6 +52,62 @@ DSStepper::DSStepper(const QString &value, const std::optional<QString> &caption
     layout->addWidget(m_plus, 0, Qt::AlignVCenter);
 
     setAccessibleName(caption ? value + QStringLiteral(", ") + *caption : value);
+}
+
+RollingLabel::RollingLabel(const QString &text, QWidget *parent)
+    : DSLabel(text, parent), m_progress(new AnimatedValue(1, this))
+{
+    connect(m_progress, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
+}
+
+void RollingLabel::rollTo(const QString &text)
+{
+    if (text == this->text())
+        return;
+    m_previous = this->text();
+    setText(text);
+    updateGeometry();
+    m_progress->setImmediately(0);
+    m_progress->setTarget(1, DS::Motion::animation(MotionPreset::numeric, DSEnvironment::flag(this, DSEnvironment::reduceMotion),
+                                                   DS::Motion::debugSpeed));
+}
+
+bool RollingLabel::isRolling() const
+{
+    return m_progress->isAnimating();
+}
+
+void RollingLabel::paintEvent(QPaintEvent *event)
+{
+    const double t = m_progress->value();
+    if (t >= 1 || m_previous.isEmpty())
+        return DSLabel::paintEvent(event);
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setClipRect(rect());
+    p.setPen(color());
+    p.setFont(font());
+    const double h = height();
+    p.setOpacity(std::clamp(1 - t, 0.0, 1.0));
+    p.drawText(QRectF(rect()).translated(0, -t * h), Qt::AlignCenter | Qt::TextSingleLine, m_previous);
+    p.setOpacity(std::clamp(t, 0.0, 1.0));
+    p.drawText(QRectF(rect()).translated(0, (1 - t) * h), Qt::AlignCenter | Qt::TextSingleLine, text());
+}
+
+void DSStepper::setValue(const QString &value)
+{
+    m_value->rollTo(value);
+    setAccessibleName(m_caption ? value + QStringLiteral(", ") + m_caption->text() : value);
+}
+
+void DSStepper::setCanMinus(bool can)
+{
+    m_minus->setEnabled(can);
+}
+
+void DSStepper::setCanPlus(bool can)
+{
+    m_plus->setEnabled(can);
 }
 
 void DSStepper::accessibilityIncrement()

@@ -4,12 +4,33 @@
 #include <functional>
 #include <optional>
 
+#include "controls/DSLabel.h"
 #include "forms/DSAdjustable.h"
 
 namespace quendle {
 
+class AnimatedValue;
 class DSIconButton;
 class DSLabel;
+
+// The stepper's value: a new text rolls in from below while the old one leaves
+// upward, on the shared animation clock (one roll at a time; a new one replaces it).
+class RollingLabel : public DSLabel {
+    Q_OBJECT
+public:
+    explicit RollingLabel(const QString &text, QWidget *parent = nullptr);
+
+    void rollTo(const QString &text);
+    bool isRolling() const;
+    QString previousText() const { return m_previous; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QString m_previous;
+    AnimatedValue *m_progress;
+};
 
 // A value shown as large text between a minus and a plus button, with an optional
 // caption under it. The caller formats the value and does the stepping.
@@ -21,7 +42,11 @@ public:
 
     DSIconButton *minusButton() const { return m_minus; }
     DSIconButton *plusButton() const { return m_plus; }
-    DSLabel *valueText() const { return m_value; }
+    RollingLabel *valueText() const { return m_value; }
+    // The owner's updates: a changed value rolls its digits.
+    void setValue(const QString &value);
+    void setCanMinus(bool can);
+    void setCanPlus(bool can);
     DSLabel *captionText() const { return m_caption; }
     QWidget *valueColumn() const { return m_column; }
 
@@ -40,7 +65,7 @@ private:
     DSIconButton *m_minus;
     DSIconButton *m_plus;
     QWidget *m_column;
-    DSLabel *m_value;
+    RollingLabel *m_value;
     DSLabel *m_caption = nullptr;
 };
 

@@ -1,4 +1,6 @@
 target_sources(DesignSystem PRIVATE
+  forms/ChromeButton.h
+  forms/ChromeButton.cpp
   forms/ClipKindViews.h
   forms/ClipKindViews.cpp
   forms/CodePanel.h

@@ -2,6 +2,7 @@
 #include <QVBoxLayout>
 
 #include "controls/DSLabel.h"
+#include "forms/ChromeButton.h"
 #include "forms/ClipKindViews.h"
 #include "forms/CodePanel.h"
 #include "forms/DSFormLinkRow.h"
@@ -172,16 +173,6 @@ void registerFormsSnapshots()
         narrow->setFixedWidth(220);
         return stack({wide, narrow}, false);
     }, chrome);
-    add(QStringLiteral("forms/one-line-help-popover"), QSize(420, 60), [] {
-        auto *narrow = new DSOneLineHelp(QStringLiteral("Keeps the Mac awake while a build or a download runs, then lets it sleep"),
-                                         DS::Chrome::secondaryLabel());
-        narrow->setFixedWidth(220);
-        return stack({narrow}, false);
-    }, chrome, [](QWidget *root) {
-        if (auto *help = root->findChild<DSOneLineHelp *>(); help && help->infoButton()->isVisible())
-            help->infoButton()->click();
-    });
-
     add(QStringLiteral("forms/icon-tiles"), QSize(300, 80), [] {
         return stack({new DSIconTile(QStringLiteral("bolt.fill"), QStringLiteral("#FF9F0A"), std::nullopt, 22),
                       new DSIconTile(QStringLiteral("bell.fill"), QStringLiteral("#FF453A"), std::nullopt, 32),

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "forms/ChromeButton.h"
 #include "forms/DSOnboardingStep.h"
 #include "forms/FormText.h"
 #include "tokens/DSChrome.h"
@@ -74,6 +75,12 @@ TEST(DSOnboardingStep, LayoutAndButtons)
     EXPECT_EQ(s.step->titleText()->text(), QStringLiteral("Welcome"));
     EXPECT_EQ(s.step->titleText()->font(), DS::Chrome::Font::hero());
     EXPECT_EQ(s.step->subtitleText()->y(), s.step->titleText()->geometry().bottom() + 1 + 8);
+    // The content takes what is left, inset by 24 on every side.
+    QWidget *content = s.step->content();
+    EXPECT_EQ(content->x(), 24);
+    EXPECT_EQ(content->width(), 620 - 48);
+    EXPECT_EQ(content->y(), s.step->subtitleText()->geometry().bottom() + 1 + 24);
+    EXPECT_EQ(content->geometry().bottom() + 1 + 24, s.step->primaryButton()->y());
     // No skip and no secondary: the primary alone at the trailing edge, 24 from the sides and bottom.
     EXPECT_EQ(s.step->skipButton(), nullptr);
     EXPECT_EQ(s.step->secondaryButton(), nullptr);

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "controls/DSSymbol.h"
+#include "forms/ChromeButton.h"
 #include "forms/DSPermissionCard.h"
 #include "forms/DSStatusLabel.h"
 #include "forms/FormText.h"
@@ -154,5 +155,6 @@ TEST(DSPermissionCard, HandBuiltStyleAndWidth)
         longReason += QStringLiteral("A long reason that keeps going. ");
     Shown wide(PermissionCardState::of(K::granted), std::nullopt, longReason, 1200);
     EXPECT_LE(wide.card->width(), 440);
+    EXPECT_GT(wide.card->width(), 400);
     EXPECT_LE(wide.card->sizeHint().width(), 440);
 }

@@ -51,6 +51,19 @@ TEST(DSStepper, ButtonsColumnAndAdjustment)
     EXPECT_EQ(plus, 1);
     EXPECT_EQ(minus, 2);
 
+    // A new value rolls in on the animation clock; the same value changes nothing.
+    AnimationClock::shared().setManual(true);
+    stepper.setValue(QStringLiteral("26"));
+    EXPECT_TRUE(stepper.valueText()->isRolling());
+    EXPECT_EQ(stepper.valueText()->previousText(), QStringLiteral("25"));
+    EXPECT_EQ(stepper.accessibleName(), QStringLiteral("26, minutes"));
+    AnimationClock::shared().advance(1);
+    EXPECT_FALSE(stepper.valueText()->isRolling());
+    EXPECT_EQ(stepper.valueText()->text(), QStringLiteral("26"));
+    stepper.setValue(QStringLiteral("26"));
+    EXPECT_FALSE(stepper.valueText()->isRolling());
+    AnimationClock::shared().setManual(false);
+
     DSStepper bare(QStringLiteral("1"), std::nullopt, true, true, {}, {});
     bare.resize(bare.sizeHint());
     EXPECT_EQ(bare.captionText(), nullptr);
