@@ -31,7 +31,6 @@ HoverCardTrigger::HoverCardTrigger(QWidget *view, const QString &id, std::functi
     : QObject(view), m_view(view), m_id(id), m_content(std::move(content)), m_center(center)
 {
     new HoverAnchorPublisher(view, id, center);
-    view->setAttribute(Qt::WA_Hover);
     view->installEventFilter(this);
     // A screen reader hears the card's text, since the drawn card is hidden from it.
     view->setAccessibleDescription(m_content().accessibilityText());
