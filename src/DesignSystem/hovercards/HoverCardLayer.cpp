@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "controls/HoverCardCenter.h"
+#include "forms/DSAccessibility.h"
 #include "hovercards/HoverCardPlacement.h"
 #include "hovercards/HoverCardView.h"
 #include "tokens/AnimatedValue.h"
@@ -123,7 +124,7 @@ void HoverCardLayer::refresh()
         rows.append({row.label, row.value});
     m_card->setContent(content->title, rows, content->footnote);
     // The anchor carries the card's text; the drawn card stays out of the reader's way.
-    m_card->setAccessibleName(QString());
+    DSAccessibility::hide(m_card);
     const int idealHeight = m_card->heightForWidth(int(cardWidth));
     m_card->resize(int(cardWidth), idealHeight);
     // Centred where the estimate put it, at its real height.
