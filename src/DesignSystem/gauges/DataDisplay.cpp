@@ -1,5 +1,6 @@
 #include "gauges/DataDisplay.h"
 
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -8,6 +9,7 @@
 #include "controls/DSLabel.h"
 #include "controls/DSPaint.h"
 #include "controls/DSSymbol.h"
+#include "forms/DSAccessibility.h"
 #include "tokens/AnimatedValue.h"
 #include "tokens/DSColor.h"
 #include "tokens/DSEnvironment.h"
@@ -44,6 +46,14 @@ double lineHeight(const QFont &font)
 double advance(const QFont &font, const QString &text)
 {
     return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+// Card labels are headings to screen readers.
+QAccessibleInterface *headingInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("quendle::CardLabel") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Heading);
+    return nullptr;
 }
 
 // One row of a key-value list as its own accessibility element.
@@ -86,6 +96,11 @@ CardLabel::CardLabel(const QString &text, const std::optional<QString> &symbol, 
     m_text->setDSFont(DS::Font::headline);
     m_text->setColor(DS::Color::secondary);
     layout->addWidget(m_text, 1, Qt::AlignVCenter);
+    static const bool installed = [] {
+        QAccessible::installFactory(headingInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setAccessibleName(text);
 }
 
@@ -354,6 +369,8 @@ void LinearMeter::paintEvent(QPaintEvent *)
 HeatLegend::HeatLegend(const QList<QColor> &ramp, QWidget *parent) : QWidget(parent), m_ramp(ramp)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // The colours are read out by the chart itself.
+    DSAccessibility::hide(this);
 }
 
 double HeatLegend::textWidth(const QString &text) const

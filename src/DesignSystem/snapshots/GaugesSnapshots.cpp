@@ -9,8 +9,12 @@
 #include "gauges/HUDBarView.h"
 #include "gauges/LevelBars.h"
 #include "gauges/MetaChip.h"
+#include "controls/HoverCardCenter.h"
+#include "hovercards/HoverCardLayer.h"
+#include "hovercards/HoverCardTrigger.h"
 #include "hovercards/HoverCardContent.h"
 #include "hovercards/HoverCardView.h"
+#include "snapshots/PointerSimulation.h"
 #include "snapshots/SnapshotCatalogue.h"
 #include "tokens/DSColor.h"
 
@@ -73,6 +77,35 @@ HoverCardContent serverCard()
                             QStringLiteral("Started by npm run dev in ~/Projects/quendle"));
 }
 
+// A strip of chips under a hover-card layer with its own centre; the preparation
+// rests the pointer on the chip named in "hoverAnchor".
+QWidget *hoverScene(bool atBottom)
+{
+    auto *root = new QWidget;
+    root->resize(420, 260);
+    auto *center = new HoverCardCenter(root);
+    center->delaySeconds = [] { return 0.0; };
+    const QStringList names{QStringLiteral("media"), QStringLiteral("files"), QStringLiteral("servers"),
+                            QStringLiteral("notes")};
+    int x = 24;
+    for (const QString &name : names) {
+        auto *chip = new DSMetaChip(name, QStringLiteral("clock"), DS::Color::secondary, DS::Color::control, root);
+        chip->move(x, atBottom ? 220 : 24);
+        x += chip->width() + 12;
+        const QString id = QStringLiteral("dock.") + name;
+        hoverCard(chip, id, [] { return serverCard(); }, center);
+        if (name == QStringLiteral("servers"))
+            root->setProperty("hoverAnchor", QVariant::fromValue<QObject *>(chip));
+    }
+    hoverCardLayer(root, {}, {QStringLiteral("dock.")}, center);
+    return root;
+}
+
+void restOnAnchor(QWidget *root)
+{
+    if (auto *chip = qobject_cast<QWidget *>(root->property("hoverAnchor").value<QObject *>()))
+        PointerSimulation::enter(chip);
+}
 } // namespace
 
 void registerGaugesSnapshots()
@@ -156,6 +189,9 @@ void registerGaugesSnapshots()
         return column({new DSHoverCard(QStringLiteral("Home"), {}, std::nullopt), new DSHoverCard(serverCard()),
                        longer});
     });
+
+    add(QStringLiteral("hovercards/layer-below"), QSize(420, 260), [] { return hoverScene(false); }, restOnAnchor);
+    add(QStringLiteral("hovercards/layer-above"), QSize(420, 260), [] { return hoverScene(true); }, restOnAnchor);
 }
 
 } // namespace quendle

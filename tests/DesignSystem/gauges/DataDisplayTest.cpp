@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 
 #include "controls/DSLabel.h"
 #include "controls/DSSymbol.h"
+#include "forms/DSAccessibility.h"
 #include "gauges/DataDisplay.h"
 #include "tokens/AnimationClock.h"
 #include "tokens/DSColor.h"
@@ -113,11 +115,15 @@ TEST(DataDisplay, KeyValueRowsCardLabelAndLegend)
     layOut(plain, QSize(120, plain.sizeHint().height()));
     EXPECT_TRUE(plain.textView()->shownText().endsWith(QStringLiteral("…")));
     EXPECT_EQ(plain.textView()->color(), DS::Color::secondary);
+    QAccessibleInterface *heading = QAccessible::queryAccessibleInterface(&plain);
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->role(), QAccessible::Heading);
     CardLabel withSymbol(QStringLiteral("Usage"), QStringLiteral("bolt.fill"), DS::Color::warn);
     ASSERT_NE(withSymbol.symbolView(), nullptr);
     EXPECT_EQ(withSymbol.symbolView()->color(), DS::Color::warn);
 
     HeatLegend none({});
+    EXPECT_TRUE(DSAccessibility::isHidden(&none));
     layOut(none);
     EXPECT_TRUE(none.squareRects().isEmpty());
     EXPECT_NEAR(none.moreRect().left(), none.lessRect().right() + 3, 1e-9);
