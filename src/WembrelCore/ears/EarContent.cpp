@@ -83,20 +83,21 @@ EarContent EarContent::buds(const QString &model)
 
 QString EarContent::transitionKey() const
 {
-    const QString name = enumName(kind);
     switch (kind) {
     case Kind::symbol:
+    case Kind::symbolText:
     case Kind::artwork:
     case Kind::tintedLabel:
+        return enumName(kind) + u':' + text0;
     case Kind::tintedSymbolText:
-        return name + u':' + text0;
+        return QStringLiteral("symbolText:") + text0; // the same shape as a plain symbol text
     case Kind::dot:
-        return name + u':' + hex;
+        return QStringLiteral("dot:") + hex;
     case Kind::pair:
-        return name + u'(' + (first() ? first()->transitionKey() : QString()) + u',' +
-               (second() ? second()->transitionKey() : QString()) + u')';
+        return QStringLiteral("pair:") + (first() ? first()->transitionKey() : QString()) + u'|' +
+               (second() ? second()->transitionKey() : QString());
     default:
-        return name;
+        return enumName(kind);
     }
 }
 

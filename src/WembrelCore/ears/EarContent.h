@@ -64,8 +64,8 @@ struct EarContent {
     const EarContent *first() const { return m_pair ? &m_pair->first : nullptr; }
     const EarContent *second() const { return m_pair ? &m_pair->second : nullptr; }
 
-    // Identifies the content's shape: its case and, for a symbol, artwork, dot
-    // or tinted label, the value that identifies it. Texts and numbers are left out.
+    // Identifies the content's shape: its case and, where it has one, its symbol,
+    // artwork key or dot colour. Texts, numbers and tints are left out.
     QString transitionKey() const;
 
     friend bool operator==(const EarContent &a, const EarContent &b);

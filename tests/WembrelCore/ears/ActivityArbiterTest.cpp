@@ -207,6 +207,12 @@ TEST(ActivityArbiterTest, EarTransitionAnimatesShapeChangesOnly)
     EXPECT_TRUE(EarTransition::animates(timer, art));
     EXPECT_TRUE(EarTransition::animates(pairBars, pairLyric));
     EXPECT_TRUE(EarTransition::animates(timer, other));
+
+    EXPECT_EQ(EarContent::pair(EarContent::symbol(QStringLiteral("music.note")), EarContent::bars()).transitionKey(),
+              QStringLiteral("pair:symbol:music.note|bars"));
+    EXPECT_EQ(EarContent::tintedSymbolText(QStringLiteral("wifi"), QStringLiteral("a"), QStringLiteral("#fff")).transitionKey(),
+              EarContent::symbolText(QStringLiteral("wifi"), QStringLiteral("b")).transitionKey());
+    EXPECT_EQ(EarContent::text(QStringLiteral("a")).transitionKey(), EarContent::text(QStringLiteral("b")).transitionKey());
 }
 
 } // namespace quendle
