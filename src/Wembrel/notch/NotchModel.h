@@ -56,7 +56,8 @@ struct PanelContent {
     friend bool operator==(const PanelContent &, const PanelContent &) = default;
 };
 
-// What the notch model needs of the world; every member may stay empty.
+// What the notch model needs of the world; every member may stay empty. What is
+// given must outlive the model (it releases its hot keys and callbacks on the way out).
 struct NotchModelServices {
     NotchScheduler *scheduler = nullptr; // none: Qt timers owned by the model
     HotkeyBinder *hotkeys = nullptr;     // none: no global Escape keys

@@ -207,6 +207,52 @@ TEST(ActivityArbiterTest, EarTransitionAnimatesShapeChangesOnly)
     EXPECT_TRUE(EarTransition::animates(timer, art));
     EXPECT_TRUE(EarTransition::animates(pairBars, pairLyric));
     EXPECT_TRUE(EarTransition::animates(timer, other));
+
+    EXPECT_EQ(EarContent::pair(EarContent::symbol(QStringLiteral("music.note")), EarContent::bars()).transitionKey(),
+              QStringLiteral("pair:symbol:music.note|bars"));
+    EXPECT_EQ(EarContent::tintedSymbolText(QStringLiteral("wifi"), QStringLiteral("a"), QStringLiteral("#fff")).transitionKey(),
+              EarContent::symbolText(QStringLiteral("wifi"), QStringLiteral("b")).transitionKey());
+    EXPECT_EQ(EarContent::text(QStringLiteral("a")).transitionKey(), EarContent::text(QStringLiteral("b")).transitionKey());
+}
+
+} // namespace quendle
+
+namespace quendle {
+
+TEST(EarContentTest, FittingNarrowStripsShortensContents)
+{
+    struct Case {
+        EarContent content;
+        double width;
+        EarContent fitted;
+    };
+    const QList<Case> cases{
+        {EarContent::text(QStringLiteral("4:59")), 50, EarContent::text(QStringLiteral("4:59"))},
+        {EarContent::text(QStringLiteral("14:59!")), 50, EarContent::none()},
+        {EarContent::lyric(QStringLiteral("la"), 1), 149, EarContent::bars()},
+        {EarContent::lyric(QStringLiteral("la"), 1), 150, EarContent::lyric(QStringLiteral("la"), 1)},
+        {EarContent::battery(140), 50, EarContent::progress(1.0)},
+        {EarContent::battery(-5), 50, EarContent::progress(0.0)},
+        {EarContent::symbolText(QStringLiteral("wifi"), QStringLiteral("Home")), 50, EarContent::symbol(QStringLiteral("wifi"))},
+        {EarContent::symbolText(QStringLiteral("wifi"), QStringLiteral("Home")), 64,
+         EarContent::symbolText(QStringLiteral("wifi"), QStringLiteral("Home"))},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.content.fitted(c.width), c.fitted) << c.content.transitionKey().toStdString() << " " << c.width;
+}
+
+TEST(EarContentTest, CompactAndSingleMoveLyricBarsLeft)
+{
+    Activity music;
+    music.left = EarContent::artwork(QStringLiteral("cover"));
+    music.right = EarContent::lyric(QStringLiteral("line"), 3);
+    EXPECT_EQ(music.compact(), EarContent::pair(music.left, EarContent::bars()));
+    const Activity::Single wide = music.single(80, 200);
+    EXPECT_EQ(wide.left, EarContent::pair(music.left, EarContent::bars()));
+    EXPECT_FALSE(wide.lyricBars);
+    const Activity::Single narrow = music.single(80, 100);
+    EXPECT_EQ(narrow.right, EarContent::bars());
+    EXPECT_TRUE(narrow.lyricBars);
 }
 
 } // namespace quendle
