@@ -9,20 +9,6 @@
 
 namespace quendle {
 
-std::optional<StashRoute> StashRoute::resolve(const QString &text)
-{
-    const QString name = text.trimmed().toLower();
-    if (name == u"snippets" || name == u"snippet" || name == u"saved")
-        return StashRoute{SurfaceSection::clipboard, ClipFilter::saved};
-    if (name == u"clipboard")
-        return StashRoute{SurfaceSection::clipboard, std::nullopt};
-    if (name == u"notes")
-        return StashRoute{SurfaceSection::notes, std::nullopt};
-    if (name == u"shelf")
-        return StashRoute{SurfaceSection::shelf, std::nullopt};
-    return std::nullopt;
-}
-
 namespace UrlScheme {
 
 namespace {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "clipboard/ClipFilter.h"
-#include "notch/SurfaceSection.h"
+#include "notch/ModulePlacement.h"
 #include "settings/SettingsPage.h"
 
 #include <QList>
@@ -13,17 +12,6 @@
 namespace quendle {
 
 class SettingsStore;
-
-// A section of the Vozaz surface, and the clipboard filter it opens with.
-struct StashRoute {
-    SurfaceSection section = SurfaceSection::clipboard;
-    std::optional<ClipFilter> filter;
-
-    // Trimmed and lower-cased: "snippets", "snippet", "saved" give the saved
-    // clipboard items; "clipboard", "notes", "shelf" their section.
-    static std::optional<StashRoute> resolve(const QString &text);
-    friend bool operator==(const StashRoute &, const StashRoute &) = default;
-};
 
 // What the "quendle" links can do; the application provides it.
 class UrlActions {
