@@ -1,0 +1,31 @@
+#pragma once
+
+#include "navigation/NavRegistry.h"
+
+#include <QWidget>
+
+namespace quendle {
+
+// One screen of a navigation stack: hosts the content built for its key and
+// names the coordinate space its elements report in.
+class NavScreen : public QWidget {
+    Q_OBJECT
+public:
+    NavScreen(const NavScreenRef &ref, QWidget *parent = nullptr);
+
+    const NavScreenRef &ref() const { return m_ref; }
+    QWidget *content() const { return m_content; }
+    void setContent(QWidget *content);
+
+    // The nearest enclosing screen (the widget itself included) with that ref.
+    static NavScreen *find(const QWidget *widget, const NavScreenRef &ref);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    NavScreenRef m_ref;
+    QWidget *m_content = nullptr;
+};
+
+} // namespace quendle

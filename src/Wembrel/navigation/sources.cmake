@@ -1,0 +1,21 @@
+target_sources(Wembrel PRIVATE
+  navigation/HeroMatch.h
+  navigation/HeroMatch.cpp
+  navigation/NavEnvironment.h
+  navigation/NavEnvironment.cpp
+  navigation/NavHeroes.h
+  navigation/NavHeroes.cpp
+  navigation/NavRegistry.h
+  navigation/NavRegistry.cpp
+  navigation/NavReport.h
+  navigation/NavReport.cpp
+  navigation/NavScreen.h
+  navigation/NavScreen.cpp
+  navigation/NavSource.h
+  navigation/NavStack.h
+  navigation/NavStack.cpp
+  navigation/NavTransformEffect.h
+  navigation/NavTransformEffect.cpp
+  navigation/NotchNavSource.h
+  navigation/NotchNavSource.cpp
+)

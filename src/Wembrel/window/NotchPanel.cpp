@@ -1,0 +1,26 @@
+#include "window/NotchPanel.h"
+
+namespace quendle {
+
+NotchPanel::NotchPanel(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
+                          | Qt::NoDropShadowWindowHint)
+{
+    setObjectName(QStringLiteral("NotchPanel"));
+    setWindowTitle(QStringLiteral("Quendle notch"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_X11DoNotAcceptFocus);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setMouseTracking(true);
+}
+
+void NotchPanel::setOcclusionVisible(bool visible)
+{
+    if (m_occlusionVisible == visible)
+        return;
+    m_occlusionVisible = visible;
+    emit occlusionChanged();
+}
+
+} // namespace quendle
