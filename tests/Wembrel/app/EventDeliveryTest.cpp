@@ -1,4 +1,6 @@
+#include "app/AppEnvironment.h"
 #include "app/EventDelivery.h"
+#include "notch/NotchModel.h"
 #include "app/ModuleContext.h"
 #include "events/EventKeys.h"
 #include "pet/PetKeys.h"
@@ -259,4 +261,23 @@ TEST(EventDeliveryRulesTest, KeysAndDefaultTexts)
     EXPECT_EQ(EventDelivery::defaultText(EarContent::battery(42)), "42%");
     EXPECT_EQ(EventDelivery::defaultText(EarContent::symbolText("bolt", "On")), "On");
     EXPECT_FALSE(EventDelivery::defaultText(EarContent::symbol("bolt")));
+}
+
+TEST(EventDeliveryModelTest, ModulesReachTheRealNotchModelThroughTheirContext)
+{
+    MemoryUserDefaults defaults;
+    AppEnvironment env(defaults);
+    EventRequest r;
+    r.kind = "ai.finished";
+    r.moduleID = "ai";
+    r.left = EarContent::symbolText("checkmark", "Done");
+    r.right = EarContent::text("shop");
+    r.title = "Build finished";
+    r.extras.cardID = "ai.card";
+    ASSERT_TRUE(env.context().deliverEvent(r));
+    ASSERT_TRUE(env.notch().alert());
+    EXPECT_EQ(env.notch().alert()->id, "ai.card");
+
+    env.context().withdraw("ai.card");
+    EXPECT_FALSE(env.notch().alert());
 }
