@@ -18,6 +18,7 @@
 #include "settings/SettingsStore.h"
 #include "snapshots/SnapshotCatalogue.h"
 #include "window/NotchScreens.h"
+#include "window/NotchSnapshots.h"
 #include "window/NotchWindowSystem.h"
 #include "window/NotchWindowController.h"
 #include "window/NotchWindows.h"
@@ -65,6 +66,7 @@ int renderSnapshots(int argc, char **argv, const QString &folder)
     AppEnvironment::setDefaultsOverride(&snapshotDefaults);
     registerDesignSystemSnapshots();
     registerModuleSnapshots();
+    registerNotchWindowSnapshots();
     const int written = SnapshotCatalogue::writeAll(folder);
     QTextStream(stderr) << "snapshots: " << written << " written into " << folder << '\n';
     return 0;
