@@ -281,3 +281,23 @@ TEST(EventDeliveryModelTest, ModulesReachTheRealNotchModelThroughTheirContext)
     env.context().withdraw("ai.card");
     EXPECT_FALSE(env.notch().alert());
 }
+
+namespace {
+QStringList g_logLines;
+void collectLog(QtMsgType, const QMessageLogContext &, const QString &message) { g_logLines.append(message); }
+} // namespace
+
+TEST_F(EventDeliveryTest, LogsNameTheKindNeverTheTexts)
+{
+    services.isAway = true;
+    services.forwardAllowed = true;
+    g_logLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectLog);
+    deliver(request());
+    qInstallMessageHandler(previous);
+    ASSERT_FALSE(g_logLines.isEmpty());
+    for (const QString &line : g_logLines) {
+        EXPECT_TRUE(line.contains("ai.finished")) << line.toStdString();
+        EXPECT_FALSE(line.contains("Build finished") || line.contains("All green")) << line.toStdString();
+    }
+}
