@@ -9,12 +9,19 @@
 #include "health/FeatureHealth.h"
 #include "integrations/KnownPaths.h"
 #include "modules/ModuleSnapshots.h"
+#include "notch/NotchModel.h"
+#include "notch/SurfaceSection.h"
 #include "settings/FileUserDefaults.h"
 #include "settings/LegacyMigration.h"
 #include "settings/MemoryUserDefaults.h"
 #include "settings/PrivateFile.h"
 #include "settings/SettingsStore.h"
 #include "snapshots/SnapshotCatalogue.h"
+#include "window/NotchScreens.h"
+#include "window/NotchSnapshots.h"
+#include "window/NotchWindowSystem.h"
+#include "window/NotchWindowController.h"
+#include "window/NotchWindows.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -59,6 +66,7 @@ int renderSnapshots(int argc, char **argv, const QString &folder)
     AppEnvironment::setDefaultsOverride(&snapshotDefaults);
     registerDesignSystemSnapshots();
     registerModuleSnapshots();
+    registerNotchWindowSnapshots();
     const int written = SnapshotCatalogue::writeAll(folder);
     QTextStream(stderr) << "snapshots: " << written << " written into " << folder << '\n';
     return 0;
@@ -142,6 +150,26 @@ int main(int argc, char **argv)
     };
     services.exitLoop = [] { QCoreApplication::quit(); };
 
+    // The notch windows: built at launch, rebuilt by themselves when screens change.
+    QtNotchScreens screens;
+    std::unique_ptr<NotchWindows> windows;
+    services.rebuildNotchWindows = [&] {
+        if (!windows)
+            windows = std::make_unique<NotchWindows>(env.notch(), screens, NotchWindowSystem::create());
+        else
+            windows->rebuild();
+    };
+    services.setPaused = [&](bool paused) {
+        if (windows)
+            windows->setPaused(paused);
+    };
+    services.refreshLayout = [&env] { env.notch().refreshLayout(); };
+    services.openModule = [&env](const QString &moduleID) { env.notch().openModule(moduleID); };
+    services.openStash = [&env](const StashRoute &route) {
+        const QStringList ids = moduleIDs(route.section);
+        env.notch().openModule(ids.isEmpty() ? QStringLiteral("clipboard") : ids.constFirst());
+    };
+
     AppDelegate appDelegate(env, std::move(services));
     delegate = &appDelegate;
     QObject::connect(&channel, &InstanceChannel::received, &appDelegate, [&appDelegate](const QList<QUrl> &urls) {
@@ -157,6 +185,9 @@ int main(int argc, char **argv)
     if (!links.isEmpty())
         appDelegate.handleURLs(links);
     const int status = app.exec();
+    if (windows)
+        windows->tearDownAll();
+    windows.reset();
     standardDefaults.flush();
     return status;
 }

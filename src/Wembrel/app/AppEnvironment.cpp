@@ -1,6 +1,10 @@
 #include "app/AppEnvironment.h"
 
+#include "app/EventDelivery.h"
+#include "app/NotchModelAccess.h"
+#include "app/Notifier.h"
 #include "controls/AlertCardModel.h"
+#include "notch/NotchModel.h"
 #include "events/EventKeys.h"
 #include "health/FeatureHealth.h"
 #include "modules/PlaceholderModule.h"
@@ -13,6 +17,16 @@
 namespace quendle {
 
 namespace {
+
+// The neighbours event delivery has in this build: the desktop's notifications.
+class AppEventServices : public EventServices {
+public:
+    void notify(const QString &title, const QString &body, bool sound) override { m_notifier.post(title, body, sound); }
+
+private:
+    DesktopNotifier m_notifier;
+};
+
 UserDefaults *g_override = nullptr;
 bool g_paused = false;
 } // namespace
@@ -21,15 +35,22 @@ AppEnvironment::AppEnvironment(UserDefaults &defaults, const std::map<QString, M
     : m_settings(std::make_unique<SettingsStore>(defaults))
 {
     m_settings->removeRetired();
+    m_notch = std::make_unique<NotchModel>(*m_settings);
+    m_notchAccess = std::make_unique<NotchModelAccess>(*m_notch);
+    m_events = std::make_unique<AppEventServices>();
     FeatureHealth::shared().setStore(m_settings.get());
     m_registry = std::make_unique<ModuleRegistry>(FeatureHealth::shared(), *m_settings);
-    m_context = std::make_unique<ModuleContext>(*m_settings, nullptr);
+    m_context = std::make_unique<ModuleContext>(*m_settings, m_notchAccess.get());
+    m_context->setEventServices(m_events.get());
     m_registry->setContext(m_context.get());
     m_registry->setModules(makeModules(factories));
+    ModuleRegistry *registry = m_registry.get();
+    m_notch->isRunning = [registry](const QString &moduleID) { return registry->running().contains(moduleID); };
 }
 
 AppEnvironment::~AppEnvironment()
 {
+    m_notch->isRunning = [](const QString &) { return false; };
     if (FeatureHealth::shared().store() == m_settings.get())
         FeatureHealth::shared().setStore(nullptr);
 }

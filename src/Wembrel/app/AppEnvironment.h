@@ -13,6 +13,9 @@
 
 namespace quendle {
 
+class EventServices;
+class NotchModel;
+class NotchModelAccess;
 class SettingsStore;
 class UserDefaults;
 
@@ -37,10 +40,12 @@ public:
     static void setPaused(bool paused);
 
     SettingsStore &settings() const { return *m_settings; }
+    NotchModel &notch() const { return *m_notch; }
+    EventServices &events() const { return *m_events; }
     ModuleRegistry &registry() const { return *m_registry; }
     ModuleContext &context() const { return *m_context; }
 
-    // Connects the notch (held weakly by the context).
+    // Connects another notch (held weakly by the context); tests use fakes.
     void setNotch(NotchAccess *notch) { m_context->setNotch(notch); }
 
     // The alerts page's sample card; a beep while paused or when the notch refuses it.
@@ -56,6 +61,9 @@ public:
 
 private:
     std::unique_ptr<SettingsStore> m_settings;
+    std::unique_ptr<NotchModel> m_notch;
+    std::unique_ptr<NotchModelAccess> m_notchAccess;
+    std::unique_ptr<EventServices> m_events;
     std::unique_ptr<ModuleRegistry> m_registry;
     std::unique_ptr<ModuleContext> m_context;
 };

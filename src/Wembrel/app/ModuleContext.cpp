@@ -1,5 +1,6 @@
 #include "app/ModuleContext.h"
 
+#include "app/EventDelivery.h"
 #include "ears/Activity.h"
 #include "notch/NotchClock.h"
 #include "notch/NotchKeys.h"
@@ -22,6 +23,12 @@ void ModuleContext::post(const Activity &activity)
     else
         notch->removeActivity(activity.id);
     notch->refreshLineup();
+}
+
+bool ModuleContext::deliverEvent(const EventRequest &request)
+{
+    static EventServices standIns;
+    return EventDelivery::deliver(request, *this, m_events ? *m_events : standIns, NotchClock::now());
 }
 
 void ModuleContext::withdraw(const QString &id)

@@ -8,8 +8,10 @@
 
 namespace quendle {
 
+class EventServices;
 class SettingsStore;
 struct Activity;
+struct EventRequest;
 
 // The one object through which a running module reaches the rest of the app:
 // the settings store, the notch (held weakly) and the quitting flag. Main thread only.
@@ -31,6 +33,11 @@ public:
     // id, and the pet's message with that id.
     void withdraw(const QString &id);
 
+    // Tells the user that something happened (see EventDelivery); true when the
+    // notch, or the pet in its place, took the event.
+    bool deliverEvent(const EventRequest &request);
+    void setEventServices(EventServices *services) { m_events = services; }
+
     // The pet courier's withdraw; the pet is not part of this build yet.
     void setPetWithdraw(std::function<void(const QString &)> withdraw) { m_petWithdraw = std::move(withdraw); }
 
@@ -38,6 +45,7 @@ private:
     SettingsStore &m_settings;
     QPointer<NotchAccess> m_notch;
     bool m_quitting = false;
+    EventServices *m_events = nullptr;
     std::function<void(const QString &)> m_petWithdraw;
 };
 

@@ -35,3 +35,9 @@ target_sources(Wembrel PRIVATE
   app/NotchScreenChoice.h
   app/NotchScreenChoice.cpp
 )
+target_sources(Wembrel PRIVATE
+  app/EventDelivery.h
+  app/EventDelivery.cpp
+  app/NotchModelAccess.h
+  app/NotchModelAccess.cpp
+)

@@ -16,4 +16,6 @@ target_sources(Wembrel PRIVATE
   navigation/NavStack.cpp
   navigation/NavTransformEffect.h
   navigation/NavTransformEffect.cpp
+  navigation/NotchNavSource.h
+  navigation/NotchNavSource.cpp
 )

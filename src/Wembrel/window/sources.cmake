@@ -7,10 +7,19 @@ target_sources(Wembrel PRIVATE
   window/NotchPanel.cpp
   window/NotchRootLayout.h
   window/NotchRootLayout.cpp
+  window/NotchSnapshots.h
+  window/NotchSnapshots.cpp
   window/NotchScreens.h
   window/NotchScreens.cpp
   window/NotchVisibility.h
   window/NotchVisibility.cpp
   window/NotchWindowSystem.h
   window/NotchWindowSystem.cpp
+  window/NotchRootView.h
+  window/NotchRootView.cpp
+  window/NotchWindowController.h
+  window/NotchWindowController.cpp
+  window/NotchWindowInput.cpp
+  window/NotchWindows.h
+  window/NotchWindows.cpp
 )

@@ -1,0 +1,64 @@
+#include "app/NotchModelAccess.h"
+
+#include "notch/NotchModel.h"
+
+namespace quendle {
+
+NotchModelAccess::NotchModelAccess(NotchModel &model, QObject *parent) : NotchAccess(parent), m_model(&model) {}
+
+void NotchModelAccess::postActivity(const Activity &activity, const QDateTime &now)
+{
+    if (m_model)
+        m_model->arbiter().post(activity, now);
+}
+
+void NotchModelAccess::removeActivity(const QString &id)
+{
+    if (m_model)
+        m_model->arbiter().remove(id);
+}
+
+void NotchModelAccess::removeActivities(const QString &moduleID)
+{
+    if (m_model)
+        m_model->arbiter().removeAll(moduleID);
+}
+
+void NotchModelAccess::refreshLineup()
+{
+    if (m_model)
+        m_model->refreshLineup();
+}
+
+std::optional<QString> NotchModelAccess::alertID() const
+{
+    if (!m_model || !m_model->alert())
+        return std::nullopt;
+    return m_model->alert()->id;
+}
+
+void NotchModelAccess::clearAlert()
+{
+    if (m_model)
+        m_model->clearAlert();
+}
+
+void NotchModelAccess::bumpAlertRepeat(int count)
+{
+    if (m_model)
+        m_model->bumpAlertRepeat(count);
+}
+
+bool NotchModelAccess::showAlert(const AlertCardModel &card, std::function<void()> primary,
+                                 QList<std::function<void()>> secondary)
+{
+    return m_model && m_model->showAlert(card, std::move(primary), std::move(secondary));
+}
+
+void NotchModelAccess::openModule(const QString &moduleID)
+{
+    if (m_model)
+        m_model->openModule(moduleID);
+}
+
+} // namespace quendle

@@ -1,0 +1,303 @@
+#include "app/AppEnvironment.h"
+#include "app/EventDelivery.h"
+#include "notch/NotchModel.h"
+#include "app/ModuleContext.h"
+#include "events/EventKeys.h"
+#include "pet/PetKeys.h"
+#include "pet/PetRouteKeys.h"
+#include "timers/TimerKeys.h"
+#include "settings/MemoryUserDefaults.h"
+#include "settings/SettingsStore.h"
+
+#include "FakeNotchAccess.h"
+
+#include <gtest/gtest.h>
+
+using namespace quendle;
+
+namespace {
+
+// Scripted policy and recorded neighbours.
+class FakeEventServices : public EventServices {
+public:
+    EventDecision next = EventDecision::show(EventStyle::card, 6);
+    bool movie = false;
+    bool isAway = false;
+    bool forwardAllowed = false;
+    bool pet = false;
+    QStringList log;
+    QList<PetMessageRequest> petMessages;
+
+    EventDecision decide(const AppEvent &event, std::optional<double>, SettingsStore &) override
+    {
+        log << "decide:" + event.coalesceKey;
+        return next;
+    }
+    bool movieActive() override { return movie; }
+    void appendHistory(const QString &kind, const QString &, const QString &title, const QString &text,
+                       const QDateTime &) override
+    {
+        log << "history:" + kind + ":" + title + ":" + text;
+    }
+    bool away() override { return isAway; }
+    std::optional<int> recordAway(const QString &, const QString &title, const QString &body, const QDateTime &) override
+    {
+        log << "away:" + title + ":" + body;
+        return 7;
+    }
+    bool mayForward(const QString &, const QString &, const QDateTime &) override { return forwardAllowed; }
+    void forwardToPhone(const QString &title, const QString &body, std::optional<int> entry) override
+    {
+        log << "forward:" + title + ":" + body + ":" + QString::number(entry.value_or(-1));
+    }
+    void sendToPhone(const QString &title, const QString &body) override { log << "phone:" + title + ":" + body; }
+    bool petPresent() override { return pet; }
+    void petEnqueue(const PetMessageRequest &message, const QList<std::function<void()>> &) override
+    {
+        petMessages.append(message);
+    }
+    void playSound(const QString &kind, bool) override { log << "sound:" + kind; }
+    void notify(const QString &title, const QString &body, bool sound) override
+    {
+        log << "notify:" + title + ":" + body + (sound ? ":sound" : "");
+    }
+};
+
+class EventDeliveryTest : public ::testing::Test {
+protected:
+    EventRequest request(const QString &kind = "ai.finished")
+    {
+        EventRequest r;
+        r.kind = kind;
+        r.moduleID = kind.section('.', 0, 0);
+        r.left = EarContent::symbolText("checkmark", "Done");
+        r.right = EarContent::text("shop");
+        r.title = "Build finished";
+        r.body = "All green";
+        return r;
+    }
+    bool deliver(const EventRequest &r) { return EventDelivery::deliver(r, context, services, now); }
+    QStringList logged(const QString &prefix) const
+    {
+        QStringList out;
+        for (const QString &line : services.log)
+            if (line.startsWith(prefix))
+                out << line;
+        return out;
+    }
+
+    MemoryUserDefaults defaults;
+    SettingsStore settings{defaults};
+    FakeNotchAccess notch;
+    ModuleContext context{settings, &notch};
+    FakeEventServices services;
+    QDateTime now = QDateTime::fromString("2026-03-01T10:00:00Z", Qt::ISODate);
+};
+
+} // namespace
+
+TEST_F(EventDeliveryTest, ShownCardRecordsHistoryPlaysAndNotifiesAsTheKindAsks)
+{
+    settings.setValue(Keys::alertNotify("ai.finished"), true);
+    settings.setValue(Keys::alertSound("ai.finished"), false);
+    EventRequest r = request();
+    r.extras.cardID = "ai.card";
+    EXPECT_TRUE(deliver(r));
+
+    ASSERT_EQ(notch.cards.size(), 1);
+    EXPECT_EQ(notch.cards.at(0).id, "ai.card");
+    EXPECT_EQ(notch.cards.at(0).headline, "Build finished");
+    EXPECT_EQ(services.log, (QStringList{"decide:Build finished|All green", "history:ai.finished:Build finished:All green",
+                                         "sound:ai.finished", "notify:Build finished:All green"}));
+    // The card's default button is the plan's primary action.
+    ASSERT_TRUE(notch.primaryRun);
+}
+
+TEST_F(EventDeliveryTest, RepeatsBumpTheCardOrPostACountedEar)
+{
+    services.next = EventDecision::coalesce(3);
+    services.didShow({}, EventStyle::card, 6);
+    EXPECT_FALSE(deliver(request()));
+    EXPECT_EQ(notch.bumps, QList<int>{3});
+    EXPECT_TRUE(notch.posted.isEmpty());
+
+    services.didShow({}, EventStyle::ear, 6);
+    EventRequest r = request();
+    r.key = "k";
+    EXPECT_FALSE(deliver(r));
+    ASSERT_EQ(notch.posted.size(), 1);
+    EXPECT_EQ(notch.posted.at(0).id, "ai.finished.k");
+    EXPECT_EQ(notch.posted.at(0).right, EarContent::text(QString::fromUtf8("\u00D73")));
+    EXPECT_EQ(notch.posted.at(0).left, r.left);
+    // A repeat is never written to the away timeline.
+    EXPECT_TRUE(logged("away:").isEmpty());
+}
+
+TEST_F(EventDeliveryTest, MovieModeKeepsOnlyTimeSensitiveKindsAsEars)
+{
+    services.movie = true;
+    EXPECT_FALSE(deliver(request()));
+    EXPECT_TRUE(notch.cards.isEmpty());
+    EXPECT_EQ(logged("history:").size(), 1) << "history is kept";
+    EXPECT_TRUE(logged("sound:").isEmpty());
+
+    settings.setValue(Keys::eventTimeSensitive("ai.finished"), true);
+    EXPECT_TRUE(deliver(request()));
+    EXPECT_TRUE(notch.cards.isEmpty());
+    ASSERT_EQ(notch.posted.size(), 1);
+}
+
+TEST_F(EventDeliveryTest, MuteAllKeepsHistoryAndAwayButNothingElse)
+{
+    settings.setValue(Keys::muteAll, true);
+    settings.setValue(Keys::alertNotify("ai.finished"), true);
+    settings.setValue(Keys::alertPhone("ai.finished"), true);
+    services.isAway = true;
+    services.forwardAllowed = true;
+    EXPECT_FALSE(deliver(request()));
+    EXPECT_EQ(logged("history:").size(), 1);
+    EXPECT_EQ(logged("away:"), QStringList{"away:Build finished:All green"});
+    EXPECT_EQ(logged("forward:"), QStringList{"forward:Build finished:All green:7"});
+    EXPECT_TRUE(logged("notify:").isEmpty());
+    EXPECT_TRUE(logged("phone:").isEmpty());
+    EXPECT_TRUE(notch.cards.isEmpty());
+}
+
+TEST_F(EventDeliveryTest, PrivateContentLeavesOnlyAGenericTitle)
+{
+    settings.setValue(Keys::alertNotify("ai.finished"), true);
+    settings.setValue(Keys::alertPhone("ai.finished"), true);
+    settings.setValue(Keys::alertSound("ai.finished"), false);
+    EventRequest r = request();
+    r.privateContent = true;
+    EXPECT_TRUE(deliver(r));
+    EXPECT_EQ(logged("phone:"), QStringList{"phone:" + EventDelivery::privateTitle + ":"});
+    // The notification stays on this machine and keeps the real texts.
+    EXPECT_EQ(logged("notify:"), QStringList{"notify:Build finished:All green"});
+
+    // Forwarded while away: no second, ordinary phone copy.
+    services.log.clear();
+    services.isAway = true;
+    services.forwardAllowed = true;
+    EXPECT_TRUE(deliver(r));
+    EXPECT_EQ(logged("forward:"), QStringList{"forward:" + EventDelivery::privateTitle + "::7"});
+    EXPECT_TRUE(logged("phone:").isEmpty());
+}
+
+TEST_F(EventDeliveryTest, WithoutTitleNothingLeavesAndHistoryTakesTheEarText)
+{
+    settings.setValue(Keys::alertNotify("ai.finished"), true);
+    services.isAway = true;
+    EventRequest r = request();
+    r.title.reset();
+    EXPECT_TRUE(deliver(r));
+    EXPECT_EQ(logged("history:"), QStringList{"history:ai.finished:Done:All green"});
+    EXPECT_TRUE(logged("away:").isEmpty());
+    EXPECT_TRUE(logged("notify:").isEmpty());
+}
+
+TEST_F(EventDeliveryTest, EarsSwitchOffKeepsShownEventsOutOfTheNotchOnly)
+{
+    settings.setValue(Keys::alertInEars("ai.finished"), false);
+    settings.setValue(Keys::alertNotify("ai.finished"), true);
+    EXPECT_FALSE(deliver(request()));
+    EXPECT_TRUE(notch.cards.isEmpty());
+    EXPECT_EQ(logged("notify:").size(), 1);
+}
+
+TEST_F(EventDeliveryTest, RefusedCardOrMissingNotchReportsNotShown)
+{
+    notch.refuseCards = true;
+    EXPECT_FALSE(deliver(request()));
+    EXPECT_TRUE(logged("sound:").isEmpty());
+    ModuleContext orphan(settings, nullptr);
+    EXPECT_FALSE(EventDelivery::deliver(request(), orphan, services, now));
+}
+
+TEST_F(EventDeliveryTest, PetTakesShownEventsByDefaultWhenPresent)
+{
+    services.pet = true;
+    EventRequest r = request("timers.done");
+    r.moduleID = "timers";
+    EXPECT_TRUE(deliver(r));
+    ASSERT_EQ(services.petMessages.size(), 1);
+    EXPECT_TRUE(notch.cards.isEmpty()) << "pet alone by default";
+    EXPECT_FALSE(services.petMessages.at(0).gestureOnly);
+    EXPECT_TRUE(logged("sound:").isEmpty());
+
+    // Both: the card shows too and the pet only gestures.
+    settings.setValue(Keys::petRoute("timers.done"), PetRoute::both);
+    EXPECT_TRUE(deliver(r));
+    EXPECT_EQ(notch.cards.size(), 1);
+    EXPECT_TRUE(services.petMessages.at(1).gestureOnly);
+}
+
+TEST_F(EventDeliveryTest, HydrationMessageSurvivesAStoredZeroInterval)
+{
+    services.pet = true;
+    HydrationSchedule schedule;
+    schedule.intervalMinutes = 0;
+    settings.setValue(Keys::hydrationSchedule, schedule);
+    EventRequest r = request("timers.hydrate");
+    r.moduleID = "timers";
+    EXPECT_TRUE(deliver(r));
+    ASSERT_EQ(services.petMessages.size(), 1);
+    EXPECT_EQ(services.petMessages.at(0).glass, std::make_pair(1, 1));
+}
+
+TEST(EventDeliveryRulesTest, HydrationGlassNeverDividesByZero)
+{
+    EXPECT_EQ(EventDelivery::hydrationGlass(2, 60, 9, 21), std::make_pair(3, 12));
+    EXPECT_EQ(EventDelivery::hydrationGlass(0, 0, 9, 21), std::make_pair(1, 1));
+    EXPECT_EQ(EventDelivery::hydrationGlass(0, -5, 9, 21), std::make_pair(1, 1));
+    EXPECT_EQ(EventDelivery::hydrationGlass(0, 600, 9, 10), std::make_pair(1, 1));
+}
+
+TEST(EventDeliveryRulesTest, KeysAndDefaultTexts)
+{
+    EXPECT_EQ(EventDelivery::deriveKey("k", "p", "t", "b"), "k");
+    EXPECT_EQ(EventDelivery::deriveKey(std::nullopt, "p", "t", "b"), "p");
+    EXPECT_EQ(EventDelivery::deriveKey(std::nullopt, std::nullopt, "t", std::nullopt), "t|");
+    EXPECT_EQ(EventDelivery::defaultText(EarContent::battery(42)), "42%");
+    EXPECT_EQ(EventDelivery::defaultText(EarContent::symbolText("bolt", "On")), "On");
+    EXPECT_FALSE(EventDelivery::defaultText(EarContent::symbol("bolt")));
+}
+
+TEST(EventDeliveryModelTest, ModulesReachTheRealNotchModelThroughTheirContext)
+{
+    MemoryUserDefaults defaults;
+    AppEnvironment env(defaults);
+    EventRequest r;
+    r.kind = "ai.finished";
+    r.moduleID = "ai";
+    r.left = EarContent::symbolText("checkmark", "Done");
+    r.right = EarContent::text("shop");
+    r.title = "Build finished";
+    r.extras.cardID = "ai.card";
+    ASSERT_TRUE(env.context().deliverEvent(r));
+    ASSERT_TRUE(env.notch().alert());
+    EXPECT_EQ(env.notch().alert()->id, "ai.card");
+
+    env.context().withdraw("ai.card");
+    EXPECT_FALSE(env.notch().alert());
+}
+
+namespace {
+QStringList g_logLines;
+void collectLog(QtMsgType, const QMessageLogContext &, const QString &message) { g_logLines.append(message); }
+} // namespace
+
+TEST_F(EventDeliveryTest, LogsNameTheKindNeverTheTexts)
+{
+    services.isAway = true;
+    services.forwardAllowed = true;
+    g_logLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectLog);
+    deliver(request());
+    qInstallMessageHandler(previous);
+    ASSERT_FALSE(g_logLines.isEmpty());
+    for (const QString &line : g_logLines) {
+        EXPECT_TRUE(line.contains("ai.finished")) << line.toStdString();
+        EXPECT_FALSE(line.contains("Build finished") || line.contains("All green")) << line.toStdString();
+    }
+}

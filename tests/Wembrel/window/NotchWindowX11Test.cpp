@@ -1,0 +1,170 @@
+// A real X server (Xvfb) with two monitors: the notch windows must sit centred
+// on the top edge of each, take the pointer only on the notch, and be cut to
+// the notch's outline unless a compositing manager blends them.
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegion>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Starts Xvfb on a free display number and stops it (and helpers) at the end.
+class XServer {
+public:
+    bool start()
+    {
+        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+        if (xvfb.isEmpty())
+            return false;
+        for (int n = 87; n < 160; ++n) {
+            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+                continue;
+            display = QStringLiteral(":%1").arg(n);
+            server.start(xvfb, {display, "-screen", "0", "3200x1080x24", "-nolisten", "tcp", "-noreset"});
+            if (!server.waitForStarted(5000))
+                return false;
+            for (int i = 0; i < 100 && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)); ++i)
+                QThread::msleep(50);
+            if (server.state() == QProcess::Running)
+                return true;
+        }
+        return false;
+    }
+    int run(const QString &program, const QStringList &args, QByteArray *output = nullptr)
+    {
+        QProcess p;
+        p.setProcessEnvironment(environment());
+        p.start(program, args);
+        if (!p.waitForFinished(30000)) {
+            p.kill();
+            return -1;
+        }
+        if (output)
+            *output = p.readAllStandardOutput();
+        return p.exitCode();
+    }
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display);
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.remove("WAYLAND_DISPLAY");
+        return env;
+    }
+    ~XServer()
+    {
+        for (QProcess *helper : {&compositor, &server}) {
+            if (helper->state() != QProcess::NotRunning) {
+                helper->terminate();
+                if (!helper->waitForFinished(3000))
+                    helper->kill();
+                helper->waitForFinished(3000);
+            }
+        }
+    }
+
+    QString display;
+    QProcess server;
+    QProcess compositor;
+};
+
+QList<QJsonObject> probe(XServer &x)
+{
+    QByteArray out;
+    EXPECT_EQ(x.run(QStringLiteral(QUENDLE_NOTCH_PROBE), {}, &out), 0);
+    QList<QJsonObject> windows;
+    for (const QByteArray &line : out.split('\n')) {
+        if (!line.trimmed().isEmpty())
+            windows.append(QJsonDocument::fromJson(line).object());
+    }
+    return windows;
+}
+
+QRect rectOf(const QJsonValue &v)
+{
+    const QJsonArray a = v.toArray();
+    return QRect(a[0].toInt(), a[1].toInt(), a[2].toInt(), a[3].toInt());
+}
+
+QRegion regionOf(const QJsonValue &v)
+{
+    QRegion r;
+    for (const QJsonValue &rect : v.toArray())
+        r += rectOf(rect);
+    return r;
+}
+
+} // namespace
+
+TEST(NotchWindowOnX11, SitsCentredOnTheTopEdgeOfEveryScreenWithAndWithoutACompositor)
+{
+    XServer x;
+    if (!x.start())
+        GTEST_SKIP() << "no Xvfb";
+    // Two monitors side by side on one X screen, of different sizes; the first
+    // takes over the server's only output.
+    if (QStandardPaths::findExecutable("xrandr").isEmpty())
+        GTEST_SKIP() << "no xrandr";
+    ASSERT_EQ(x.run("xrandr", {"--setmonitor", "left", "1920/508x1080/286+0+0", "screen"}), 0);
+    ASSERT_EQ(x.run("xrandr", {"--setmonitor", "right", "1280/338x800/211+1920+0", "none"}), 0);
+
+    for (bool composited : {false, true}) {
+        SCOPED_TRACE(composited ? "with a compositor" : "without a compositor");
+        if (composited) {
+            x.compositor.setProcessEnvironment(x.environment());
+            x.compositor.start("xcompmgr", {});
+            ASSERT_TRUE(x.compositor.waitForStarted(5000));
+        }
+        QList<QJsonObject> windows;
+        // The compositor takes its selection shortly after it starts.
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            windows = probe(x);
+            if (!composited || (!windows.isEmpty() && windows.first()["compositing"].toBool()))
+                break;
+            QThread::msleep(100);
+        }
+        ASSERT_EQ(windows.size(), 2);
+        QStringList names;
+        for (const QJsonObject &w : windows) {
+            names << w["screen"].toString();
+            const QRect screen = rectOf(w["screenRect"]);
+            const QRect window = rectOf(w["window"]);
+            SCOPED_TRACE(w["screen"].toString().toStdString());
+            EXPECT_EQ(w["compositing"].toBool(), composited);
+            EXPECT_TRUE(w["visible"].toBool());
+            // Hanging from the top edge, centred.
+            EXPECT_EQ(window.top(), screen.top());
+            EXPECT_EQ(window.x() * 2 + window.width(), screen.x() * 2 + screen.width());
+            EXPECT_EQ(window.width(), 768);
+
+            // Only the closed island's hover area takes the pointer: 10 points
+            // beside it, 6 below and 2 above the screen edge.
+            const QRect input = regionOf(w["input"]).boundingRect();
+            EXPECT_EQ(input.width(), 184 + 20);
+            EXPECT_EQ(input.top(), -2);
+            EXPECT_EQ(input.height(), 2 + 32 + 6);
+            EXPECT_EQ(input.x() * 2 + input.width(), window.width());
+
+            // Drawn outside the notch only when a compositor blends the window.
+            const QRect bounding = regionOf(w["bounding"]).boundingRect();
+            if (composited) {
+                EXPECT_EQ(bounding, QRect(QPoint(0, 0), window.size()));
+            } else {
+                EXPECT_EQ(bounding.width(), 184 + 2 * 8);
+                EXPECT_EQ(bounding.height(), 32);
+            }
+
+            EXPECT_TRUE(w["states"].toArray().contains("_NET_WM_STATE_STICKY"));
+            EXPECT_TRUE(w["states"].toArray().contains("_NET_WM_STATE_ABOVE"));
+            EXPECT_EQ(w["desktop"].toArray(), QJsonArray{double(0xFFFFFFFFu)});
+        }
+        EXPECT_EQ(names, (QStringList{"left", "right"}));
+    }
+}

@@ -1,0 +1,207 @@
+#include "notch/NotchModel.h"
+#include "settings/GeneralKeys.h"
+#include "settings/MemoryUserDefaults.h"
+#include "settings/SettingsStore.h"
+#include "window/NotchPanel.h"
+#include "window/NotchWindowController.h"
+#include "window/NotchWindows.h"
+
+#include "FakeNotchScreens.h"
+#include "FakeNotchWindowSystem.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+using namespace quendle;
+
+namespace {
+
+// The notch windows of a desk with two screens, on fakes.
+struct Desk {
+    MemoryUserDefaults defaults;
+    SettingsStore settings{defaults};
+    NotchModel model{settings};
+    FakeNotchScreens screens;
+    FakeNotchWindowSystem *system;
+    std::unique_ptr<NotchWindows> windows;
+
+    explicit Desk(bool compositor = true, QList<NotchScreenFacts> list = defaultScreens())
+    {
+        model.animationsEnabled = false;
+        screens.list = list;
+        auto fake = std::make_unique<FakeNotchWindowSystem>();
+        fake->compositor = compositor;
+        system = fake.get();
+        windows = std::make_unique<NotchWindows>(model, screens, std::move(fake));
+    }
+
+    static QList<NotchScreenFacts> defaultScreens()
+    {
+        return {FakeNotchScreens::screen("left", QRect(0, 0, 1920, 1080), 28),
+                FakeNotchScreens::screen("right", QRect(1920, 0, 1280, 800))};
+    }
+
+    NotchWindowController *on(const QString &name) const
+    {
+        for (NotchWindowController *c : windows->controllers()) {
+            if (c->screen().name == name)
+                return c;
+        }
+        return nullptr;
+    }
+
+    void pointAt(QPoint p)
+    {
+        screens.pointerAt = p;
+        for (NotchWindowController *c : windows->controllers())
+            c->updatePointer(true);
+    }
+};
+
+bool centredOnTop(const QRect &window, const QRect &screen)
+{
+    return window.top() == screen.top() && window.x() * 2 + window.width() == screen.x() * 2 + screen.width();
+}
+
+} // namespace
+
+TEST(NotchWindows, OneWindowCentredOnTheTopEdgeOfEachScreenFollowingScreenChanges)
+{
+    Desk desk;
+    ASSERT_EQ(desk.windows->controllers().size(), 2);
+    for (NotchWindowController *c : desk.windows->controllers()) {
+        SCOPED_TRACE(c->screen().name.toStdString());
+        EXPECT_TRUE(centredOnTop(c->panel()->geometry(), c->screen().geometry));
+        EXPECT_EQ(c->panel()->width(), 768);
+        EXPECT_FALSE(c->metrics().hasNotch); // an island on every plain screen
+        EXPECT_TRUE(desk.system->prepared.contains(c->panel()));
+        EXPECT_TRUE(c->panel()->isVisible());
+    }
+    // The first screen's window is where the panel opens until the pointer moves on.
+    EXPECT_EQ(desk.windows->active(), desk.on("left"));
+
+    QPointer<NotchPanel> right = desk.on("right")->panel();
+    desk.screens.setScreens({Desk::defaultScreens().first(),
+                             FakeNotchScreens::screen("below", QRect(0, 1080, 1024, 768))});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(right.isNull());
+    ASSERT_EQ(desk.windows->controllers().size(), 2);
+    EXPECT_TRUE(centredOnTop(desk.on("below")->panel()->geometry(), QRect(0, 1080, 1024, 768)));
+
+    desk.screens.setScreens({});
+    EXPECT_TRUE(desk.windows->controllers().isEmpty());
+    EXPECT_EQ(desk.windows->active(), nullptr);
+}
+
+TEST(NotchWindows, AHardwareNotchSizesTheWindow)
+{
+    // 3024 x 1964 with menu-bar strips beside a 500- (or 501-) point notch.
+    for (int notch : {500, 501}) {
+        NotchScreenFacts s = FakeNotchScreens::screen("built-in", QRect(0, 0, 3024, 1964), 38);
+        const int side = (3024 - notch) / 2;
+        s.auxLeft = QRect(0, 0, side, 38);
+        s.auxRight = QRect(side + notch, 0, 3024 - side - notch, 38);
+        s.safeAreaTop = 38;
+        Desk desk(true, {s});
+        NotchWindowController *c = desk.windows->controllers().first();
+        EXPECT_TRUE(c->metrics().hasNotch);
+        EXPECT_EQ(c->metrics().notchSize, QSizeF(notch, 38));
+        EXPECT_EQ(c->panel()->width(), notch == 500 ? 816 : 818);
+    }
+}
+
+TEST(NotchWindows, OnlyTheNotchTakesThePointerAndIsDrawnWithoutACompositor)
+{
+    for (bool compositor : {true, false}) {
+        SCOPED_TRACE(compositor ? "compositor" : "none");
+        Desk desk(compositor);
+        NotchWindowController *c = desk.on("left");
+        const QRegion input = desk.system->input.value(c->panel());
+        EXPECT_EQ(input.boundingRect(), QRect((768 - 204) / 2, -2, 204, 40));
+        EXPECT_EQ(c->panel()->inputRegion(), input);
+        const std::optional<QRegion> visible = desk.system->visible.value(c->panel());
+        if (compositor) {
+            EXPECT_FALSE(visible.has_value());
+        } else {
+            ASSERT_TRUE(visible.has_value());
+            EXPECT_EQ(visible->boundingRect().size(), QSize(200, 32)); // the island and its shoulders
+        }
+    }
+}
+
+TEST(NotchWindows, HoverEntersOnceLeavesOnceAndPollsOnlyWhileOnTheNotch)
+{
+    Desk desk;
+    NotchWindowController *left = desk.on("left");
+    NotchWindowController *right = desk.on("right");
+    desk.pointAt(QPoint(300, 500));
+    EXPECT_FALSE(left->inside());
+    EXPECT_FALSE(left->isPolling());
+    EXPECT_FALSE(desk.model.machine().hovering());
+
+    // The right screen's notch: its window becomes the active one.
+    desk.pointAt(QPoint(1920 + 640, 10));
+    EXPECT_TRUE(right->inside());
+    EXPECT_TRUE(right->isPolling());
+    EXPECT_TRUE(desk.model.machine().hovering());
+    EXPECT_EQ(desk.windows->active(), right);
+    EXPECT_FALSE(left->isActive());
+    desk.pointAt(QPoint(1920 + 640, 12)); // still on it: nothing new
+    EXPECT_TRUE(right->inside());
+
+    desk.pointAt(QPoint(1920 + 640, 300));
+    EXPECT_FALSE(right->inside());
+    EXPECT_FALSE(right->isPolling());
+    EXPECT_FALSE(desk.model.machine().hovering());
+
+    // Tearing down with the pointer on the notch leaves no hover behind.
+    desk.pointAt(QPoint(960, 5));
+    EXPECT_TRUE(desk.model.machine().hovering());
+    desk.windows->tearDownAll();
+    EXPECT_FALSE(desk.model.machine().hovering());
+}
+
+TEST(NotchWindows, TheOpenPanelStaysOpenInItsCorridorAndShowsOnlyOnTheActiveScreen)
+{
+    Desk desk;
+    NotchWindowController *left = desk.on("left");
+    desk.pointAt(QPoint(960, 5));
+    desk.model.send(NotchEvent::click());
+    ASSERT_EQ(desk.model.presentation(), NotchPresentation::expanded);
+    EXPECT_EQ(left->rootView()->layout().content, NotchRootLayout::Content::panel);
+    EXPECT_EQ(desk.on("right")->rootView()->layout().content, NotchRootLayout::Content::empty);
+    // The open panel takes the pointer over its whole area.
+    EXPECT_GT(desk.system->input.value(left->panel()).boundingRect().height(), 200);
+
+    // Just beside the panel: kept open; well away: left.
+    const QRectF panel = NotchGeometry::panelRect(left->metrics(), desk.model.config());
+    const int besideX = int(panel.x() + panel.width() + 8);
+    desk.pointAt(QPoint(besideX, 100));
+    EXPECT_TRUE(left->inside());
+    desk.pointAt(QPoint(besideX + 40, 100));
+    EXPECT_FALSE(left->inside());
+}
+
+TEST(NotchWindows, ADownwardSwipeOnTheClosedNotchOpensItOnce)
+{
+    Desk desk;
+    NotchWindowController *left = desk.on("left");
+    desk.pointAt(QPoint(960, 5));
+    auto swipe = [&](double dy, Qt::ScrollPhase phase, bool precise = true) {
+        QWheelEvent e(QPointF(384, 10), QPointF(960, 10), precise ? QPoint(0, int(dy)) : QPoint(),
+                      QPoint(0, int(dy)), Qt::NoButton, Qt::NoModifier, phase, true);
+        return left->handleScroll(&e);
+    };
+    EXPECT_FALSE(swipe(-150, Qt::ScrollBegin, false)); // a mouse wheel: not ours
+    EXPECT_TRUE(swipe(100, Qt::ScrollBegin));
+    EXPECT_TRUE(swipe(50, Qt::ScrollUpdate));
+    EXPECT_EQ(desk.model.presentation(), NotchPresentation::closed);
+    EXPECT_TRUE(swipe(51, Qt::ScrollUpdate));
+    EXPECT_EQ(desk.model.presentation(), NotchPresentation::expanded);
+    EXPECT_EQ(left->swipeDown(), 0);
+
+    desk.settings.setValue(Keys::swipeGestures, false);
+    EXPECT_FALSE(swipe(10, Qt::ScrollUpdate));
+}

@@ -1,0 +1,125 @@
+// Puts the notch windows on the X display it is started on and prints, one JSON
+// line per window, where they are and how the server shapes them.
+#include "notch/NotchModel.h"
+#include "settings/MemoryUserDefaults.h"
+#include "settings/SettingsStore.h"
+#include "window/NotchPanel.h"
+#include "window/NotchScreens.h"
+#include "window/NotchWindowController.h"
+#include "window/NotchWindowSystem.h"
+#include "window/NotchWindows.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+#include <QTimer>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+using namespace quendle;
+
+namespace {
+
+QJsonArray shapeRects(xcb_connection_t *c, xcb_window_t w, xcb_shape_kind_t kind)
+{
+    QJsonArray out;
+    auto cookie = xcb_shape_get_rectangles(c, w, kind);
+    xcb_shape_get_rectangles_reply_t *reply = xcb_shape_get_rectangles_reply(c, cookie, nullptr);
+    if (!reply)
+        return out;
+    const xcb_rectangle_t *r = xcb_shape_get_rectangles_rectangles(reply);
+    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply); ++i)
+        out.append(QJsonArray{r[i].x, r[i].y, r[i].width, r[i].height});
+    free(reply);
+    return out;
+}
+
+QString atomName(xcb_connection_t *c, xcb_atom_t atom)
+{
+    auto reply = xcb_get_atom_name_reply(c, xcb_get_atom_name(c, atom), nullptr);
+    if (!reply)
+        return {};
+    const QString name = QString::fromLatin1(xcb_get_atom_name_name(reply), xcb_get_atom_name_name_length(reply));
+    free(reply);
+    return name;
+}
+
+xcb_atom_t intern(xcb_connection_t *c, const char *name)
+{
+    auto reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return atom;
+}
+
+QJsonArray cardinals(xcb_connection_t *c, xcb_window_t w, const char *property, bool atoms)
+{
+    QJsonArray out;
+    auto reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, w, intern(c, property), atoms ? XCB_ATOM_ATOM : XCB_ATOM_CARDINAL, 0, 64), nullptr);
+    if (!reply)
+        return out;
+    const auto *values = static_cast<const uint32_t *>(xcb_get_property_value(reply));
+    for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
+        out.append(atoms ? QJsonValue(atomName(c, values[i])) : QJsonValue(double(values[i])));
+    free(reply);
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    MemoryUserDefaults defaults;
+    SettingsStore settings(defaults);
+    NotchModel model(settings);
+    QtNotchScreens screens;
+    NotchWindows windows(model, screens, NotchWindowSystem::create());
+
+    QTimer::singleShot(700, &app, [&] {
+        auto *x11 = app.nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t *c = x11->connection();
+        QTextStream out(stdout);
+        for (NotchWindowController *controller : windows.controllers()) {
+            NotchPanel *panel = controller->panel();
+            const auto w = xcb_window_t(panel->winId());
+            const QRect screen = controller->screen().geometry;
+            // Where the server has the window, in root coordinates.
+            QRect frame;
+            auto geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+            if (geometry) {
+                auto root = xcb_translate_coordinates_reply(
+                    c, xcb_translate_coordinates(c, w, geometry->root, 0, 0), nullptr);
+                if (root)
+                    frame = QRect(root->dst_x, root->dst_y, geometry->width, geometry->height);
+                free(root);
+                free(geometry);
+            }
+            QJsonObject line{
+                {"screen", controller->screen().name},
+                {"screenRect", QJsonArray{screen.x(), screen.y(), screen.width(), screen.height()}},
+                {"window", QJsonArray{frame.x(), frame.y(), frame.width(), frame.height()}},
+                {"visible", panel->isVisible()},
+                {"compositing", windows.system().compositing()},
+                {"input", shapeRects(c, w, XCB_SHAPE_SK_INPUT)},
+                {"bounding", shapeRects(c, w, XCB_SHAPE_SK_BOUNDING)},
+                {"states", cardinals(c, w, "_NET_WM_STATE", true)},
+                {"types", cardinals(c, w, "_NET_WM_WINDOW_TYPE", true)},
+                {"desktop", cardinals(c, w, "_NET_WM_DESKTOP", false)},
+                {"id", double(w)},
+            };
+            out << QJsonDocument(line).toJson(QJsonDocument::Compact) << '\n';
+        }
+        out.flush();
+        app.quit();
+    });
+    return app.exec();
+}
