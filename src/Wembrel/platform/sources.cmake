@@ -13,4 +13,6 @@ target_sources(Wembrel PRIVATE
   platform/linux/PactlOutputMuter.cpp
   platform/linux/XTestKeySynth.h
   platform/linux/XTestKeySynth.cpp
+  platform/linux/LogindLidFlags.h
+  platform/linux/LogindLidFlags.cpp
 )
