@@ -15,6 +15,8 @@ target_sources(Wembrel PRIVATE
   platform/linux/XTestKeySynth.cpp
   platform/linux/X11NotchWindowSystem.h
   platform/linux/X11NotchWindowSystem.cpp
+  platform/linux/LogindLidFlags.h
+  platform/linux/LogindLidFlags.cpp
 )
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QUENDLE_XCB REQUIRED IMPORTED_TARGET GLOBAL xcb xcb-shape)

@@ -9,6 +9,7 @@
 #include "reports/Diagnostics.h"
 #include "reports/Redact.h"
 #include "reports/ReportKeys.h"
+#include "services/RecentErrorLog.h"
 #include "services/ReportClient.h"
 #include "settings/SettingsStore.h"
 
@@ -47,7 +48,7 @@ FeedbackModel::FeedbackModel(ReportClient *server, QObject *parent)
     versionText = QString::fromLatin1(BuildInfo::version) + u" ("_s + QString::fromLatin1(BuildInfo::buildKind) + u')';
     gatherDiagnostics = [os = osVersion, version = versionText](const std::optional<CrashReport> &crash) {
         return standardDiagnostics(u"Quendle "_s + version, QString::fromLatin1(BuildInfo::buildKind), os,
-                                   hardwareModel(), {}, crash);
+                                   hardwareModel(), {}, crash, RecentErrorLog::lines(QDateTime::currentDateTime()));
     };
 }
 
@@ -299,9 +300,9 @@ QString FeedbackModel::hardwareModel()
 
 QString FeedbackModel::standardDiagnostics(const QString &app, const QString &env, const QString &os,
                                            const QString &model, const QStringList &tools,
-                                           const std::optional<CrashReport> &crash)
+                                           const std::optional<CrashReport> &crash, const QStringList &log)
 {
-    return Diagnostics(app, env, os, model, tools, {}, crash).text();
+    return Diagnostics(app, env, os, model, tools, log, crash).text();
 }
 
 void FeedbackModel::markOffered(SettingsStore &settings, const CrashReport &crash)

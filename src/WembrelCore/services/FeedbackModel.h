@@ -87,7 +87,8 @@ public:
     // The standard diagnostics sources of this machine.
     static QString hardwareModel();
     static QString standardDiagnostics(const QString &app, const QString &env, const QString &os, const QString &model,
-                                       const QStringList &tools, const std::optional<CrashReport> &crash);
+                                       const QStringList &tools, const std::optional<CrashReport> &crash,
+                                       const QStringList &log);
 
     // Once per launch: finds a crash of the previous run newer than the last one
     // offered and hands it to `offer` on the main thread. The first run only

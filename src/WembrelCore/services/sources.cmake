@@ -27,4 +27,6 @@ target_sources(WembrelCore PRIVATE
   services/PastePoster.cpp
   services/MenuBarModel.h
   services/MenuBarModel.cpp
+  services/RecentErrorLog.h
+  services/RecentErrorLog.cpp
 )

@@ -6,4 +6,6 @@ target_sources(WembrelCore PRIVATE
   vitals/BatteryState.cpp
   vitals/SystemSampler.h
   vitals/SystemSampler.cpp
+  vitals/LidFlags.h
+  vitals/LidFlags.cpp
 )

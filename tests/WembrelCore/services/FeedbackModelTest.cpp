@@ -1,6 +1,7 @@
 #include "FakeHttpTransport.h"
 #include "reports/ReportKeys.h"
 #include "services/FeedbackModel.h"
+#include "services/RecentErrorLog.h"
 #include "services/ReportClient.h"
 #include "settings/MemoryUserDefaults.h"
 #include "settings/SettingsStore.h"
@@ -189,4 +190,18 @@ TEST_F(FeedbackModelTest, HttpReportClientMapsTheServersAnswers)
     EXPECT_EQ(reports.report(payload), ReportClient::Answer(ReportServerError::unexpected(u"bad_request"_s)));
     transport.next = HttpResult::failure(HttpError::Kind::transport, 7);
     EXPECT_EQ(reports.report(payload), ReportClient::Answer(ReportServerError::offline()));
+}
+
+TEST(RecentErrorLogTest, KeepsTheNewestTwoHundredOfTheLastDay)
+{
+    RecentErrorLog::clear();
+    const QDateTime now = QDateTime::currentDateTime();
+    RecentErrorLog::record(now.addSecs(-90'000), false, u"com.quendle.app.notch"_s, u"too old"_s);
+    for (int i = 0; i < 1000; ++i)
+        RecentErrorLog::record(now.addSecs(-1000 + i), i == 999, u"com.quendle.app.notch"_s, u"line %1"_s.arg(i));
+    const QStringList lines = RecentErrorLog::lines(now);
+    ASSERT_EQ(lines.size(), 200);
+    EXPECT_TRUE(lines.first().endsWith(u" error [com.quendle.app.notch] line 800"_s));
+    EXPECT_TRUE(lines.last().endsWith(u" fault [com.quendle.app.notch] line 999"_s));
+    RecentErrorLog::clear();
 }

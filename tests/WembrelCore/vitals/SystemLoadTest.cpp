@@ -1,4 +1,5 @@
 #include "vitals/BatteryState.h"
+#include "vitals/LidFlags.h"
 #include "vitals/SystemSampler.h"
 
 #include <gtest/gtest.h>
@@ -136,4 +137,14 @@ TEST(SystemLoadTest, SysfsPowerSupplies)
     write(u"BAT0/status"_s, "Discharging");
     EXPECT_EQ(PowerSources::readBatteryState(root.path()), (BatteryReading{64, false, false}));
     EXPECT_EQ(PowerSources::readBatteryState(root.filePath(u"none"_s)), BatteryReading{});
+}
+
+TEST(SystemLoadTest, LidFlagsFromTheLoginManager)
+{
+    EXPECT_TRUE(LidFlags::flag(LidFlags::lidClosed, true, std::nullopt));
+    EXPECT_FALSE(LidFlags::flag(LidFlags::lidClosed, std::nullopt, u"suspend"_s));
+    EXPECT_TRUE(LidFlags::flag(LidFlags::lidCausesSleep, false, u"suspend"_s));
+    EXPECT_FALSE(LidFlags::flag(LidFlags::lidCausesSleep, false, u"ignore"_s));
+    EXPECT_FALSE(LidFlags::flag(LidFlags::lidCausesSleep, false, std::nullopt));
+    EXPECT_FALSE(LidFlags::flag(u"NoSuchKey"_s, true, u"suspend"_s));
 }
