@@ -65,6 +65,10 @@ public:
     // A scroll view under the point scrolls sideways (its content is wider).
     bool scrollsHorizontally(const QPoint &globalPos) const;
 
+    // Points per second of a scrub whose last step of dx points came at lastTime;
+    // the interval counts at least 1/120 s.
+    static double scrubVelocity(double lastDX, double lastTime, double now);
+
     // Keys that scroll the visible list go here.
     std::function<void(PanelScrollKeys::Key)> scrollCommand;
     // The pet's pointer handler, when a pet exists.
