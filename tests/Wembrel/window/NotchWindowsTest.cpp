@@ -3,6 +3,7 @@
 #include "notch/NotchKeys.h"
 #include "settings/MemoryUserDefaults.h"
 #include "settings/SettingsStore.h"
+#include "tokens/AnimationClock.h"
 #include "window/NotchPanel.h"
 #include "window/NotchWindowController.h"
 #include "window/NotchWindows.h"
@@ -287,4 +288,32 @@ TEST(NotchWindows, TheGlassPanelTakesFocusWhileOpenAndGivesItBack)
     EXPECT_EQ(desk.system->activations, 1);
     desk.model.send(NotchEvent::escape());
     EXPECT_FALSE(desk.system->acceptsFocus.value(left->panel()));
+}
+
+TEST(NotchRootView, TheOpeningPanelGrowsAndFadesInAlongTheOpenMotion)
+{
+    AnimationClock &clock = AnimationClock::shared();
+    clock.setManual(true);
+    MemoryUserDefaults defaults;
+    SettingsStore settings(defaults);
+    NotchModel model(settings);
+    model.setMetrics(NotchGeometry::metrics(QRectF(0, 0, 1920, 1080), std::nullopt, std::nullopt, 0, model.config()));
+    NotchRootView::Parts parts;
+    parts.panel = [] { return new QWidget; };
+    NotchRootView root(model, settings, parts, nullptr);
+    root.resize(768, 600);
+    const QRectF closed = root.currentBodyRect();
+
+    model.send(NotchEvent::click());
+    ASSERT_EQ(model.presentation(), NotchPresentation::expanded);
+    ASSERT_TRUE(root.contentWidget());
+    EXPECT_TRUE(root.contentWidget()->graphicsEffect()); // still fading in
+    clock.advance(0.05);
+    const QRectF growing = root.currentBodyRect();
+    EXPECT_GT(growing.width(), closed.width());
+    clock.advance(3);
+    EXPECT_EQ(root.currentBodyRect(), root.layout().bodyRect(768));
+    EXPECT_FALSE(root.contentWidget()->graphicsEffect());
+    EXPECT_GT(root.currentBodyRect().width(), growing.width());
+    clock.setManual(false);
 }
