@@ -198,7 +198,7 @@ NotchRootLayout::Inputs NotchRootView::inputs() const
     in.config = m_model.config();
     in.clickHint = m_model.clickHint();
     in.chargeRim = m_model.chargeRim();
-    in.reduceMotion = const_cast<NotchModel &>(m_model).reducesMotion();
+    in.reduceMotion = m_model.reducesMotion();
     in.petTap = m_model.petTap();
     return in;
 }

@@ -105,7 +105,6 @@ private:
     QRectF m_frame;
     NotchPanel *m_panel = nullptr;
     NotchRootView *m_root = nullptr;
-    std::unique_ptr<LinkedHoverCenter> m_hover;
     QList<QMetaObject::Connection> m_connections;
     bool m_inside = false;
     bool m_takesMouse = false;
