@@ -56,7 +56,8 @@ struct PanelContent {
     friend bool operator==(const PanelContent &, const PanelContent &) = default;
 };
 
-// What the notch model needs of the world; every member may stay empty.
+// What the notch model needs of the world; every member may stay empty. What is
+// given must outlive the model (it releases its hot keys and callbacks on the way out).
 struct NotchModelServices {
     NotchScheduler *scheduler = nullptr; // none: Qt timers owned by the model
     HotkeyBinder *hotkeys = nullptr;     // none: no global Escape keys
@@ -231,6 +232,7 @@ public:
     bool showAlert(const AlertCardModel &card, std::function<void()> primary = {},
                    QList<std::function<void()>> secondary = {}, bool held = false);
     void clearAlert();
+    std::optional<QString> alertID() const { return m_alert ? std::optional<QString>(m_alert->id) : std::nullopt; }
     void runAlertAction();
     void runAlertSecondaryAction(int index);
     void pauseAlertCountdown(double left, double duration);
@@ -287,6 +289,10 @@ public:
     std::optional<Activity> movieFiltered(const std::optional<Activity> &activity) const;
 
     // --- ears ---
+    // Module paths edit the arbiter through these, then refresh the lineup.
+    void postActivity(const Activity &activity, const QDateTime &now) { m_arbiter.post(activity, now); }
+    void removeActivity(const QString &id) { m_arbiter.remove(id); }
+    void removeActivities(const QString &moduleID) { m_arbiter.removeAll(moduleID); }
     void refreshLineup();
     std::optional<Activity> activityUnderPointer() const;
     LineupInputs lineupInputs();

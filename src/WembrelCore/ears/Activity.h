@@ -30,6 +30,18 @@ struct Activity {
 
     bool isTransient() const { return expiresAt.has_value(); }
 
+    // One content standing for both strips, when the activity gets only one.
+    EarContent compact() const;
+
+    // Both sides fitted to their strips; `lyricBars` says whether the right
+    // side's lyric draws its own bars (false when they moved to the left).
+    struct Single {
+        EarContent left;
+        EarContent right;
+        bool lyricBars = true;
+    };
+    Single single(double leftWidth, double rightWidth) const;
+
     friend bool operator==(const Activity &, const Activity &) = default;
 };
 

@@ -1,5 +1,11 @@
 #include "ears/EarContent.h"
 
+#include "notch/EarFit.h"
+
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
 namespace quendle {
 
 EarContent EarContent::make(Kind kind, const QString &t0, const QString &t1)
@@ -37,6 +43,13 @@ EarContent EarContent::battery(qint64 percent)
 {
     EarContent c = make(Kind::battery);
     c.integer = percent;
+    return c;
+}
+
+EarContent EarContent::progressPercent(double fraction)
+{
+    EarContent c = make(Kind::progressPercent);
+    c.number = fraction;
     return c;
 }
 
@@ -83,20 +96,53 @@ EarContent EarContent::buds(const QString &model)
 
 QString EarContent::transitionKey() const
 {
-    const QString name = enumName(kind);
     switch (kind) {
     case Kind::symbol:
+    case Kind::symbolText:
     case Kind::artwork:
     case Kind::tintedLabel:
+        return enumName(kind) + u':' + text0;
     case Kind::tintedSymbolText:
-        return name + u':' + text0;
+        return QStringLiteral("symbolText:") + text0; // the same shape as a plain symbol text
     case Kind::dot:
-        return name + u':' + hex;
+        return QStringLiteral("dot:") + hex;
     case Kind::pair:
-        return name + u'(' + (first() ? first()->transitionKey() : QString()) + u',' +
-               (second() ? second()->transitionKey() : QString()) + u')';
+        return QStringLiteral("pair:") + (first() ? first()->transitionKey() : QString()) + u'|' +
+               (second() ? second()->transitionKey() : QString());
     default:
-        return name;
+        return enumName(kind);
+    }
+}
+
+namespace {
+
+int characterCount(const QString &text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (finder.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
+} // namespace
+
+EarContent EarContent::fitted(double width) const
+{
+    if (kind == Kind::lyric)
+        return width < EarFit::lyricMinimum ? bars() : *this;
+    if (width >= EarFit::smallForm)
+        return *this;
+    switch (kind) {
+    case Kind::text:
+    case Kind::secondaryText:
+        return width - EarFit::textInset >= EarFit::charWidth * characterCount(text0) ? *this : none();
+    case Kind::symbolText: return symbol(text0);
+    case Kind::battery: return progress(double(std::clamp<qint64>(integer, 0, 100)) / 100.0);
+    case Kind::progressPercent: return progress(number);
+    case Kind::tintedSymbolText: return tintedSymbolText(text0, {}, hex);
+    case Kind::tintedLabel: return tintedLabel(text0, {}, hex, flag);
+    default: return *this;
     }
 }
 

@@ -52,6 +52,7 @@ struct EarContent {
     static EarContent bars() { return make(Kind::bars); }
     static EarContent dot(const QString &hex);
     static EarContent battery(qint64 percent);
+    static EarContent progressPercent(double fraction);
     static EarContent secondaryText(const QString &text) { return make(Kind::secondaryText, text); }
     static EarContent tintedSymbolText(const QString &name, const QString &text, const QString &hex);
     static EarContent tintedLabel(const QString &name, const QString &text, const QString &hex, bool mono);
@@ -64,9 +65,12 @@ struct EarContent {
     const EarContent *first() const { return m_pair ? &m_pair->first : nullptr; }
     const EarContent *second() const { return m_pair ? &m_pair->second : nullptr; }
 
-    // Identifies the content's shape: its case and, for a symbol, artwork, dot
-    // or tinted label, the value that identifies it. Texts and numbers are left out.
+    // Identifies the content's shape: its case and, where it has one, its symbol,
+    // artwork key or dot colour. Texts, numbers and tints are left out.
     QString transitionKey() const;
+
+    // A narrower content that fits a strip of `width` points.
+    EarContent fitted(double width) const;
 
     friend bool operator==(const EarContent &a, const EarContent &b);
 

@@ -1,4 +1,5 @@
 target_sources(WembrelCore PRIVATE
+  ears/Activity.cpp
   ears/Activity.h
   ears/ActivityArbiter.cpp
   ears/ActivityArbiter.h

@@ -9,7 +9,8 @@
 namespace quendle {
 
 // Registers global hot keys under ids; the hot-key centre implements it and
-// tests use a fake. Binding an id again replaces its previous key.
+// tests use a fake. Binding an id again replaces its previous key; a handler
+// may unbind its own id while it runs.
 class HotkeyBinder {
 public:
     virtual ~HotkeyBinder() = default;

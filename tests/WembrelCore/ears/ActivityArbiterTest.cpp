@@ -52,6 +52,34 @@ TEST(ActivityArbiterTest, ConfirmationHoldsANotificationBackAndReleasesIt)
     EXPECT_EQ(arbiter.nextChange(t0), at(2));
 }
 
+TEST(ActivityArbiterTest, NothingWaitsMoreThanFiveSecondsAndRepostsKeepTheirPlace)
+{
+    ActivityArbiter arbiter;
+    arbiter.post(make(QStringLiteral("note"), 70, 4), t0);
+    Activity first = make(QStringLiteral("first"), 50, 3);
+    first.userAction = t0;
+    arbiter.post(first, t0);
+    Activity second = make(QStringLiteral("second"), 50, 7, 4);
+    second.userAction = at(4);
+    arbiter.post(second, at(4));
+    EXPECT_EQ(arbiter.activities().value(QStringLiteral("note")).showsAfter, at(5));
+    // Released activities win over protected ones.
+    EXPECT_EQ(idOf(arbiter.current(at(5.5), 8)), QStringLiteral("note"));
+
+    ActivityArbiter queue;
+    Activity confirmation = make(QStringLiteral("copied"), 50, 2);
+    confirmation.userAction = t0;
+    queue.post(confirmation, t0);
+    queue.post(make(QStringLiteral("toast"), 60, 4, 0), t0);
+    EXPECT_EQ(queue.activities().value(QStringLiteral("toast")).showsAfter, at(2));
+    // A re-post while held keeps its wait and its full display time.
+    queue.post(make(QStringLiteral("toast"), 60, 5, 1), at(1));
+    const Activity toast = queue.activities().value(QStringLiteral("toast"));
+    EXPECT_EQ(toast.showsAfter, at(2));
+    EXPECT_EQ(toast.expiresAt, at(6));
+    EXPECT_EQ(toast.waitingSince, t0);
+}
+
 TEST(ActivityArbiterTest, CurrentRanksTransientsThenRotatesLastingOnes)
 {
     ActivityArbiter arbiter;
@@ -179,6 +207,52 @@ TEST(ActivityArbiterTest, EarTransitionAnimatesShapeChangesOnly)
     EXPECT_TRUE(EarTransition::animates(timer, art));
     EXPECT_TRUE(EarTransition::animates(pairBars, pairLyric));
     EXPECT_TRUE(EarTransition::animates(timer, other));
+
+    EXPECT_EQ(EarContent::pair(EarContent::symbol(QStringLiteral("music.note")), EarContent::bars()).transitionKey(),
+              QStringLiteral("pair:symbol:music.note|bars"));
+    EXPECT_EQ(EarContent::tintedSymbolText(QStringLiteral("wifi"), QStringLiteral("a"), QStringLiteral("#fff")).transitionKey(),
+              EarContent::symbolText(QStringLiteral("wifi"), QStringLiteral("b")).transitionKey());
+    EXPECT_EQ(EarContent::text(QStringLiteral("a")).transitionKey(), EarContent::text(QStringLiteral("b")).transitionKey());
+}
+
+} // namespace quendle
+
+namespace quendle {
+
+TEST(EarContentTest, FittingNarrowStripsShortensContents)
+{
+    struct Case {
+        EarContent content;
+        double width;
+        EarContent fitted;
+    };
+    const QList<Case> cases{
+        {EarContent::text(QStringLiteral("4:59")), 50, EarContent::text(QStringLiteral("4:59"))},
+        {EarContent::text(QStringLiteral("14:59!")), 50, EarContent::none()},
+        {EarContent::lyric(QStringLiteral("la"), 1), 149, EarContent::bars()},
+        {EarContent::lyric(QStringLiteral("la"), 1), 150, EarContent::lyric(QStringLiteral("la"), 1)},
+        {EarContent::battery(140), 50, EarContent::progress(1.0)},
+        {EarContent::battery(-5), 50, EarContent::progress(0.0)},
+        {EarContent::symbolText(QStringLiteral("wifi"), QStringLiteral("Home")), 50, EarContent::symbol(QStringLiteral("wifi"))},
+        {EarContent::symbolText(QStringLiteral("wifi"), QStringLiteral("Home")), 64,
+         EarContent::symbolText(QStringLiteral("wifi"), QStringLiteral("Home"))},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.content.fitted(c.width), c.fitted) << c.content.transitionKey().toStdString() << " " << c.width;
+}
+
+TEST(EarContentTest, CompactAndSingleMoveLyricBarsLeft)
+{
+    Activity music;
+    music.left = EarContent::artwork(QStringLiteral("cover"));
+    music.right = EarContent::lyric(QStringLiteral("line"), 3);
+    EXPECT_EQ(music.compact(), EarContent::pair(music.left, EarContent::bars()));
+    const Activity::Single wide = music.single(80, 200);
+    EXPECT_EQ(wide.left, EarContent::pair(music.left, EarContent::bars()));
+    EXPECT_FALSE(wide.lyricBars);
+    const Activity::Single narrow = music.single(80, 100);
+    EXPECT_EQ(narrow.right, EarContent::bars());
+    EXPECT_TRUE(narrow.lyricBars);
 }
 
 } // namespace quendle
