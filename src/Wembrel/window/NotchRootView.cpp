@@ -22,6 +22,7 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGraphicsOpacityEffect>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -197,7 +198,7 @@ NotchRootLayout::Inputs NotchRootView::inputs() const
     in.config = m_model.config();
     in.clickHint = m_model.clickHint();
     in.chargeRim = m_model.chargeRim();
-    in.reduceMotion = const_cast<NotchModel &>(m_model).reducesMotion();
+    in.reduceMotion = m_model.reducesMotion();
     in.petTap = m_model.petTap();
     return in;
 }
@@ -282,6 +283,7 @@ void NotchRootView::rebuildContent()
     if (m_contentWidget) {
         m_contentWidget->setParent(m_contentHost);
         m_contentWidget->show();
+        fadeIn(m_contentWidget);
     }
 
     const bool wantsDock = m_layout.showsDock && m_parts.dock;
@@ -289,10 +291,39 @@ void NotchRootView::rebuildContent()
         m_dock = m_parts.dock();
         m_dock->setParent(this);
         m_dock->show();
+        fadeIn(m_dock);
     } else if (!m_layout.showsDock && m_dock) {
         delete m_dock;
         m_dock = nullptr;
     }
+}
+
+void NotchRootView::fadeIn(QWidget *widget)
+{
+    // New content fades in with the change that brought it; without an
+    // animation (or under reduced motion) it is simply there.
+    const std::optional<NotchAnimation> animation = m_model.transaction();
+    if (!animation || !m_built || m_model.reducesMotion())
+        return;
+    auto *effect = new QGraphicsOpacityEffect(widget);
+    effect->setOpacity(0);
+    widget->setGraphicsEffect(effect);
+    auto *opacity = new AnimatedValue(0, widget);
+    const DS::Spring spring = animation->curve == NotchAnimation::Curve::spring
+        ? animation->spring
+        : DS::Spring{animation->duration, 1.0, 0, 1.0};
+    QPointer<QWidget> target = widget;
+    connect(opacity, &AnimatedValue::valueChanged, widget, [target, effect, opacity](double v) {
+        if (!target)
+            return;
+        if (v >= 1 && !opacity->isAnimating()) {
+            target->setGraphicsEffect(nullptr);
+            opacity->deleteLater();
+            return;
+        }
+        effect->setOpacity(std::clamp(v, 0.0, 1.0));
+    });
+    opacity->setTarget(1, spring);
 }
 
 QRectF NotchRootView::currentBodyRect() const

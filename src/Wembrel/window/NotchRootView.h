@@ -81,6 +81,7 @@ private:
     void place();
     void applyEnvironment();
     QWidget *buildCard();
+    void fadeIn(QWidget *widget);
 
     NotchModel &m_model;
     SettingsStore &m_settings;

@@ -49,9 +49,10 @@ NotchWindowController::NotchWindowController(const NotchScreenFacts &screen, Not
 
     m_panel = new NotchPanel;
     m_panel->setGeometry(qtFrame());
-    m_hover = std::make_unique<LinkedHoverCenter>(QSet<QString>{"servers", "uptime", "ports", "cts"},
-                                                  &LinkedHoverCenter::uptime, true);
-    m_root = new NotchRootView(model, model.settings(), std::move(parts), m_hover.get(), m_panel);
+    // The window's linked-hover centre lives and dies with the window.
+    auto *hover = new LinkedHoverCenter(QSet<QString>{"servers", "uptime", "ports", "cts"}, &LinkedHoverCenter::uptime,
+                                        true, m_panel);
+    m_root = new NotchRootView(model, model.settings(), std::move(parts), hover, m_panel);
     m_root->setGeometry(m_panel->rect());
     m_system.prepare(m_panel);
     updateShape();

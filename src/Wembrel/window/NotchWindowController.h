@@ -65,6 +65,10 @@ public:
     // A scroll view under the point scrolls sideways (its content is wider).
     bool scrollsHorizontally(const QPoint &globalPos) const;
 
+    // Points per second of a scrub whose last step of dx points came at lastTime;
+    // the interval counts at least 1/120 s.
+    static double scrubVelocity(double lastDX, double lastTime, double now);
+
     // Keys that scroll the visible list go here.
     std::function<void(PanelScrollKeys::Key)> scrollCommand;
     // The pet's pointer handler, when a pet exists.
@@ -101,7 +105,6 @@ private:
     QRectF m_frame;
     NotchPanel *m_panel = nullptr;
     NotchRootView *m_root = nullptr;
-    std::unique_ptr<LinkedHoverCenter> m_hover;
     QList<QMetaObject::Connection> m_connections;
     bool m_inside = false;
     bool m_takesMouse = false;

@@ -162,12 +162,17 @@ bool NotchWindowController::scrollsHorizontally(const QPoint &globalPos) const
     return false;
 }
 
+double NotchWindowController::scrubVelocity(double lastDX, double lastTime, double now)
+{
+    return lastDX / std::max(1.0 / 120, now - lastTime);
+}
+
 void NotchWindowController::endScrubIfIdle()
 {
     // The synthesised end of a gesture without phases.
     if (m_swipeAxis == SwipeAxis::horizontal && m_swipeScrubs
         && m_model.presentation() == NotchPresentation::expanded) {
-        m_model.endScrub(m_swipeLastDX / std::max(1.0 / 120, m_lastWheelTime - m_swipeLastTime));
+        m_model.endScrub(scrubVelocity(m_swipeLastDX, m_swipeLastTime, m_lastWheelTime));
     }
     m_swipeAxis.reset();
 }
@@ -217,7 +222,7 @@ bool NotchWindowController::handleScroll(QWheelEvent *event)
         if (momentum)
             return true;
         if (ended) {
-            m_model.endScrub(m_swipeLastDX / std::max(1.0 / 120, now - m_swipeLastTime));
+            m_model.endScrub(scrubVelocity(m_swipeLastDX, m_swipeLastTime, now));
             m_swipeAxis.reset();
             return true;
         }

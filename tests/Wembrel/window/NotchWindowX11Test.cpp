@@ -23,19 +23,17 @@ public:
         const QString xvfb = QStandardPaths::findExecutable("Xvfb");
         if (xvfb.isEmpty())
             return false;
-        for (int n = 87; n < 160; ++n) {
-            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-                continue;
-            display = QStringLiteral(":%1").arg(n);
-            server.start(xvfb, {display, "-screen", "0", "3200x1080x24", "-nolisten", "tcp", "-noreset"});
-            if (!server.waitForStarted(5000))
-                return false;
-            for (int i = 0; i < 100 && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)); ++i)
-                QThread::msleep(50);
-            if (server.state() == QProcess::Running)
-                return true;
-        }
-        return false;
+        // The server picks a free display itself and writes its number to stdout.
+        server.start(xvfb, {"-displayfd", "1", "-screen", "0", "3200x1080x24", "-nolisten", "tcp", "-noreset"});
+        if (!server.waitForStarted(5000))
+            return false;
+        QByteArray number;
+        while (!number.contains('\n') && server.waitForReadyRead(10000))
+            number += server.readAllStandardOutput();
+        if (number.trimmed().isEmpty())
+            return false;
+        display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+        return true;
     }
     int run(const QString &program, const QStringList &args, QByteArray *output = nullptr)
     {
@@ -75,10 +73,10 @@ public:
     QProcess compositor;
 };
 
-QList<QJsonObject> probe(XServer &x)
+QList<QJsonObject> probe(XServer &x, const QStringList &args = {})
 {
     QByteArray out;
-    EXPECT_EQ(x.run(QStringLiteral(QUENDLE_NOTCH_PROBE), {}, &out), 0);
+    EXPECT_EQ(x.run(QStringLiteral(QUENDLE_NOTCH_PROBE), args, &out), 0);
     QList<QJsonObject> windows;
     for (const QByteArray &line : out.split('\n')) {
         if (!line.trimmed().isEmpty())
@@ -166,5 +164,11 @@ TEST(NotchWindowOnX11, SitsCentredOnTheTopEdgeOfEveryScreenWithAndWithoutACompos
             EXPECT_EQ(w["desktop"].toArray(), QJsonArray{double(0xFFFFFFFFu)});
         }
         EXPECT_EQ(names, (QStringList{"left", "right"}));
+
+        // The server hands the pointer to the window only over the notch.
+        const QList<QJsonObject> hover = probe(x, {"--hover"});
+        ASSERT_EQ(hover.size(), 2);
+        EXPECT_FALSE(hover[0]["hovering"].toBool());
+        EXPECT_TRUE(hover[1]["hovering"].toBool());
     }
 }

@@ -1,7 +1,9 @@
 #include "notch/NotchModel.h"
 #include "settings/GeneralKeys.h"
+#include "notch/NotchKeys.h"
 #include "settings/MemoryUserDefaults.h"
 #include "settings/SettingsStore.h"
+#include "tokens/AnimationClock.h"
 #include "window/NotchPanel.h"
 #include "window/NotchWindowController.h"
 #include "window/NotchWindows.h"
@@ -204,4 +206,114 @@ TEST(NotchWindows, ADownwardSwipeOnTheClosedNotchOpensItOnce)
 
     desk.settings.setValue(Keys::swipeGestures, false);
     EXPECT_FALSE(swipe(10, Qt::ScrollUpdate));
+}
+
+namespace {
+QKeyEvent key(int code, const QString &text, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    return QKeyEvent(QEvent::KeyPress, code, mods, text);
+}
+} // namespace
+
+TEST(NotchWindows, KeysGoToTheSectionFirstAndTheShortcutCardSwallowsTheRest)
+{
+    Desk desk;
+    NotchWindowController *left = desk.on("left");
+    desk.model.send(NotchEvent::click());
+    desk.model.showSurface(Surface::dev);
+    ASSERT_EQ(desk.model.presentation(), NotchPresentation::expanded);
+    QStringList asked;
+    desk.model.sectionKeys[SurfaceSection::runtime] = [&](const NotchModel::SectionKey &k) {
+        asked << k.characters;
+        return k.characters == QStringLiteral("n");
+    };
+
+    auto n = key(Qt::Key_N, "n");
+    EXPECT_TRUE(left->handleKey(&n));
+    auto optionN = key(Qt::Key_N, "n", Qt::AltModifier);
+    left->handleKey(&optionN);
+    EXPECT_EQ(asked, QStringList{"n"}); // not asked with Option held
+
+    // A scrolling key with nothing to scroll reaches the panel's content.
+    auto pageDown = key(Qt::Key_PageDown, QString());
+    EXPECT_FALSE(left->handleKey(&pageDown));
+
+    auto question = key(Qt::Key_Question, "?", Qt::ShiftModifier);
+    EXPECT_TRUE(left->handleKey(&question));
+    ASSERT_TRUE(desk.model.shortcutCard().has_value());
+    const std::optional<QString> focused = desk.model.focus().id();
+    auto down = key(Qt::Key_Down, QString());
+    EXPECT_TRUE(left->handleKey(&down)); // swallowed while the card shows
+    EXPECT_EQ(desk.model.focus().id(), focused);
+    EXPECT_TRUE(left->handleKey(&question));
+    EXPECT_FALSE(desk.model.shortcutCard().has_value());
+
+    auto escape = key(Qt::Key_Escape, QString());
+    EXPECT_TRUE(left->handleKey(&escape));
+}
+
+TEST(NotchWindows, ScrubVelocityCountsAtLeastOneFrame)
+{
+    EXPECT_NEAR(NotchWindowController::scrubVelocity(12, 10.0, 10.002), 1440, 1e-9);
+    EXPECT_NEAR(NotchWindowController::scrubVelocity(12, 10.0, 10.1), 120, 1e-9);
+}
+
+TEST(NotchWindows, ACardUnderTheClosedNotchTakesThePointerOnItsOwn)
+{
+    Desk desk;
+    NotchWindowController *left = desk.on("left");
+    desk.model.showAlert(AlertCardModel(QStringLiteral("c"), QStringLiteral("bell"), std::nullopt, std::nullopt,
+                                        QStringLiteral("#FFFFFF"), QStringLiteral("E"), std::nullopt,
+                                        QStringLiteral("Headline"), std::nullopt, {}, 1, 6, 5, std::nullopt));
+    const QRectF card = NotchGeometry::alertRect(left->metrics(), desk.model.config());
+    const double top = card.y() + card.height();
+    EXPECT_TRUE(left->hitTest(QPointF(card.center().x(), top + 1.5))); // the 2 points above count
+    EXPECT_FALSE(left->hitTest(QPointF(card.center().x(), card.y() - 1)));
+    EXPECT_FALSE(left->hitTest(QPointF(card.x() - 1, top - 10)));
+    EXPECT_EQ(left->rootView()->layout().content, NotchRootLayout::Content::card);
+    // The other screen rests without the card.
+    EXPECT_EQ(desk.on("right")->rootView()->layout().content, NotchRootLayout::Content::empty);
+}
+
+TEST(NotchWindows, TheGlassPanelTakesFocusWhileOpenAndGivesItBack)
+{
+    Desk desk;
+    NotchWindowController *left = desk.on("left");
+    desk.model.send(NotchEvent::click());
+    EXPECT_EQ(desk.system->activations, 0); // black theme: no focus on open
+    desk.model.send(NotchEvent::escape());
+
+    desk.settings.setValue(Keys::notchTheme, NotchTheme::glass);
+    desk.model.send(NotchEvent::click());
+    EXPECT_EQ(desk.system->activations, 1);
+    desk.model.send(NotchEvent::escape());
+    EXPECT_FALSE(desk.system->acceptsFocus.value(left->panel()));
+}
+
+TEST(NotchRootView, TheOpeningPanelGrowsAndFadesInAlongTheOpenMotion)
+{
+    AnimationClock &clock = AnimationClock::shared();
+    clock.setManual(true);
+    MemoryUserDefaults defaults;
+    SettingsStore settings(defaults);
+    NotchModel model(settings);
+    model.setMetrics(NotchGeometry::metrics(QRectF(0, 0, 1920, 1080), std::nullopt, std::nullopt, 0, model.config()));
+    NotchRootView::Parts parts;
+    parts.panel = [] { return new QWidget; };
+    NotchRootView root(model, settings, parts, nullptr);
+    root.resize(768, 600);
+    const QRectF closed = root.currentBodyRect();
+
+    model.send(NotchEvent::click());
+    ASSERT_EQ(model.presentation(), NotchPresentation::expanded);
+    ASSERT_TRUE(root.contentWidget());
+    EXPECT_TRUE(root.contentWidget()->graphicsEffect()); // still fading in
+    clock.advance(0.05);
+    const QRectF growing = root.currentBodyRect();
+    EXPECT_GT(growing.width(), closed.width());
+    clock.advance(3);
+    EXPECT_EQ(root.currentBodyRect(), root.layout().bodyRect(768));
+    EXPECT_FALSE(root.contentWidget()->graphicsEffect());
+    EXPECT_GT(root.currentBodyRect().width(), growing.width());
+    clock.setManual(false);
 }

@@ -78,16 +78,47 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    {
+        // Start with the pointer far from any notch, whatever an earlier run left.
+        auto *x11 = app.nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t *c = x11->connection();
+        xcb_warp_pointer(c, XCB_NONE, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, 0, 0, 0, 0, 5, 1070);
+        xcb_flush(c);
+    }
     MemoryUserDefaults defaults;
     SettingsStore settings(defaults);
     NotchModel model(settings);
     QtNotchScreens screens;
     NotchWindows windows(model, screens, NotchWindowSystem::create());
 
+    auto *x11 = app.nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *c = x11->connection();
+    QTextStream out(stdout);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    auto warp = [&](int x, int y) {
+        xcb_warp_pointer(c, XCB_NONE, root, 0, 0, 0, 0, int16_t(x), int16_t(y));
+        xcb_flush(c);
+    };
+    // With --hover: the pointer inside the window but off the notch, then on it.
+    if (app.arguments().contains(QStringLiteral("--hover"))) {
+        QTimer::singleShot(500, &app, [&] { warp(960, 300); });
+        QTimer::singleShot(900, &app, [&] {
+            out << QJsonDocument(QJsonObject{{"at", "off"}, {"hovering", model.machine().hovering()}})
+                       .toJson(QJsonDocument::Compact)
+                << '\n';
+            warp(960, 10);
+        });
+        QTimer::singleShot(1300, &app, [&] {
+            out << QJsonDocument(QJsonObject{{"at", "on"}, {"hovering", model.machine().hovering()}})
+                       .toJson(QJsonDocument::Compact)
+                << '\n';
+            out.flush();
+            app.quit();
+        });
+        return app.exec();
+    }
+
     QTimer::singleShot(700, &app, [&] {
-        auto *x11 = app.nativeInterface<QNativeInterface::QX11Application>();
-        xcb_connection_t *c = x11->connection();
-        QTextStream out(stdout);
         for (NotchWindowController *controller : windows.controllers()) {
             NotchPanel *panel = controller->panel();
             const auto w = xcb_window_t(panel->winId());
