@@ -70,7 +70,7 @@ QWidget *makeNotch(State state)
                                        std::nullopt, std::nullopt, QStringLiteral("#30D158"),
                                        QStringLiteral("Claude Code"), QStringLiteral("quendle"),
                                        QStringLiteral("Finished refactoring the notch window"),
-                                       AlertCardModel::Action{QStringLiteral("Open"), QStringLiteral("arrow.up.right")},
+                                       AlertCardModel::Action{QStringLiteral("Open"), QStringLiteral("arrow.up.forward")},
                                        {}, 1, 6, 70, std::nullopt),
                         {}, {}, true);
     }
