@@ -6,4 +6,5 @@ target_sources(WembrelCore PRIVATE
   vitals/BatteryState.cpp
   vitals/SystemSampler.h
   vitals/SystemSampler.cpp
+  vitals/VitalsRecords.h
 )

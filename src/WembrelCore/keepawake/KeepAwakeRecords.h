@@ -1,0 +1,93 @@
+#pragma once
+
+#include "keepawake/CPUSampler.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <mutex>
+#include <optional>
+
+namespace quendle {
+
+// When each coding-agent process was last busy.
+struct AgentCPUActivity {
+    QHash<qint32, QDateTime> lastBusy;
+    friend bool operator==(const AgentCPUActivity &, const AgentCPUActivity &) = default;
+};
+
+// Grace logic of the automatic keep-awake mode.
+struct AutoModeController {
+    double grace = 0;
+    bool holding = false;
+    std::optional<QDateTime> graceUntil;
+    friend bool operator==(const AutoModeController &, const AutoModeController &) = default;
+};
+
+// One power assertion a process holds.
+struct PowerAssertion {
+    qint32 pid = 0;
+    QString process;
+    QString type;
+    QString name;
+    std::optional<QString> reason;
+    std::optional<QDateTime> started;
+    std::optional<double> timeLeft;
+    bool on = false;
+    std::optional<QString> path;
+    bool regularApp = false;
+    friend bool operator==(const PowerAssertion &, const PowerAssertion &) = default;
+};
+
+// The battery and charger facts the guardrails decide on.
+struct GuardrailInput {
+    std::optional<int> batteryPercent;
+    bool charging = false;
+    bool onAC = false;
+    QDateTime now;
+    std::optional<QDateTime> deadline;
+    friend bool operator==(const GuardrailInput &, const GuardrailInput &) = default;
+};
+
+// One of the keep-awake module's own holders, as listed.
+struct KeepAwakeHolder {
+    enum class Stop { manual, stay };
+    QString id;
+    QString symbol;
+    QString name;
+    QString sub;
+    std::optional<Stop> stop;
+    friend bool operator==(const KeepAwakeHolder &, const KeepAwakeHolder &) = default;
+};
+
+// One running process that a keep-awake rule matched.
+struct Workload {
+    qint32 pid = 0;
+    QString name;
+    double cpu = -1;
+    std::optional<QString> cwd;
+    std::optional<QDateTime> started;
+    friend bool operator==(const Workload &, const Workload &) = default;
+};
+
+// Scans running processes for workloads; keeps CPU samples and argument vectors between scans.
+class WorkloadScanner
+{
+public:
+    WorkloadScanner() = default;
+
+protected:
+    CPUSampler m_sampler;
+    std::mutex m_lock;
+    QHash<qint32, QStringList> m_argvCache;
+};
+
+// Since when the current keep-awake state holds.
+struct KeepAwakeStatus {
+    std::optional<QDateTime> since;
+    friend bool operator==(const KeepAwakeStatus &, const KeepAwakeStatus &) = default;
+};
+
+} // namespace quendle
