@@ -9,6 +9,7 @@
 
 #include <mutex>
 #include <optional>
+#include <variant>
 
 namespace quendle {
 
@@ -82,6 +83,43 @@ protected:
     CPUSampler m_sampler;
     std::mutex m_lock;
     QHash<qint32, QStringList> m_argvCache;
+};
+
+// Why the guardrails stop a hold; stored as its raw text.
+enum class StopReason { thermal, battery, unplugged, deadline };
+
+// Why a safety rule stopped keep-awake; `battery` carries the percent at the stop when one was read.
+struct StopCause {
+    struct Battery {
+        std::optional<int> percent;
+        friend bool operator==(const Battery &, const Battery &) = default;
+    };
+    struct Thermal { friend bool operator==(const Thermal &, const Thermal &) = default; };
+    struct Deadline { friend bool operator==(const Deadline &, const Deadline &) = default; };
+    struct Unplugged { friend bool operator==(const Unplugged &, const Unplugged &) = default; };
+    struct HelperFailed { friend bool operator==(const HelperFailed &, const HelperFailed &) = default; };
+
+    std::variant<Battery, Thermal, Deadline, Unplugged, HelperFailed> value;
+    friend bool operator==(const StopCause &, const StopCause &) = default;
+};
+
+// A safety stop to show until the user resumes or dismisses it.
+struct KeepAwakeStop {
+    StopCause cause;
+    QDateTime at;
+    std::optional<QString> who;
+    bool lidClosed = false;
+    friend bool operator==(const KeepAwakeStop &, const KeepAwakeStop &) = default;
+};
+
+// A safety condition under which the automatic rules pause.
+enum class KeepAwakeGuard { hot, lowBattery };
+
+// The running hold of the stay-awake lid choice.
+struct StayHold {
+    QDateTime startedAt;
+    QDateTime deadline;
+    friend bool operator==(const StayHold &, const StayHold &) = default;
 };
 
 // Since when the current keep-awake state holds.

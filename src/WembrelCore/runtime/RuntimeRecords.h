@@ -23,6 +23,54 @@ struct ProcessIdentity {
     friend bool operator==(const ProcessIdentity &, const ProcessIdentity &) = default;
 };
 
+// The servers this app started again, newest first.
+struct RelaunchRegistry {
+    struct Entry {
+        qint32 pid = 0;
+        quint64 startTime = 0;
+        QString path;
+        int port = 0;
+        QString log;
+        QString title;
+        friend bool operator==(const Entry &, const Entry &) = default;
+    };
+
+    QList<Entry> entries;
+    friend bool operator==(const RelaunchRegistry &, const RelaunchRegistry &) = default;
+};
+
+// What a listening port is used for.
+enum class PortCategory { web, database, dev, system };
+
+// One process's CPU (percent) and memory (bytes) at a scan.
+struct ProcessLoadSample {
+    double cpu = 0;
+    quint64 memory = 0;
+    friend bool operator==(const ProcessLoadSample &, const ProcessLoadSample &) = default;
+};
+
+// One listening port of the ports list.
+struct PortRow {
+    DevServerScanner::Listener listener;
+    QString name;
+    QString path;
+    std::optional<ProcessIdentity> identity;
+    PortCategory category = PortCategory::dev;
+    bool isDevServer = false;
+    std::optional<QString> cwd;
+    QString command;
+    bool own = false;
+    friend bool operator==(const PortRow &, const PortRow &) = default;
+};
+
+// What one scan found.
+struct ScanResult {
+    QList<DevServer> servers;
+    QList<PortRow> ports;
+    QHash<qint32, ProcessLoadSample> loads;
+    friend bool operator==(const ScanResult &, const ScanResult &) = default;
+};
+
 // One process's identity, name, owner, parent and working folder.
 struct ProcessSnapshot {
     ProcessIdentity identity;

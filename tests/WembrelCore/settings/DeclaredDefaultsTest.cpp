@@ -15,6 +15,7 @@
 #include "events/AlertCardPlan.h"
 #include "events/AlertRecord.h"
 #include "events/EventState.h"
+#include "events/NotchSoundRules.h"
 #include "foundation/DistantPast.h"
 #include "home/HomeRecords.h"
 #include "hotkeys/KeyGuardRecords.h"
@@ -79,6 +80,7 @@ TEST(DeclaredDefaults, Events)
         IS(InboxEntry, timeSensitive, false),
         NONE(EventState, visible), EMPTY(EventState, lastShown),
         IS(CardShortcutState, held, false),
+        NONE(NotchSoundRules::Limiter, last),
     });
 }
 
@@ -97,6 +99,7 @@ TEST(DeclaredDefaults, KeepAwake)
         NONE(KeepAwakeHolder, stop),
         IS(Workload, cpu, -1.0), NONE(Workload, cwd), NONE(Workload, started),
         Case{"WorkloadScanner starts with no samples and no argument cache", [] { return Scanner{}.fresh(); }},
+        NONE(KeepAwakeStop, who),
         NONE(KeepAwakeStatus, since),
     });
 }
@@ -219,7 +222,8 @@ TEST(DeclaredDefaults, MediaAndClipboard)
 TEST(DeclaredDefaults, RuntimeAndProjects)
 {
     expectAll({
-        NONE(DevServer, project), NONE(DevServer, cwd),
+        NONE(DevServer, project), NONE(DevServer, cwd), EMPTY(RelaunchRegistry, entries),
+        NONE(PortRow, identity), NONE(PortRow, cwd), EMPTY(ScanResult, loads),
         IS(DevServerTracker, isFirstScan, true), EMPTY(DevServerTracker, current), EMPTY(DevServerTracker, misses),
         EMPTY(DevServerTracker, adopting),
         NONE(ProcessSnapshot, cwd), NONE(RestartPlan, environment), NONE(RestartPlan::Hop, cwd),
