@@ -3,6 +3,7 @@
 #include "agents/AgentKind.h"
 #include "agents/AgentSteps.h"
 #include "agents/TokenUsage.h"
+#include "agents/UsageAggregator.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -39,6 +40,7 @@ public:
     UsageIndexer() = default;
 
 protected:
+    UsageAggregator m_aggregator;
     Stats m_stats;
     AgentStepIndex m_stepIndex;
     std::mutex m_lock;

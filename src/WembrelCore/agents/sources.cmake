@@ -13,4 +13,5 @@ target_sources(WembrelCore PRIVATE
   agents/UsageIndexer.h
   agents/AgentAsk.h
   agents/AISetup.h
+  agents/UsageAggregator.h
 )

@@ -162,6 +162,16 @@ struct DockerContainer {
     friend bool operator==(const DockerContainer &, const DockerContainer &) = default;
 };
 
+// One row of the runtime list: a dev server or a container.
+using RuntimeItem = std::variant<DevServer, DockerContainer>;
+
+// One group of the runtime list; the Other group has no project.
+struct RuntimeGroup {
+    std::optional<RuntimeProjectRef> project;
+    QList<RuntimeItem> items;
+    friend bool operator==(const RuntimeGroup &, const RuntimeGroup &) = default;
+};
+
 // One container event from the engine's event stream.
 struct DockerEvent {
     QString action;

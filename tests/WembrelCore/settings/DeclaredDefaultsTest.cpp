@@ -5,6 +5,7 @@
 #include "agents/AgentSteps.h"
 #include "agents/AgentTimeline.h"
 #include "agents/TokenUsage.h"
+#include "agents/UsageAggregator.h"
 #include "agents/UsageHeatmap.h"
 #include "agents/UsageIndexer.h"
 #include "agents/UsageLimits.h"
@@ -158,7 +159,8 @@ TEST(DeclaredDefaults, AgentUsageAndApprovals)
     struct Indexer : UsageIndexer {
         bool fresh() const
         {
-            return m_stats == Stats{} && m_stepIndex == AgentStepIndex{} && !m_stepsOn && m_sessionFiles.isEmpty()
+            return m_aggregator == UsageAggregator{} && m_stats == Stats{} && m_stepIndex == AgentStepIndex{}
+                && !m_stepsOn && m_sessionFiles.isEmpty()
                 && m_tails.isEmpty() && m_codex.isEmpty() && m_unsaved.isEmpty() && m_lastProjectByPath.isEmpty()
                 && m_lastBranchByPath.isEmpty();
         }
@@ -172,6 +174,8 @@ TEST(DeclaredDefaults, AgentUsageAndApprovals)
         EMPTY(LimitIngest::Plan, alerts), EMPTY(LimitIngest::Plan, samples), NONE(LimitIngest::Sample, resetsAt),
         IS(UsageSummary, tokens, TokenUsage{}), IS(UsageSummary, cost, 0.0), IS(UsageSummary, unpricedTokens, 0),
         IS(UsageSummary, sessions, 0),
+        EMPTY(UsageAggregator, byID), EMPTY(UsageAggregator, buckets), EMPTY(UsageAggregator, names),
+        EMPTY(UsageAggregator, nameIndex),
         IS(UsageHeatmap::Cell, tokens, 0), IS(UsageHeatmap::Cell, sessions, 0), IS(UsageHeatmap::Cell, cost, 0.0),
         IS(UsageHeatmap::Cell, level, 0), NONE(UsageHeatmap, busiest),
         IS(UsageIndexer::Stats, parsedLines, 0), IS(UsageIndexer::Stats, skippedLines, 0),
@@ -228,6 +232,7 @@ TEST(DeclaredDefaults, RuntimeAndProjects)
         EMPTY(DevServerTracker, adopting),
         NONE(ProcessSnapshot, cwd), NONE(RestartPlan, environment), NONE(RestartPlan::Hop, cwd),
         NONE(RuntimeProjectRef, logo), NONE(RuntimeProjectRef, branch), EMPTY(RuntimeHealth, states),
+        NONE(RuntimeGroup, project),
         NONE(Tunnel, target), NONE(Tunnel, name), NONE(Tunnel, namespace_), NONE(Tunnel, identity),
         NONE(DockerContainer, project), NONE(DockerContainer, service), NONE(DockerContainer, workingDir),
         NONE(DockerEvent, exitCode), EMPTY(DockerLogDemux, buffer), EMPTY(ExitAlertThrottle, state),
