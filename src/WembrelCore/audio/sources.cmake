@@ -4,4 +4,5 @@ target_sources(WembrelCore PRIVATE
   audio/AudioRules.cpp
   audio/HUDBar.h
   audio/HUDBar.cpp
+  audio/AudioRecords.h
 )

@@ -17,13 +17,13 @@ std::optional<Link> validate(const QUrl &url)
         return std::nullopt;
     const QString host = url.host().toLower();
     if (isHostOrSubdomain(host, QStringLiteral("zoom.us")))
-        return Link{Service::zoom, url};
+        return Link{Service::zoom, url, std::nullopt};
     if (host == u"meet.google.com")
-        return Link{Service::meet, url};
+        return Link{Service::meet, url, std::nullopt};
     if (isHostOrSubdomain(host, QStringLiteral("teams.microsoft.com")) || host == u"teams.live.com")
-        return Link{Service::teams, url};
+        return Link{Service::teams, url, std::nullopt};
     if (isHostOrSubdomain(host, QStringLiteral("webex.com")))
-        return Link{Service::webex, url};
+        return Link{Service::webex, url, std::nullopt};
     return std::nullopt;
 }
 

@@ -12,6 +12,7 @@ namespace quendle::MeetingLink {
 struct Link {
     Service service = Service::zoom;
     QUrl url;
+    std::optional<QUrl> appURL;
     friend bool operator==(const Link &, const Link &) = default;
 };
 

@@ -7,4 +7,5 @@ target_sources(WembrelCore PRIVATE
 target_sources(WembrelCore PRIVATE
   calendar/MeetingLinkCheck.h
   calendar/MeetingLinkCheck.cpp
+  calendar/CalendarRecords.h
 )

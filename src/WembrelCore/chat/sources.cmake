@@ -2,4 +2,5 @@ target_sources(WembrelCore PRIVATE
   chat/ChatKeys.h
   chat/ChatProviderID.h
   chat/PetVoiceStyle.h
+  chat/ChatThread.h
 )

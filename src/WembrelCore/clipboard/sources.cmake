@@ -4,4 +4,5 @@ target_sources(WembrelCore PRIVATE
   clipboard/ClipFilter.h
   clipboard/ClipboardClearAfter.h
   clipboard/ClipboardKeys.h
+  clipboard/ClipItem.h
 )

@@ -18,4 +18,7 @@ target_sources(WembrelCore PRIVATE
 )
 target_sources(WembrelCore PRIVATE
   events/AlertPrimary.h
+  events/AlertRecord.h
+  events/AlertCardPlan.h
+  events/EventState.h
 )

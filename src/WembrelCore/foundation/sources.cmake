@@ -8,4 +8,5 @@ target_sources(WembrelCore PRIVATE
   foundation/SerialQueue.cpp
   foundation/GraphemeText.h
   foundation/GraphemeText.cpp
+  foundation/DistantPast.h
 )

@@ -11,4 +11,5 @@ target_sources(WembrelCore PRIVATE
 target_sources(WembrelCore PRIVATE
   home/MinutesLeftText.h
   home/MinutesLeftText.cpp
+  home/HomeRecords.h
 )

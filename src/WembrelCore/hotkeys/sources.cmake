@@ -14,4 +14,6 @@ target_sources(WembrelCore PRIVATE
   hotkeys/ShortcutCatalog.h
   hotkeys/ShortcutGuide.cpp
   hotkeys/ShortcutGuide.h
+  hotkeys/KeyGuardRecords.h
+  hotkeys/KeyGuardRecords.cpp
 )

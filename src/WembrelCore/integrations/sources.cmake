@@ -4,4 +4,5 @@ target_sources(WembrelCore PRIVATE
 )
 target_sources(WembrelCore PRIVATE
   integrations/IntegrationKeys.h
+  integrations/IntegrationRecords.h
 )

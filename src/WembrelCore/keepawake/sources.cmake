@@ -17,4 +17,8 @@ target_sources(WembrelCore PRIVATE
 target_sources(WembrelCore PRIVATE
   keepawake/KeepAwakeLog.h
   keepawake/KeepAwakeLog.cpp
+  keepawake/CPUSampler.h
+  keepawake/KeepAwakeRecords.h
+  keepawake/LidChoice.h
+  keepawake/StepAwayRecords.h
 )

@@ -2,4 +2,5 @@ target_sources(WembrelCore PRIVATE
   maintenance/AppDeleteAction.h
   maintenance/MaintenanceKeys.h
   maintenance/ScanCancel.h
+  maintenance/MaintenanceRecords.h
 )

@@ -1,3 +1,4 @@
 target_sources(WembrelCore PRIVATE
   media/MediaKeys.h
+  media/MediaRecords.h
 )

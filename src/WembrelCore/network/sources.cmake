@@ -3,4 +3,5 @@ target_sources(WembrelCore PRIVATE
   network/CloudflareDNS.h
   network/NetToday.cpp
   network/NetToday.h
+  network/NetworkRecords.h
 )

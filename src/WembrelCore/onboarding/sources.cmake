@@ -10,4 +10,5 @@ target_sources(WembrelCore PRIVATE
 )
 target_sources(WembrelCore PRIVATE
   onboarding/PaletteAction.h
+  onboarding/PaletteItem.h
 )

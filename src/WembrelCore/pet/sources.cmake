@@ -16,4 +16,5 @@ target_sources(WembrelCore PRIVATE
 )
 target_sources(WembrelCore PRIVATE
   pet/PetRouteKeys.h
+  pet/PetRecords.h
 )

@@ -3,4 +3,5 @@ target_sources(WembrelCore PRIVATE
   projects/ProjectKeys.h
   projects/ProjectSource.cpp
   projects/ProjectSource.h
+  projects/ProjectRecords.h
 )

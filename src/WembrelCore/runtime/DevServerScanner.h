@@ -18,7 +18,7 @@ struct DevServer {
     int port = 0;
     Framework framework = Framework::other;
     std::optional<QString> project;
-    QString cwd;
+    std::optional<QString> cwd;
     friend bool operator==(const DevServer &, const DevServer &) = default;
 };
 

@@ -8,4 +8,5 @@ target_sources(WembrelCore PRIVATE
 target_sources(WembrelCore PRIVATE
   runtime/DevServerScanner.h
   runtime/DevServerScanner.cpp
+  runtime/RuntimeRecords.h
 )

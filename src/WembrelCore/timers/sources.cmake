@@ -10,4 +10,5 @@ target_sources(WembrelCore PRIVATE
   timers/QuickTimer.cpp
   timers/QuickTimer.h
   timers/TimerKeys.h
+  timers/BreakClock.h
 )

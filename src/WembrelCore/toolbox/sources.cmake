@@ -2,4 +2,6 @@ target_sources(WembrelCore PRIVATE
   toolbox/ToolboxKeys.h
   toolbox/ResultChip.h
   toolbox/ToolID.h
+  toolbox/ToolOutput.h
+  toolbox/DetectionRecords.h
 )

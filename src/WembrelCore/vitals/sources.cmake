@@ -8,4 +8,5 @@ target_sources(WembrelCore PRIVATE
   vitals/SystemSampler.cpp
   vitals/LidFlags.h
   vitals/LidFlags.cpp
+  vitals/VitalsRecords.h
 )

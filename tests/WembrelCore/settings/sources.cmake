@@ -22,4 +22,5 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   settings/SettingsSubpageTest.cpp
   settings/SettingsNavigationTest.cpp
   settings/TourScriptTest.cpp
+  settings/DeclaredDefaultsTest.cpp
 )

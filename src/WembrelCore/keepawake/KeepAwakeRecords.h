@@ -1,0 +1,131 @@
+#pragma once
+
+#include "keepawake/CPUSampler.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <mutex>
+#include <optional>
+#include <variant>
+
+namespace quendle {
+
+// When each coding-agent process was last busy.
+struct AgentCPUActivity {
+    QHash<qint32, QDateTime> lastBusy;
+    friend bool operator==(const AgentCPUActivity &, const AgentCPUActivity &) = default;
+};
+
+// Grace logic of the automatic keep-awake mode.
+struct AutoModeController {
+    double grace = 0;
+    bool holding = false;
+    std::optional<QDateTime> graceUntil;
+    friend bool operator==(const AutoModeController &, const AutoModeController &) = default;
+};
+
+// One power assertion a process holds.
+struct PowerAssertion {
+    qint32 pid = 0;
+    QString process;
+    QString type;
+    QString name;
+    std::optional<QString> reason;
+    std::optional<QDateTime> started;
+    std::optional<double> timeLeft;
+    bool on = false;
+    std::optional<QString> path;
+    bool regularApp = false;
+    friend bool operator==(const PowerAssertion &, const PowerAssertion &) = default;
+};
+
+// The battery and charger facts the guardrails decide on.
+struct GuardrailInput {
+    std::optional<int> batteryPercent;
+    bool charging = false;
+    bool onAC = false;
+    QDateTime now;
+    std::optional<QDateTime> deadline;
+    friend bool operator==(const GuardrailInput &, const GuardrailInput &) = default;
+};
+
+// One of the keep-awake module's own holders, as listed.
+struct KeepAwakeHolder {
+    enum class Stop { manual, stay };
+    QString id;
+    QString symbol;
+    QString name;
+    QString sub;
+    std::optional<Stop> stop;
+    friend bool operator==(const KeepAwakeHolder &, const KeepAwakeHolder &) = default;
+};
+
+// One running process that a keep-awake rule matched.
+struct Workload {
+    qint32 pid = 0;
+    QString name;
+    double cpu = -1;
+    std::optional<QString> cwd;
+    std::optional<QDateTime> started;
+    friend bool operator==(const Workload &, const Workload &) = default;
+};
+
+// Scans running processes for workloads; keeps CPU samples and argument vectors between scans.
+class WorkloadScanner
+{
+public:
+    WorkloadScanner() = default;
+
+protected:
+    CPUSampler m_sampler;
+    std::mutex m_lock;
+    QHash<qint32, QStringList> m_argvCache;
+};
+
+// Why the guardrails stop a hold; stored as its raw text.
+enum class StopReason { thermal, battery, unplugged, deadline };
+
+// Why a safety rule stopped keep-awake; `battery` carries the percent at the stop when one was read.
+struct StopCause {
+    struct Battery {
+        std::optional<int> percent;
+        friend bool operator==(const Battery &, const Battery &) = default;
+    };
+    struct Thermal { friend bool operator==(const Thermal &, const Thermal &) = default; };
+    struct Deadline { friend bool operator==(const Deadline &, const Deadline &) = default; };
+    struct Unplugged { friend bool operator==(const Unplugged &, const Unplugged &) = default; };
+    struct HelperFailed { friend bool operator==(const HelperFailed &, const HelperFailed &) = default; };
+
+    std::variant<Battery, Thermal, Deadline, Unplugged, HelperFailed> value;
+    friend bool operator==(const StopCause &, const StopCause &) = default;
+};
+
+// A safety stop to show until the user resumes or dismisses it.
+struct KeepAwakeStop {
+    StopCause cause;
+    QDateTime at;
+    std::optional<QString> who;
+    bool lidClosed = false;
+    friend bool operator==(const KeepAwakeStop &, const KeepAwakeStop &) = default;
+};
+
+// A safety condition under which the automatic rules pause.
+enum class KeepAwakeGuard { hot, lowBattery };
+
+// The running hold of the stay-awake lid choice.
+struct StayHold {
+    QDateTime startedAt;
+    QDateTime deadline;
+    friend bool operator==(const StayHold &, const StayHold &) = default;
+};
+
+// Since when the current keep-awake state holds.
+struct KeepAwakeStatus {
+    std::optional<QDateTime> since;
+    friend bool operator==(const KeepAwakeStatus &, const KeepAwakeStatus &) = default;
+};
+
+} // namespace quendle

@@ -1,0 +1,213 @@
+#pragma once
+
+#include "runtime/DevServerScanner.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <variant>
+
+namespace quendle {
+
+// Who a process is: two processes are the same only when all three match.
+struct ProcessIdentity {
+    qint32 pid = 0;
+    quint64 startTime = 0; // microseconds since 1970
+    QString path;
+    friend bool operator==(const ProcessIdentity &, const ProcessIdentity &) = default;
+};
+
+// The servers this app started again, newest first.
+struct RelaunchRegistry {
+    struct Entry {
+        qint32 pid = 0;
+        quint64 startTime = 0;
+        QString path;
+        int port = 0;
+        QString log;
+        QString title;
+        friend bool operator==(const Entry &, const Entry &) = default;
+    };
+
+    QList<Entry> entries;
+    friend bool operator==(const RelaunchRegistry &, const RelaunchRegistry &) = default;
+};
+
+// What a listening port is used for.
+enum class PortCategory { web, database, dev, system };
+
+// One process's CPU (percent) and memory (bytes) at a scan.
+struct ProcessLoadSample {
+    double cpu = 0;
+    quint64 memory = 0;
+    friend bool operator==(const ProcessLoadSample &, const ProcessLoadSample &) = default;
+};
+
+// One listening port of the ports list.
+struct PortRow {
+    DevServerScanner::Listener listener;
+    QString name;
+    QString path;
+    std::optional<ProcessIdentity> identity;
+    PortCategory category = PortCategory::dev;
+    bool isDevServer = false;
+    std::optional<QString> cwd;
+    QString command;
+    bool own = false;
+    friend bool operator==(const PortRow &, const PortRow &) = default;
+};
+
+// What one scan found.
+struct ScanResult {
+    QList<DevServer> servers;
+    QList<PortRow> ports;
+    QHash<qint32, ProcessLoadSample> loads;
+    friend bool operator==(const ScanResult &, const ScanResult &) = default;
+};
+
+// One process's identity, name, owner, parent and working folder.
+struct ProcessSnapshot {
+    ProcessIdentity identity;
+    QString name;
+    quint32 uid = 0;
+    qint32 ppid = 0;
+    std::optional<QString> cwd;
+    friend bool operator==(const ProcessSnapshot &, const ProcessSnapshot &) = default;
+};
+
+// Follows dev servers across scans, calling one stopped only after a few misses.
+struct DevServerTracker {
+    int missesBeforeStopped = 0;
+    QHash<int, DevServer> current;
+    bool isFirstScan = true;
+    QHash<int, int> misses;
+    QSet<int> adopting;
+    friend bool operator==(const DevServerTracker &, const DevServerTracker &) = default;
+};
+
+// How to start a server again.
+struct RestartPlan {
+    // One process on the way from the port's owner up to the launching command.
+    struct Hop {
+        QString path;
+        std::optional<QString> cwd;
+        quint32 uid = 0;
+        friend bool operator==(const Hop &, const Hop &) = default;
+    };
+
+    QString executable;
+    QStringList arguments;
+    QString directory;
+    std::optional<QHash<QString, QString>> environment;
+    friend bool operator==(const RestartPlan &, const RestartPlan &) = default;
+};
+
+// A code project as the runtime screens see it.
+struct RuntimeProjectRef {
+    QString path;
+    QString name;
+    std::optional<QString> logo;
+    std::optional<QString> branch;
+    QStringList scripts;
+    QString codePath;
+    friend bool operator==(const RuntimeProjectRef &, const RuntimeProjectRef &) = default;
+};
+
+// Per port, whether the server answers.
+struct RuntimeHealth {
+    struct Ok { int milliseconds = 0; friend bool operator==(const Ok &, const Ok &) = default; };
+    struct Failing {
+        QDateTime since;
+        int count = 0;
+        friend bool operator==(const Failing &, const Failing &) = default;
+    };
+    struct Unknown { friend bool operator==(const Unknown &, const Unknown &) = default; };
+    using State = std::variant<Unknown, Ok, Failing>;
+
+    QHash<int, State> states;
+    friend bool operator==(const RuntimeHealth &, const RuntimeHealth &) = default;
+};
+
+// A port-forward or tunnel process.
+struct Tunnel {
+    enum class Kind { kubectl, cloudflared };
+    Kind kind = Kind::kubectl;
+    qint32 pid = 0;
+    std::optional<QString> target;
+    QStringList ports;
+    std::optional<QString> name;
+    std::optional<QString> namespace_;
+    std::optional<ProcessIdentity> identity;
+    friend bool operator==(const Tunnel &, const Tunnel &) = default;
+};
+
+// One container of the engine's list.
+struct DockerContainer {
+    QString id;
+    QString name;
+    QString image;
+    QString state;
+    QString status;
+    QDateTime created;
+    QList<int> ports;
+    std::optional<QString> project;
+    std::optional<QString> service;
+    std::optional<QString> workingDir;
+    friend bool operator==(const DockerContainer &, const DockerContainer &) = default;
+};
+
+// One row of the runtime list: a dev server or a container.
+using RuntimeItem = std::variant<DevServer, DockerContainer>;
+
+// One group of the runtime list; the Other group has no project.
+struct RuntimeGroup {
+    std::optional<RuntimeProjectRef> project;
+    QList<RuntimeItem> items;
+    friend bool operator==(const RuntimeGroup &, const RuntimeGroup &) = default;
+};
+
+// One container event from the engine's event stream.
+struct DockerEvent {
+    QString action;
+    QString id;
+    QString name;
+    std::optional<int> exitCode;
+    friend bool operator==(const DockerEvent &, const DockerEvent &) = default;
+};
+
+// Splits the engine's multiplexed log stream; holds the bytes not yet decoded.
+struct DockerLogDemux {
+    QByteArray buffer;
+    friend bool operator==(const DockerLogDemux &, const DockerLogDemux &) = default;
+};
+
+// Per container, the last exit alert and how many exits were kept quiet since.
+struct ExitAlertThrottle {
+    struct Entry {
+        QDateTime last;
+        int suppressed = 0;
+        friend bool operator==(const Entry &, const Entry &) = default;
+    };
+
+    double window = 0;
+    QHash<QString, Entry> state;
+    friend bool operator==(const ExitAlertThrottle &, const ExitAlertThrottle &) = default;
+};
+
+// Decodes a streamed HTTP/1.1 response: status line, headers, then plain or chunked body.
+struct HTTPStreamDecoder {
+    std::optional<int> status;
+    bool finished = false;
+    bool chunked = false;
+    std::optional<qint64> needChunkBytes;
+    QByteArray buffer;
+    friend bool operator==(const HTTPStreamDecoder &, const HTTPStreamDecoder &) = default;
+};
+
+} // namespace quendle

@@ -1,0 +1,3 @@
+target_sources(WembrelCore PRIVATE
+  shelf/ShelfItem.h
+)
