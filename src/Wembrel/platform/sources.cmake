@@ -2,3 +2,9 @@ target_sources(Wembrel PRIVATE
   platform/ScreenCoordinates.h
   platform/ScreenCoordinates.cpp
 )
+target_sources(Wembrel PRIVATE
+  platform/linux/LinuxPowerSources.h
+  platform/linux/LinuxPowerSources.cpp
+  platform/linux/XdgAutostartLoginItem.h
+  platform/linux/XdgAutostartLoginItem.cpp
+)
