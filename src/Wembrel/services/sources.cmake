@@ -11,4 +11,6 @@ target_sources(Wembrel PRIVATE
   services/MenuBarController.cpp
   services/ServiceSnapshots.h
   services/ServiceSnapshots.cpp
+  services/LaunchAtLoginShared.h
+  services/LaunchAtLoginShared.cpp
 )

@@ -1,0 +1,14 @@
+#include "services/LaunchAtLoginShared.h"
+
+#include "platform/linux/XdgAutostartLoginItem.h"
+
+namespace quendle {
+
+LaunchAtLogin &launchAtLoginShared()
+{
+    static XdgAutostartLoginItem item;
+    static LaunchAtLogin model(item);
+    return model;
+}
+
+} // namespace quendle
