@@ -5,6 +5,4 @@ target_sources(Wembrel PRIVATE
 target_sources(Wembrel PRIVATE
   platform/linux/LinuxPowerSources.h
   platform/linux/LinuxPowerSources.cpp
-  platform/linux/XdgAutostartLoginItem.h
-  platform/linux/XdgAutostartLoginItem.cpp
 )

@@ -56,11 +56,8 @@ bool AppUpdater::start(const Setup &setup)
         m_automaticChecks = m_framework->automaticChecks();
         emit automaticChecksChanged();
     }
-    UpdateCue stored;
-    if (const auto bytes = m_defaults.data(UpdateCue::storageKey)) {
-        if (auto decoded = UpdateCue::fromJson(*bytes))
-            stored = *decoded;
-    }
+    // A missing or damaged stored cue reads as an empty one.
+    UpdateCue stored = UpdateCue::fromJson(m_defaults.data(UpdateCue::storageKey).value_or(QByteArray()));
     stored.launched(setup.runningBuild);
     setCue(stored);
 
@@ -130,7 +127,7 @@ bool AppUpdater::postUpdateEar(const QString &version)
     return m_host.postEar(UpdateEarEvent::make(version, m_host.earWidth()));
 }
 
-void AppUpdater::removeUpdateEar() { m_host.removeEar(UpdateCue::earID()); }
+void AppUpdater::removeUpdateEar() { m_host.removeEar(UpdateEarEvent::earID()); }
 
 void AppUpdater::keepClearOfNotch(QWidget *window)
 {

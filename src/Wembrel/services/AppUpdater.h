@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/UpdateCue.h"
+#include "services/UpdateEar.h"
 
 #include <QObject>
 #include <QPointer>

@@ -46,12 +46,12 @@ QImage drawIcon(const QColor &colour, double scale)
 
 } // namespace
 
-MenuBarController::MenuBarController(Actions actions, bool showInTray, QObject *parent)
-    : QObject(parent), m_actions(std::move(actions))
+MenuBarController::MenuBarController(MenuBarModel model, bool showInTray, QObject *parent)
+    : QObject(parent), m_model(std::move(model))
 {
     if (showInTray && QSystemTrayIcon::isSystemTrayAvailable()) {
         m_item = new QSystemTrayIcon(this);
-        // Desktop panels are dark far more often than not; a mask is not tinted here.
+        // Tray icons are not tinted by the desktop, and panels are dark far more often than not.
         m_item->setIcon(trayIcon(Qt::white));
         m_item->setToolTip(QStringLiteral("Quendle"));
     }
@@ -76,25 +76,21 @@ QIcon MenuBarController::trayIcon(const QColor &tint)
     return icon;
 }
 
-void MenuBarController::fillMenu(QMenu &menu, const QList<MenuBarEntry> &entries,
-                                 const std::function<void(MenuBarEntry::Action)> &run)
+void MenuBarController::fillMenu(QMenu &menu, const QList<MenuBarModel::Entry> &entries,
+                                 const std::function<void(MenuBarModel::Action)> &run)
 {
-    for (const MenuBarEntry &entry : entries) {
-        if (entry.action == MenuBarEntry::Action::separator) {
+    for (const MenuBarModel::Entry &entry : entries) {
+        if (entry.separatorBefore)
             menu.addSeparator();
-            continue;
-        }
-        const QKeySequence key = entry.keyEquivalent.isEmpty()
-            ? QKeySequence()
-            : QKeySequence(QStringLiteral("Ctrl+") + entry.keyEquivalent.toUpper());
         // "&" marks a mnemonic in menu texts; the titles mean a plain ampersand.
         QString title = entry.title;
         title.replace(u'&', QStringLiteral("&&"));
-        auto *item = new ClosureMenuItem(title, key, [run, action = entry.action] { run(action); }, &menu);
+        auto *item = new ClosureMenuItem(title, QKeySequence(entry.shortcut, QKeySequence::PortableText),
+                                         [run, action = entry.action] { run(action); }, &menu);
         item->setData(int(entry.action));
-        if (entry.checked) {
+        if (entry.checkable) {
             item->setCheckable(true);
-            item->setChecked(*entry.checked);
+            item->setChecked(entry.checked);
         }
         menu.addAction(item);
     }
@@ -105,8 +101,7 @@ void MenuBarController::buildMenu()
     assertMainThread();
     auto menu = std::make_unique<QMenu>();
     menu->setAccessibleName(QStringLiteral("Quendle"));
-    const bool quiet = m_actions.quiet && m_actions.quiet();
-    fillMenu(*menu, MenuBarMenu::entries(m_paused, quiet), [this](MenuBarEntry::Action action) { run(action); });
+    fillMenu(*menu, m_model.entries(), [this](MenuBarModel::Action action) { choose(action); });
     connect(menu.get(), &QMenu::aboutToShow, this, &MenuBarController::menuNeedsUpdate);
     if (m_item)
         m_item->setContextMenu(menu.get());
@@ -116,55 +111,12 @@ void MenuBarController::buildMenu()
     m_menu = std::move(menu);
 }
 
-void MenuBarController::run(MenuBarEntry::Action action)
-{
-    switch (action) {
-    case MenuBarEntry::Action::open: open(); break;
-    case MenuBarEntry::Action::setup: setup(); break;
-    case MenuBarEntry::Action::pause: pause(); break;
-    case MenuBarEntry::Action::quietToggle: quietToggle(); break;
-    case MenuBarEntry::Action::quit: quit(); break;
-    case MenuBarEntry::Action::separator: break;
-    }
-}
-
-void MenuBarController::open()
+void MenuBarController::choose(MenuBarModel::Action action)
 {
     assertMainThread();
-    if (m_actions.openControlCenter)
-        m_actions.openControlCenter();
-}
-
-void MenuBarController::setup()
-{
-    assertMainThread();
-    if (m_actions.openSetup)
-        m_actions.openSetup();
-}
-
-void MenuBarController::pause()
-{
-    assertMainThread();
-    m_paused = !m_paused;
-    if (m_actions.togglePause)
-        m_actions.togglePause(m_paused);
-    buildMenu();
-}
-
-void MenuBarController::quietToggle()
-{
-    assertMainThread();
-    if (m_actions.toggleQuiet)
-        m_actions.toggleQuiet();
-}
-
-void MenuBarController::quit()
-{
-    assertMainThread();
-    if (m_actions.quit)
-        m_actions.quit();
-    else
-        QCoreApplication::quit();
+    m_model.trigger(action);
+    if (action == MenuBarModel::Action::pause)
+        buildMenu();
 }
 
 void MenuBarController::menuNeedsUpdate()
@@ -173,8 +125,8 @@ void MenuBarController::menuNeedsUpdate()
     if (!m_menu)
         return;
     for (QAction *action : m_menu->actions()) {
-        if (action->data().toInt() == int(MenuBarEntry::Action::quietToggle) && !action->isSeparator()) {
-            action->setChecked(m_actions.quiet && m_actions.quiet());
+        if (!action->isSeparator() && action->data().toInt() == int(MenuBarModel::Action::quietToggle)) {
+            action->setChecked(m_model.quiet && m_model.quiet());
             break;
         }
     }

@@ -1,73 +1,54 @@
 #pragma once
 
-#include "services/MenuBarMenu.h"
+#include "services/MenuBarModel.h"
 
 #include <QImage>
 #include <QObject>
-#include <QPointer>
 
 #include <functional>
 #include <memory>
 
+class QIcon;
 class QMenu;
 class QSystemTrayIcon;
 
 namespace quendle {
 
-// The app's one permanent handle in the desktop's tray: an item with a menu
-// to open the settings and setup, pause the notch, switch quiet mode and
-// quit. It knows only the closures it is given. Main thread only.
+// The app's one permanent handle in the desktop's tray: an item whose menu
+// (MenuBarModel) opens the settings and setup, pauses the notch, switches
+// quiet mode and quits. It knows only the model's closures. Main thread only.
 class MenuBarController : public QObject {
     Q_OBJECT
 public:
-    struct Actions {
-        std::function<void()> openControlCenter;
-        std::function<void()> openSetup;
-        // Told the new paused state.
-        std::function<void(bool)> togglePause;
-        std::function<bool()> quiet;
-        std::function<void()> toggleQuiet;
-        // The app's orderly termination.
-        std::function<void()> quit;
-    };
-
-    // Shows the tray item when the desktop has a tray (`showInTray`).
-    explicit MenuBarController(Actions actions, bool showInTray = true, QObject *parent = nullptr);
+    // Shows the tray item when `showInTray` and the desktop has a tray.
+    explicit MenuBarController(MenuBarModel model, bool showInTray = true, QObject *parent = nullptr);
     ~MenuBarController() override;
 
     // The 22 × 16 mask of the item (black on transparent), made once per process.
     static const QImage &iconImage();
     // The mask tinted for the tray, at 1× and 2×.
     static QIcon trayIcon(const QColor &tint);
+    // Adds the entries to a menu; choosing one runs `run` with its action.
+    static void fillMenu(QMenu &menu, const QList<MenuBarModel::Entry> &entries,
+                         const std::function<void(MenuBarModel::Action)> &run);
 
-    bool paused() const { return m_paused; }
+    bool paused() const { return m_model.paused(); }
     QMenu *menu() const { return m_menu.get(); }
     QSystemTrayIcon *item() const { return m_item; }
 
-    // Adds the entries to a menu; each runs `run` with its action.
-    static void fillMenu(QMenu &menu, const QList<MenuBarEntry> &entries,
-                         const std::function<void(MenuBarEntry::Action)> &run);
-
-    // Builds a new menu with the current paused flag and quiet state and
-    // attaches it to the item in place of the previous one.
+    // Builds a new menu from the model and attaches it to the item in place
+    // of the previous one.
     void buildMenu();
-
-    // The menu's actions.
-    void open();
-    void setup();
-    void pause();
-    void quietToggle();
-    void quit();
-    // Before the menu opens: the quiet entry's check mark follows quiet().
+    // Runs an entry's action; pausing rebuilds the menu for its new title.
+    void choose(MenuBarModel::Action action);
+    // Before the menu opens: the quiet entry's check mark follows quiet mode,
+    // which hot keys, the palette and links switch too.
     void menuNeedsUpdate();
 
 private:
-    void run(MenuBarEntry::Action action);
-
-    Actions m_actions;
+    MenuBarModel m_model;
     QSystemTrayIcon *m_item = nullptr;
     std::unique_ptr<QMenu> m_menu;
-    bool m_paused = false;
 };
 
 } // namespace quendle

@@ -23,9 +23,11 @@ void registerServiceSnapshots()
                             }, {}});
     SnapshotCatalogue::add({QStringLiteral("services/menubar-menu"), QSize(), [] {
                                 // A paused notch with quiet mode on, so both variable entries show.
+                                MenuBarModel model;
+                                model.quiet = [] { return true; };
+                                model.trigger(MenuBarModel::Action::pause);
                                 auto *menu = new QMenu;
-                                MenuBarController::fillMenu(*menu, MenuBarMenu::entries(true, true),
-                                                            [](MenuBarEntry::Action) {});
+                                MenuBarController::fillMenu(*menu, model.entries(), [](MenuBarModel::Action) {});
                                 return static_cast<QWidget *>(menu);
                             }, {}});
 }

@@ -7,21 +7,32 @@
 namespace quendle {
 
 namespace {
-std::atomic<PowerSources *> replacement{nullptr};
+std::atomic<PowerFacts *> replacement{nullptr};
 }
 
-PowerSources &systemPowerSources()
+PowerFacts &systemPowerFacts()
 {
-    if (PowerSources *sources = replacement.load())
-        return *sources;
+    if (PowerFacts *facts = replacement.load())
+        return *facts;
     static LinuxPowerSources linuxSources;
     return linuxSources;
 }
 
-void setSystemPowerSources(PowerSources *sources) { replacement.store(sources); }
+void setSystemPowerFacts(PowerFacts *facts) { replacement.store(facts); }
 
-BatteryReading readBatteryState() { return readBatteryState(systemPowerSources()); }
+BatteryReading readBatteryState(const PowerFacts &facts)
+{
+    return PowerSources::reading(facts.sources().value_or(QList<QVariantMap>{}));
+}
 
-bool readRootDomainFlag(const QString &key) { return readRootDomainFlag(systemPowerSources(), key); }
+BatteryReading readBatteryState() { return readBatteryState(systemPowerFacts()); }
+
+bool readRootDomainFlag(const PowerFacts &facts, const QString &key)
+{
+    const QVariant value = facts.rootDomainProperty(key);
+    return value.typeId() == QMetaType::Bool && value.toBool();
+}
+
+bool readRootDomainFlag(const QString &key) { return readRootDomainFlag(systemPowerFacts(), key); }
 
 } // namespace quendle

@@ -1,8 +1,6 @@
 target_sources(Wembrel PRIVATE
   services/SystemPower.h
   services/SystemPower.cpp
-  services/MemoryWatchTimer.h
-  services/MemoryWatchTimer.cpp
   services/AppUpdater.h
   services/AppUpdater.cpp
   services/ClosureMenuItem.h
@@ -11,6 +9,4 @@ target_sources(Wembrel PRIVATE
   services/MenuBarController.cpp
   services/ServiceSnapshots.h
   services/ServiceSnapshots.cpp
-  services/LaunchAtLoginShared.h
-  services/LaunchAtLoginShared.cpp
 )

@@ -1,28 +1,62 @@
 #include "services/UpdateCue.h"
 
-#include "vitals/VitalsAlertText.h"
-
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <algorithm>
+using namespace Qt::Literals::StringLiterals;
 
 namespace quendle {
 
-QString UpdateCue::earID() { return kind + u'.' + kind; }
+namespace {
 
-bool UpdateCue::found(const QString &foundVersion, const QString &foundBuild, bool userInitiated)
+// Numeric comparison of two build texts, so "99" < "140".
+int compareBuilds(const QString &a, const QString &b)
 {
-    version = foundVersion;
-    build = foundBuild;
-    if (userInitiated)
-        return false;
-    if (!earShownFor)
-        return true;
-    return *earShownFor != foundBuild;
+    // Digit runs compare by value, everything else by character.
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype ei = i;
+            qsizetype ej = j;
+            while (ei < a.size() && a[ei].isDigit())
+                ++ei;
+            while (ej < b.size() && b[ej].isDigit())
+                ++ej;
+            QStringView x = QStringView(a).mid(i, ei - i);
+            QStringView y = QStringView(b).mid(j, ej - j);
+            while (x.size() > 1 && x.front() == u'0')
+                x = x.mid(1);
+            while (y.size() > 1 && y.front() == u'0')
+                y = y.mid(1);
+            if (x.size() != y.size())
+                return x.size() < y.size() ? -1 : 1;
+            if (const int c = x.compare(y); c != 0)
+                return c < 0 ? -1 : 1;
+            i = ei;
+            j = ej;
+            continue;
+        }
+        if (a[i] != b[j])
+            return a[i] < b[j] ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    if (i < a.size())
+        return 1;
+    return j < b.size() ? -1 : 0;
 }
 
-void UpdateCue::earDidShow() { earShownFor = build; }
+} // namespace
+
+bool UpdateCue::found(const QString &newVersion, const QString &newBuild, bool userInitiated)
+{
+    version = newVersion;
+    build = newBuild;
+    if (userInitiated)
+        return false;
+    return !earShownFor || *earShownFor != newBuild;
+}
 
 void UpdateCue::skipped()
 {
@@ -34,137 +68,58 @@ void UpdateCue::launched(const QString &runningBuild)
 {
     if (!build)
         return;
-    if (compareNumerically(runningBuild, *build) < 0)
+    if (compareBuilds(runningBuild, *build) < 0)
         return;
-    version.reset();
-    build.reset();
+    skipped();
 }
 
 QByteArray UpdateCue::toJson() const
 {
-    QJsonObject object;
+    QJsonObject o;
     if (version)
-        object.insert(QStringLiteral("version"), *version);
+        o.insert(u"version"_s, *version);
     if (build)
-        object.insert(QStringLiteral("build"), *build);
+        o.insert(u"build"_s, *build);
     if (earShownFor)
-        object.insert(QStringLiteral("earShownFor"), *earShownFor);
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+        o.insert(u"earShownFor"_s, *earShownFor);
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
-std::optional<UpdateCue> UpdateCue::fromJson(const QByteArray &bytes)
+UpdateCue UpdateCue::fromJson(const QByteArray &bytes)
 {
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return std::nullopt;
-    const QJsonObject object = document.object();
-    UpdateCue cue;
-    const std::pair<const char *, std::optional<QString> UpdateCue::*> fields[] = {
-        {"version", &UpdateCue::version}, {"build", &UpdateCue::build}, {"earShownFor", &UpdateCue::earShownFor}};
-    for (const auto &[name, member] : fields) {
-        const QJsonValue value = object.value(QLatin1String(name));
-        if (value.isUndefined() || value.isNull())
-            continue;
-        if (!value.isString())
-            return std::nullopt;
-        cue.*member = value.toString();
-    }
-    return cue;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes);
+    if (!doc.isObject())
+        return {};
+    const QJsonObject o = doc.object();
+    auto text = [&](const QString &key) -> std::optional<QString> {
+        const QJsonValue v = o.value(key);
+        return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
+    };
+    return {text(u"version"_s), text(u"build"_s), text(u"earShownFor"_s)};
 }
 
-int compareNumerically(const QString &a, const QString &b)
-{
-    qsizetype i = 0;
-    qsizetype j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (a[i].isDigit() && b[j].isDigit()) {
-            qsizetype ie = i;
-            while (ie < a.size() && a[ie].isDigit())
-                ++ie;
-            qsizetype je = j;
-            while (je < b.size() && b[je].isDigit())
-                ++je;
-            qsizetype is = i;
-            while (is + 1 < ie && a[is] == u'0')
-                ++is;
-            qsizetype js = j;
-            while (js + 1 < je && b[js] == u'0')
-                ++js;
-            const qsizetype lengthA = ie - is;
-            const qsizetype lengthB = je - js;
-            if (lengthA != lengthB)
-                return lengthA < lengthB ? -1 : 1;
-            if (const int c = QStringView(a).mid(is, lengthA).compare(QStringView(b).mid(js, lengthB)); c != 0)
-                return c < 0 ? -1 : 1;
-            i = ie;
-            j = je;
-            continue;
-        }
-        if (a[i] != b[j])
-            return a[i] < b[j] ? -1 : 1;
-        ++i;
-        ++j;
-    }
-    if (i < a.size())
-        return 1;
-    if (j < b.size())
-        return -1;
-    return 0;
-}
+namespace UpdateFeed {
 
-std::optional<QUrl> UpdateFeed::url(const QVariantMap &info)
+std::optional<QUrl> url(const QVariantMap &info)
 {
-    const QVariant feed = info.value(feedURLKey);
+    const QVariant feed = info.value(urlKey);
     if (feed.typeId() != QMetaType::QString)
         return std::nullopt;
-    const QUrl url(feed.toString(), QUrl::StrictMode);
-    if (!url.isValid() || url.scheme() != QStringLiteral("https"))
+    const QUrl address(feed.toString(), QUrl::StrictMode);
+    if (!address.isValid() || address.scheme() != u"https"_s || address.host().isEmpty()
+        || address.host().endsWith(u".invalid"_s))
         return std::nullopt;
-    const QString host = url.host();
-    if (host.isEmpty() || host.endsWith(QStringLiteral(".invalid")))
-        return std::nullopt;
-
     const QVariant key = info.value(publicKeyKey);
     if (key.typeId() != QMetaType::QString)
         return std::nullopt;
-    const auto decoded = QByteArray::fromBase64Encoding(key.toString().toLatin1(),
-                                                        QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded = QByteArray::fromBase64Encoding(key.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.size() != 32)
         return std::nullopt;
-    if (std::all_of(decoded.decoded.cbegin(), decoded.decoded.cend(), [](char c) { return c == 0; }))
+    if (decoded.decoded.count('\0') == 32)
         return std::nullopt;
-    return url;
+    return address;
 }
 
-UpdateEarEvent UpdateEarEvent::make(const QString &version, double earWidth)
-{
-    const QString blue = QStringLiteral("#0A84FF");
-    UpdateEarEvent event;
-    event.kind = UpdateCue::kind;
-    event.moduleID = QStringLiteral("app");
-    event.key = UpdateCue::kind;
-    event.leftSymbol = QStringLiteral("arrow.down.circle.fill");
-    event.leftText = VitalsAlertText::fit({QStringLiteral("Update ready"), QStringLiteral("Update")}, earWidth);
-    event.leftHex = blue;
-    event.rightText = version;
-    // ActivityPriority.charging
-    event.priority = 60;
-    event.tint = blue;
-    event.title = QStringLiteral("Update ready");
-    event.body = QStringLiteral("Quendle ") + version;
-    event.actionTitle = QStringLiteral("Install");
-    event.actionSymbol = QStringLiteral("arrow.down.circle");
-    return event;
-}
-
-std::optional<QPointF> UpdateWindowPlacement::clearOfNotch(const QRectF &window, const QRectF &visibleFrame,
-                                                           double maxPanelHeight)
-{
-    const double limit = visibleFrame.top() + maxPanelHeight + notchClearance;
-    if (window.top() >= limit || window.height() > visibleFrame.bottom() - limit)
-        return std::nullopt;
-    return QPointF(window.left(), limit);
-}
+} // namespace UpdateFeed
 
 } // namespace quendle

@@ -43,7 +43,7 @@ struct Rig {
     AppUpdater::Setup setup(bool automatic = true, std::optional<QString> startError = std::nullopt)
     {
         AppUpdater::Setup s;
-        s.info = {{UpdateFeed::feedURLKey, QStringLiteral("https://updates.example.com/feed")},
+        s.info = {{UpdateFeed::urlKey, QStringLiteral("https://updates.example.com/feed")},
                   {UpdateFeed::publicKeyKey, goodKey}};
         s.userAgent = QStringLiteral("Quendle/1.0 (140)");
         s.runningBuild = QStringLiteral("140");
@@ -62,7 +62,7 @@ TEST(AppUpdater, StartsOnlyWithAFeedAndAFramework)
 {
     Rig noFeed;
     AppUpdater::Setup setup = noFeed.setup();
-    setup.info.insert(UpdateFeed::feedURLKey, QStringLiteral("https://updates.invalid/feed"));
+    setup.info.insert(UpdateFeed::urlKey, QStringLiteral("https://updates.invalid/feed"));
     EXPECT_FALSE(noFeed.updater->start(setup));
     noFeed.updater->checkForUpdates();
     EXPECT_EQ(noFeed.log.checks, 0);
@@ -103,7 +103,7 @@ TEST(AppUpdater, LaunchLoadsTheCueAndMirrorsTheSwitch)
     Rig waiting;
     waiting.defaults.setData(UpdateCue::storageKey, R"({"build":"141","version":"2.1"})");
     waiting.updater->start(waiting.setup());
-    EXPECT_EQ(waiting.updater->cue().pending(), QStringLiteral("2.1"));
+    EXPECT_EQ(waiting.updater->cue().version, QStringLiteral("2.1"));
     Rig damaged;
     damaged.defaults.setData(UpdateCue::storageKey, "{oops");
     damaged.updater->start(damaged.setup());

@@ -19,14 +19,16 @@ struct Calls {
     int quietToggles = 0;
     int quits = 0;
 
-    MenuBarController::Actions actions()
+    MenuBarModel model()
     {
-        return {[this] { ++open; },
-                [this] { ++setup; },
-                [this](bool paused) { pauses.append(paused); },
-                [this] { return quiet; },
-                [this] { ++quietToggles; },
-                [this] { ++quits; }};
+        MenuBarModel m;
+        m.openControlCenter = [this] { ++open; };
+        m.openSetup = [this] { ++setup; };
+        m.togglePause = [this](bool paused) { pauses.append(paused); };
+        m.quiet = [this] { return quiet; };
+        m.toggleQuiet = [this] { ++quietToggles; };
+        m.quit = [this] { ++quits; };
+        return m;
     }
 };
 
@@ -65,7 +67,7 @@ QAction *entry(const QMenu *menu, const QString &title)
 TEST(MenuBarController, MenuEntriesRunTheirClosures)
 {
     Calls calls;
-    MenuBarController controller(calls.actions(), false);
+    MenuBarController controller(calls.model(), false);
     const QMenu *menu = controller.menu();
     EXPECT_EQ(titles(menu), (QStringList{"Open Quendle…", "Setup & permissions…", "Pause notch", "Quiet mode", "—",
                                          "Quit Quendle"}));
@@ -85,7 +87,7 @@ TEST(MenuBarController, MenuEntriesRunTheirClosures)
 TEST(MenuBarController, PauseFlipsAndRebuildsTheMenu)
 {
     Calls calls;
-    MenuBarController controller(calls.actions(), false);
+    MenuBarController controller(calls.model(), false);
     entry(controller.menu(), "Pause notch")->trigger();
     EXPECT_TRUE(controller.paused());
     EXPECT_NE(entry(controller.menu(), "Resume notch"), nullptr);
@@ -97,7 +99,7 @@ TEST(MenuBarController, PauseFlipsAndRebuildsTheMenu)
 TEST(MenuBarController, QuietCheckMarkFollowsQuietModeWhenTheMenuOpens)
 {
     Calls calls;
-    MenuBarController controller(calls.actions(), false);
+    MenuBarController controller(calls.model(), false);
     QAction *quiet = entry(controller.menu(), "Quiet mode");
     EXPECT_TRUE(quiet->isCheckable());
     EXPECT_FALSE(quiet->isChecked());
@@ -106,7 +108,7 @@ TEST(MenuBarController, QuietCheckMarkFollowsQuietModeWhenTheMenuOpens)
     emit controller.menu()->aboutToShow();
     EXPECT_TRUE(quiet->isChecked());
     // A rebuild reads it too.
-    controller.pause();
+    controller.choose(MenuBarModel::Action::pause);
     EXPECT_TRUE(entry(controller.menu(), "Quiet mode")->isChecked());
 }
 

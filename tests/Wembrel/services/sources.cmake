@@ -1,7 +1,5 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   services/SystemPowerTest.cpp
-  services/MemoryWatchTimerTest.cpp
-  services/XdgAutostartLoginItemTest.cpp
   services/AppUpdaterTest.cpp
   services/MenuBarControllerTest.cpp
 )

@@ -1,6 +1,5 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
-  services/BatteryReaderTest.cpp
-  services/MemoryWatchTest.cpp
-  services/LaunchAtLoginTest.cpp
   services/UpdateCueTest.cpp
+  services/PowerSupplyFactsTest.cpp
+  services/UpdateEarTest.cpp
 )

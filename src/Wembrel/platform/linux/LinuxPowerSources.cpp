@@ -4,12 +4,10 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QDir>
-#include <QFile>
 
 namespace quendle {
 
@@ -42,16 +40,18 @@ LinuxPowerSources::LinuxPowerSources() : LinuxPowerSources(Options{}) {}
 
 LinuxPowerSources::LinuxPowerSources(Options options) : m_options(std::move(options)) {}
 
-std::optional<QList<QVariantMap>> LinuxPowerSources::descriptions() const
+std::optional<QList<QVariantMap>> LinuxPowerSources::sources() const
 {
     if (m_options.useSystemBus) {
-        if (auto viaUPower = upowerDescriptions())
+        if (auto viaUPower = upowerSources())
             return viaUPower;
     }
-    return sysfsDescriptions();
+    if (!QDir(m_options.sysfsRoot).exists())
+        return std::nullopt;
+    return PowerSources::fromSysfs(m_options.sysfsRoot);
 }
 
-std::optional<QList<QVariantMap>> LinuxPowerSources::upowerDescriptions() const
+std::optional<QList<QVariantMap>> LinuxPowerSources::upowerSources() const
 {
     const QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected())
@@ -71,21 +71,6 @@ std::optional<QList<QVariantMap>> LinuxPowerSources::upowerDescriptions() const
             devices.append(*properties);
     }
     return PowerSupplyFacts::fromUPower(daemon->value(QStringLiteral("OnBattery")).toBool(), devices);
-}
-
-std::optional<QList<QVariantMap>> LinuxPowerSources::sysfsDescriptions() const
-{
-    const QDir root(m_options.sysfsRoot);
-    if (!root.exists())
-        return std::nullopt;
-    QList<std::pair<QString, QByteArray>> supplies;
-    const QStringList names = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
-    for (const QString &name : names) {
-        QFile uevent(root.filePath(name + QStringLiteral("/uevent")));
-        if (uevent.open(QIODevice::ReadOnly))
-            supplies.append({name, uevent.read(64 * 1024)});
-    }
-    return PowerSupplyFacts::fromSysfs(supplies);
 }
 
 QVariant LinuxPowerSources::rootDomainProperty(const QString &key) const

@@ -1,29 +1,26 @@
 #pragma once
 
-#include "services/BatteryReader.h"
+#include "services/SystemPower.h"
 
 namespace quendle {
 
 // Power sources from UPower over the system bus, falling back to
 // /sys/class/power_supply when UPower cannot be reached; the lid from logind.
-class LinuxPowerSources : public PowerSources {
+class LinuxPowerSources : public PowerFacts {
 public:
     struct Options {
-        QString sysfsRoot = QStringLiteral("/sys/class/power_supply");
+        QString sysfsRoot = PowerSources::defaultRoot;
         bool useSystemBus = true;
     };
 
     LinuxPowerSources();
     explicit LinuxPowerSources(Options options);
 
-    std::optional<QList<QVariantMap>> descriptions() const override;
+    std::optional<QList<QVariantMap>> sources() const override;
     QVariant rootDomainProperty(const QString &key) const override;
 
-    // The sysfs snapshot alone; none when the folder cannot be listed.
-    std::optional<QList<QVariantMap>> sysfsDescriptions() const;
-
 private:
-    std::optional<QList<QVariantMap>> upowerDescriptions() const;
+    std::optional<QList<QVariantMap>> upowerSources() const;
 
     Options m_options;
 };
