@@ -9,4 +9,6 @@ target_sources(WembrelCore PRIVATE
   vitals/LidFlags.h
   vitals/LidFlags.cpp
   vitals/VitalsRecords.h
+  vitals/VitalsAlertText.h
+  vitals/VitalsAlertText.cpp
 )
