@@ -98,7 +98,7 @@ TEST(ProcessRunner, NonPositiveTimeoutTimesOutAtOnce)
 
 TEST(ProcessRunner, TimeOutKeepsOutputSoFar)
 {
-    const ProcessResult result = sh(QStringLiteral("echo started; exec sleep 5"), 0.2);
+    const ProcessResult result = sh(QStringLiteral("echo started; exec sleep 5"), 1.0);
     EXPECT_EQ(result.status, -2);
     EXPECT_TRUE(result.timedOut);
     EXPECT_EQ(result.stdout, QStringLiteral("started\n"));
@@ -106,8 +106,9 @@ TEST(ProcessRunner, TimeOutKeepsOutputSoFar)
 
 TEST(ProcessRunner, ChildIgnoringTerminateIsKilledWithItsGroup)
 {
-    // The ignored SIGTERM is inherited by the grandchild, which must die too.
-    const ProcessResult result = sh(QStringLiteral("trap '' TERM; sleep 30 & echo $!; wait"), 0.1);
+    // The ignored SIGTERM is inherited by the grandchild, which must die too. The limit
+    // leaves a loaded machine time to start the grandchild and print its pid.
+    const ProcessResult result = sh(QStringLiteral("trap '' TERM; sleep 30 & echo $!; wait"), 1.0);
     EXPECT_EQ(result.status, -2);
     EXPECT_TRUE(result.timedOut);
     const pid_t grandchild = result.stdout.trimmed().toInt();
