@@ -21,6 +21,7 @@
 #include "home/HomeRecords.h"
 #include "hotkeys/KeyGuardRecords.h"
 #include "integrations/IntegrationRecords.h"
+#include "keepawake/KeepAwakeInputs.h"
 #include "keepawake/KeepAwakeRecords.h"
 #include "keepawake/StepAwayRecords.h"
 #include "maintenance/MaintenanceRecords.h"
@@ -101,6 +102,13 @@ TEST(DeclaredDefaults, KeepAwake)
         IS(Workload, cpu, -1.0), NONE(Workload, cwd), NONE(Workload, started),
         Case{"WorkloadScanner starts with no samples and no argument cache", [] { return Scanner{}.fresh(); }},
         NONE(KeepAwakeStop, who),
+        IS(KeepAwakeInputs, rule, KeepAwakeRuleState{KeepAwakeRuleState::Off{}}),
+        IS(KeepAwakeInputs, helper, HelperState::unknown), NONE(KeepAwakeInputs, manual), NONE(KeepAwakeInputs, who),
+        NONE(KeepAwakeInputs, stay), NONE(KeepAwakeInputs, lidGuard), NONE(KeepAwakeInputs, stopped),
+        NONE(KeepAwakeInputs, recap), NONE(KeepAwakeInputs, sleepNote), NONE(KeepAwakeInputs, ruleSince),
+        IS(KeepAwakeInputs, away, false), IS(KeepAwakeInputs, lidClosed, false),
+        IS(KeepAwakeInputs, allowDisplaySleep, false), IS(KeepAwakeInputs, sleepBlocked, false),
+        NONE(KeepAwakeRuleInputs, guardStop),
         NONE(KeepAwakeStatus, since),
     });
 }
@@ -262,6 +270,7 @@ TEST(DeclaredDefaults, HomeAudioNetworkVitals)
         EMPTY(QuickTogglesModel, disks), EMPTY(QuickTogglesModel, working),
         NONE(NetworkReachability, online), NONE(NetworkReachability, offlineSince), NONE(ConfirmArm, armedAt),
         IS(GainRamp, increment, 0.0f), IS(GainRamp, remaining, 0),
+        NONE(HeadphoneDisconnectRule, last), NONE(HeadphoneDisconnectRule, pending),
         NONE(AudioProcess, appID), IS(EventCoalescer, scheduled, false), NONE(MixerRow, sub),
         IS(MicMuteLedger, active, false), EMPTY(MicMuteLedger, saved), EMPTY(MicMuteLedger, pending),
         NONE(KeptMicRule, known), NONE(KeptMicRule, lastInput), NONE(KeptMicRule, userChoice),
