@@ -9,6 +9,7 @@
 #include "agents/UsageHeatmap.h"
 #include "agents/UsageIndexer.h"
 #include "agents/UsageLimits.h"
+#include "audio/AppMixer.h"
 #include "audio/AudioRecords.h"
 #include "calendar/CalendarRecords.h"
 #include "chat/ChatThread.h"
@@ -271,6 +272,10 @@ TEST(DeclaredDefaults, HomeAudioNetworkVitals)
         NONE(NetworkReachability, online), NONE(NetworkReachability, offlineSince), NONE(ConfirmArm, armedAt),
         IS(GainRamp, increment, 0.0f), IS(GainRamp, remaining, 0),
         NONE(HeadphoneDisconnectRule, last), NONE(HeadphoneDisconnectRule, pending),
+        NONE(AppMixer, outputUID), EMPTY(AppMixer, apps), EMPTY(AppMixer, levels), EMPTY(AppMixer, failed),
+        EMPTY(AppMixer, taps), EMPTY(AppMixer, order), EMPTY(AppMixer, retiring), EMPTY(AppMixer, missing),
+        EMPTY(AppMixer, silentSince),
+        EMPTY(MicMuter, unmutable), EMPTY(MicMuter, live), EMPTY(MicMuter, present), EMPTY(MicMuter, restored),
         NONE(AudioProcess, appID), IS(EventCoalescer, scheduled, false), NONE(MixerRow, sub),
         IS(MicMuteLedger, active, false), EMPTY(MicMuteLedger, saved), EMPTY(MicMuteLedger, pending),
         NONE(KeptMicRule, known), NONE(KeptMicRule, lastInput), NONE(KeptMicRule, userChoice),
