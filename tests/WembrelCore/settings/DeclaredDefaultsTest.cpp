@@ -35,6 +35,7 @@
 #include "runtime/RuntimeRecords.h"
 #include "shelf/ShelfItem.h"
 #include "timers/BreakClock.h"
+#include "timers/Forecast.h"
 #include "toolbox/DetectionRecords.h"
 #include "vitals/VitalsRecords.h"
 
@@ -334,7 +335,7 @@ TEST(DeclaredDefaults, MaintenanceCalendarShelfTimers)
         NONE(BreakClock, activeSince), NONE(BreakClock, skippedDay), NONE(BreakClock, takenDay),
         NONE(BreakClock, snoozedUntil), NONE(BreakClock, pendingSince), NONE(BreakClock, eyeLast),
         IS(BreakClock, taken, 0), EMPTY(BreakClock, fired),
-        NONE(BreakContext, meetingEndedAt),
+        NONE(BreakContext, meetingEndedAt), NONE(WeatherCache, forecast),
     });
 }
 
