@@ -21,6 +21,32 @@ struct GainRamp {
     friend bool operator==(const GainRamp &, const GainRamp &) = default;
 };
 
+// One audio device: its id, persistent UID, name, directions and how it is attached.
+struct AudioDevice {
+    enum class Transport { builtIn, bluetooth, usb, displayPort, hdmi, airPlay, thunderbolt, virtual_, unknown };
+    quint32 id = 0;
+    QString uid;
+    QString name;
+    bool isInput = false;
+    bool isOutput = false;
+    Transport transport = Transport::unknown;
+    friend bool operator==(const AudioDevice &, const AudioDevice &) = default;
+};
+
+// Lowers the volume when the output falls back from headphones to the speakers.
+struct HeadphoneDisconnectRule {
+    // Headphones that stopped being the output while still connected.
+    struct Pending {
+        QString uid;
+        QDateTime at;
+        friend bool operator==(const Pending &, const Pending &) = default;
+    };
+
+    std::optional<AudioDevice> last;
+    std::optional<Pending> pending;
+    friend bool operator==(const HeadphoneDisconnectRule &, const HeadphoneDisconnectRule &) = default;
+};
+
 // One audio process as the sound server lists it.
 struct AudioProcess {
     quint32 objectID = 0;

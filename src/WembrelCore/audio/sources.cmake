@@ -5,4 +5,5 @@ target_sources(WembrelCore PRIVATE
   audio/HUDBar.h
   audio/HUDBar.cpp
   audio/AudioRecords.h
+  audio/AppMixer.h
 )

@@ -18,10 +18,22 @@ namespace quendle {
 struct AlertRecord {
     struct Join { QUrl url; friend bool operator==(const Join &, const Join &) = default; };
     struct Open { QString target; friend bool operator==(const Open &, const Open &) = default; };
-    struct CompleteReminder { QString id; friend bool operator==(const CompleteReminder &, const CompleteReminder &) = default; };
-    struct SnoozeReminder { QString id; friend bool operator==(const SnoozeReminder &, const SnoozeReminder &) = default; };
-    struct ContainerLogs { QString container; friend bool operator==(const ContainerLogs &, const ContainerLogs &) = default; };
-    struct RestartTimer { int minutes = 0; friend bool operator==(const RestartTimer &, const RestartTimer &) = default; };
+    struct CompleteReminder {
+        QString id;
+        friend bool operator==(const CompleteReminder &, const CompleteReminder &) = default;
+    };
+    struct SnoozeReminder {
+        QString id;
+        friend bool operator==(const SnoozeReminder &, const SnoozeReminder &) = default;
+    };
+    struct ContainerLogs {
+        QString container;
+        friend bool operator==(const ContainerLogs &, const ContainerLogs &) = default;
+    };
+    struct RestartTimer {
+        int minutes = 0;
+        friend bool operator==(const RestartTimer &, const RestartTimer &) = default;
+    };
     struct Reveal { QStringList paths; friend bool operator==(const Reveal &, const Reveal &) = default; };
     struct CleanUpApp { QString bundleID; friend bool operator==(const CleanUpApp &, const CleanUpApp &) = default; };
     struct OpenURL { QUrl url; friend bool operator==(const OpenURL &, const OpenURL &) = default; };

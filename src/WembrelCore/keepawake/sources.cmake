@@ -21,4 +21,5 @@ target_sources(WembrelCore PRIVATE
   keepawake/KeepAwakeRecords.h
   keepawake/LidChoice.h
   keepawake/StepAwayRecords.h
+  keepawake/KeepAwakeInputs.h
 )

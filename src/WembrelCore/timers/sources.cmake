@@ -11,4 +11,5 @@ target_sources(WembrelCore PRIVATE
   timers/QuickTimer.h
   timers/TimerKeys.h
   timers/BreakClock.h
+  timers/Forecast.h
 )

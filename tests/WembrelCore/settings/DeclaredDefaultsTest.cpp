@@ -9,6 +9,7 @@
 #include "agents/UsageHeatmap.h"
 #include "agents/UsageIndexer.h"
 #include "agents/UsageLimits.h"
+#include "audio/AppMixer.h"
 #include "audio/AudioRecords.h"
 #include "calendar/CalendarRecords.h"
 #include "chat/ChatThread.h"
@@ -21,6 +22,7 @@
 #include "home/HomeRecords.h"
 #include "hotkeys/KeyGuardRecords.h"
 #include "integrations/IntegrationRecords.h"
+#include "keepawake/KeepAwakeInputs.h"
 #include "keepawake/KeepAwakeRecords.h"
 #include "keepawake/StepAwayRecords.h"
 #include "maintenance/MaintenanceRecords.h"
@@ -33,6 +35,7 @@
 #include "runtime/RuntimeRecords.h"
 #include "shelf/ShelfItem.h"
 #include "timers/BreakClock.h"
+#include "timers/Forecast.h"
 #include "toolbox/DetectionRecords.h"
 #include "vitals/VitalsRecords.h"
 
@@ -101,6 +104,13 @@ TEST(DeclaredDefaults, KeepAwake)
         IS(Workload, cpu, -1.0), NONE(Workload, cwd), NONE(Workload, started),
         Case{"WorkloadScanner starts with no samples and no argument cache", [] { return Scanner{}.fresh(); }},
         NONE(KeepAwakeStop, who),
+        IS(KeepAwakeInputs, rule, KeepAwakeRuleState{KeepAwakeRuleState::Off{}}),
+        IS(KeepAwakeInputs, helper, HelperState::unknown), NONE(KeepAwakeInputs, manual), NONE(KeepAwakeInputs, who),
+        NONE(KeepAwakeInputs, stay), NONE(KeepAwakeInputs, lidGuard), NONE(KeepAwakeInputs, stopped),
+        NONE(KeepAwakeInputs, recap), NONE(KeepAwakeInputs, sleepNote), NONE(KeepAwakeInputs, ruleSince),
+        IS(KeepAwakeInputs, away, false), IS(KeepAwakeInputs, lidClosed, false),
+        IS(KeepAwakeInputs, allowDisplaySleep, false), IS(KeepAwakeInputs, sleepBlocked, false),
+        NONE(KeepAwakeRuleInputs, guardStop),
         NONE(KeepAwakeStatus, since),
     });
 }
@@ -262,6 +272,11 @@ TEST(DeclaredDefaults, HomeAudioNetworkVitals)
         EMPTY(QuickTogglesModel, disks), EMPTY(QuickTogglesModel, working),
         NONE(NetworkReachability, online), NONE(NetworkReachability, offlineSince), NONE(ConfirmArm, armedAt),
         IS(GainRamp, increment, 0.0f), IS(GainRamp, remaining, 0),
+        NONE(HeadphoneDisconnectRule, last), NONE(HeadphoneDisconnectRule, pending),
+        NONE(AppMixer, outputUID), EMPTY(AppMixer, apps), EMPTY(AppMixer, levels), EMPTY(AppMixer, failed),
+        EMPTY(AppMixer, taps), EMPTY(AppMixer, order), EMPTY(AppMixer, retiring), EMPTY(AppMixer, missing),
+        EMPTY(AppMixer, silentSince),
+        EMPTY(MicMuter, unmutable), EMPTY(MicMuter, live), EMPTY(MicMuter, present), EMPTY(MicMuter, restored),
         NONE(AudioProcess, appID), IS(EventCoalescer, scheduled, false), NONE(MixerRow, sub),
         IS(MicMuteLedger, active, false), EMPTY(MicMuteLedger, saved), EMPTY(MicMuteLedger, pending),
         NONE(KeptMicRule, known), NONE(KeptMicRule, lastInput), NONE(KeptMicRule, userChoice),
@@ -320,7 +335,7 @@ TEST(DeclaredDefaults, MaintenanceCalendarShelfTimers)
         NONE(BreakClock, activeSince), NONE(BreakClock, skippedDay), NONE(BreakClock, takenDay),
         NONE(BreakClock, snoozedUntil), NONE(BreakClock, pendingSince), NONE(BreakClock, eyeLast),
         IS(BreakClock, taken, 0), EMPTY(BreakClock, fired),
-        NONE(BreakContext, meetingEndedAt),
+        NONE(BreakContext, meetingEndedAt), NONE(WeatherCache, forecast),
     });
 }
 
