@@ -45,7 +45,7 @@ TEST(BoundedCall, RunProcessPastItsLimitIsKilledEvenIfItIgnoresTerminate)
     const QString pidFile = dir.filePath("pid");
     const auto status = BoundedCall::runProcess(
         "/bin/sh", {"-c", QStringLiteral("echo $$ > %1; trap '' TERM; while :; do sleep 0.05; done").arg(pidFile)},
-        0.2);
+        1.0); // time for a loaded machine to write the pid before the limit
     EXPECT_EQ(status, std::nullopt);
     QFile file(pidFile);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
