@@ -21,3 +21,7 @@ target_sources(Wembrel PRIVATE
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QUENDLE_XCB REQUIRED IMPORTED_TARGET GLOBAL xcb xcb-shape)
 target_link_libraries(Wembrel PRIVATE PkgConfig::QUENDLE_XCB)
+target_sources(Wembrel PRIVATE
+  platform/linux/LinuxPowerSources.h
+  platform/linux/LinuxPowerSources.cpp
+)

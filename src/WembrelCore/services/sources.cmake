@@ -29,4 +29,8 @@ target_sources(WembrelCore PRIVATE
   services/MenuBarModel.cpp
   services/RecentErrorLog.h
   services/RecentErrorLog.cpp
+  services/PowerSupplyFacts.h
+  services/PowerSupplyFacts.cpp
+  services/UpdateEar.h
+  services/UpdateEar.cpp
 )

@@ -8,4 +8,6 @@ target_sources(WembrelCore PRIVATE
   vitals/SystemSampler.cpp
   vitals/LidFlags.h
   vitals/LidFlags.cpp
+  vitals/VitalsAlertText.h
+  vitals/VitalsAlertText.cpp
 )

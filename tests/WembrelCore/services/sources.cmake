@@ -6,4 +6,6 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   services/MemoryWatchTest.cpp
   services/LaunchAtLoginTest.cpp
   services/AppServicesTest.cpp
+  services/PowerSupplyFactsTest.cpp
+  services/UpdateEarTest.cpp
 )
