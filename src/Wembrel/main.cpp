@@ -13,6 +13,7 @@
 #include "services/MemoryWatch.h"
 #include "services/MenuBarController.h"
 #include "services/MenuBarModel.h"
+#include "services/ServiceSnapshots.h"
 #include "services/StepAwaySilencer.h"
 #include "tokens/DSEnvironment.h"
 #include "health/FeatureHealth.h"
@@ -76,6 +77,7 @@ int renderSnapshots(int argc, char **argv, const QString &folder)
     registerDesignSystemSnapshots();
     registerModuleSnapshots();
     registerNotchWindowSnapshots();
+    registerServiceSnapshots();
     const int written = SnapshotCatalogue::writeAll(folder);
     QTextStream(stderr) << "snapshots: " << written << " written into " << folder << '\n';
     return 0;
