@@ -4,8 +4,18 @@
 #include "app/CommandLine.h"
 #include "app/InstanceChannel.h"
 #include "app/StatusReport.h"
-#include "app/TrayController.h"
+#include "controls/AlertCardModel.h"
 #include "events/EventKeys.h"
+#include "notch/NotchGeometry.h"
+#include "platform/linux/PactlOutputMuter.h"
+#include "services/AppUpdater.h"
+#include "services/FeedbackModel.h"
+#include "services/MemoryWatch.h"
+#include "services/MenuBarController.h"
+#include "services/MenuBarModel.h"
+#include "services/ServiceSnapshots.h"
+#include "services/StepAwaySilencer.h"
+#include "tokens/DSEnvironment.h"
 #include "health/FeatureHealth.h"
 #include "integrations/KnownPaths.h"
 #include "modules/ModuleSnapshots.h"
@@ -67,6 +77,7 @@ int renderSnapshots(int argc, char **argv, const QString &folder)
     registerDesignSystemSnapshots();
     registerModuleSnapshots();
     registerNotchWindowSnapshots();
+    registerServiceSnapshots();
     const int written = SnapshotCatalogue::writeAll(folder);
     QTextStream(stderr) << "snapshots: " << written << " written into " << folder << '\n';
     return 0;
@@ -127,18 +138,35 @@ int main(int argc, char **argv)
     AppDelegate *delegate = nullptr;
 
     LaunchServices services;
-    services.createTray = [&env, &delegate]() -> std::unique_ptr<TrayController> {
-        TrayController::Callbacks callbacks;
-        callbacks.openSettings = [&delegate] { delegate->reopen(); };
-        callbacks.setPaused = [&delegate](bool paused) { delegate->setPaused(paused); };
-        callbacks.quiet = [&env] { return env.settings().value(Keys::quietMode); };
-        callbacks.toggleQuiet = [&env] {
+    services.startMemoryWatch = [&env] {
+        MemoryWatch::start([&env] {
+            MemoryWatch::Snapshot snapshot;
+            NotchModel &notch = env.notch();
+            snapshot.presentation = enumName(notch.presentation());
+            snapshot.detail = notch.detail();
+            for (const Activity &activity : notch.arbiter().activities())
+                snapshot.ears.append(activity.kind);
+            snapshot.ears.sort();
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (window->isVisible())
+                    snapshot.windows.append(QString::fromLatin1(window->metaObject()->className()));
+            }
+            return snapshot;
+        });
+    };
+    services.createTray = [&env, &delegate]() -> std::unique_ptr<QObject> {
+        MenuBarModel model;
+        model.openControlCenter = [&delegate] { delegate->reopen(); };
+        model.openSetup = [] {};
+        model.togglePause = [&delegate](bool paused) { delegate->setPaused(paused); };
+        model.quiet = [&env] { return env.settings().value(Keys::quietMode); };
+        model.toggleQuiet = [&env] {
             env.settings().setValue(Keys::quietMode, !env.settings().value(Keys::quietMode));
             env.settings().setValue(Keys::quietUntil, 0.0);
         };
-        callbacks.quit = [&delegate] { delegate->terminate(); };
-        auto tray = std::make_unique<TrayController>(callbacks);
-        if (!TrayController::isAvailable()) {
+        model.quit = [&delegate] { delegate->terminate(); };
+        auto tray = std::make_unique<MenuBarController>(std::move(model));
+        if (!tray->item()) {
             qCInfo(lcShell, "tray: the desktop shows no tray items; quit with SIGTERM or from the settings window");
             FeatureHealth::shared().set(FeatureIssue(
                 QStringLiteral("menuBar"), QStringLiteral("Tray item"), QStringLiteral("Tray item"),
@@ -148,14 +176,57 @@ int main(int argc, char **argv)
         }
         return tray;
     };
+
+    // Updates: this system has no update framework, so the updater reports itself unavailable.
+    AppUpdater updater(standardDefaults, UpdaterHost{});
+    services.startUpdater = [&updater] { updater.start(AppUpdater::systemSetup()); };
+
+    // Crash reports: offered only where the build has a report endpoint (this one has none).
+    FeedbackModel feedback(nullptr);
+    services.checkForCrash = [&env, &feedback, &arguments] {
+        if (AppBundle::isHarness(arguments))
+            return;
+        const QString folder = AppBundle::dataFolder(arguments) + QStringLiteral("/DiagnosticReports");
+        feedback.checkForCrash(env.settings(), folder, QCoreApplication::applicationName(), 0.0,
+                               [&env, &feedback](const CrashReport &crash) {
+                                   feedback.prepare(crash);
+                                   if (AppEnvironment::paused())
+                                       return;
+                                   const AlertCardModel card(
+                                       QStringLiteral("report.crash"), QStringLiteral("exclamationmark.triangle.fill"),
+                                       std::nullopt, std::nullopt, QStringLiteral("#FF9F0A"),
+                                       QStringLiteral("Quendle"), std::nullopt,
+                                       QStringLiteral("Quendle quit unexpectedly."),
+                                       AlertCardModel::Action{QStringLiteral("Review report"),
+                                                              QStringLiteral("doc.text.magnifyingglass")},
+                                       {}, 1, env.settings().value(Keys::alertDuration), 0, std::nullopt);
+                                   if (NotchAccess *notch = env.context().notch())
+                                       notch->showAlert(card, {}, {});
+                               });
+    };
+
+    // Step away: put back the sound an earlier away period muted (also after a crash).
+    PactlOutputMuter outputMuter;
+    StepAwaySilencer silencer(standardDefaults, outputMuter);
+    const auto quietOff = [&env] { env.settings().setValue(Keys::quietMode, false); };
+    services.restoreAwaySilenced = [&env, &silencer, quietOff] {
+        silencer.restore(env.settings().value(Keys::quietMode), quietOff, false);
+    };
+    services.restoreAwayForQuit = [&env, &silencer, quietOff] {
+        silencer.restore(env.settings().value(Keys::quietMode), quietOff, true);
+    };
     services.exitLoop = [] { QCoreApplication::quit(); };
 
     // The notch windows: built at launch, rebuilt by themselves when screens change.
     QtNotchScreens screens;
     std::unique_ptr<NotchWindows> windows;
     services.rebuildNotchWindows = [&] {
-        if (!windows)
-            windows = std::make_unique<NotchWindows>(env.notch(), screens, NotchWindowSystem::create());
+        if (!windows) {
+            auto system = NotchWindowSystem::create();
+            // Glass needs a compositor to blend the window with what lies below.
+            DSEnvironment::setSystemDefault(DSEnvironment::glassAvailable, system->compositing());
+            windows = std::make_unique<NotchWindows>(env.notch(), screens, std::move(system));
+        }
         else
             windows->rebuild();
     };

@@ -2,7 +2,6 @@
 
 #include "app/AppBundle.h"
 #include "app/AppEnvironment.h"
-#include "app/TrayController.h"
 #include "events/EventKeys.h"
 #include "permissions/PermissionKeys.h"
 #include "onboarding/OnboardingKeys.h"

@@ -15,7 +15,6 @@
 namespace quendle {
 
 class AppEnvironment;
-class TrayController;
 
 // What launching asks of the parts of the app that live elsewhere (notch
 // windows, settings and onboarding windows, palette, hub, hot keys, updater,
@@ -31,7 +30,8 @@ struct LaunchServices {
     std::function<void()> subscribePermissions;
     std::function<void()> refreshPermissions;
     std::function<void()> observeScreens;
-    std::function<std::unique_ptr<TrayController>()> createTray;
+    // The tray item (its controller lives as long as the delegate).
+    std::function<std::unique_ptr<QObject>()> createTray;
     std::function<void()> applyQuiet;
     std::function<void()> registerHotkeys;
     std::function<void()> applyHotkeys;
@@ -84,7 +84,7 @@ public:
     QString displayConfig() const;
 
     void setPaused(bool paused);
-    TrayController *tray() const { return m_tray.get(); }
+    QObject *tray() const { return m_tray.get(); }
     SignalRelay *signalRelay() const { return m_signals; }
 
     // Login-item launches open nothing; the desktop marks autostarted apps.
@@ -111,7 +111,7 @@ private:
     AppEnvironment &m_env;
     LaunchServices m_services;
     QStringList m_trace;
-    std::unique_ptr<TrayController> m_tray;
+    std::unique_ptr<QObject> m_tray;
     SignalRelay *m_signals = nullptr;
     QTimer m_settingsDebounce;
     std::optional<QString> m_lastDisplayConfig;

@@ -1,9 +1,16 @@
 #include "app/AppEnvironment.h"
 
+#include "app/AppBundle.h"
+#include "app/PhoneCleanUp.h"
+
 #include "app/EventDelivery.h"
 #include "app/NotchModelAccess.h"
 #include "app/Notifier.h"
 #include "controls/AlertCardModel.h"
+#include "controls/HoverCardCenter.h"
+#include "hovercards/HoverCardKeys.h"
+#include "phone/PhoneKeys.h"
+#include "services/ReminderChannel.h"
 #include "notch/NotchModel.h"
 #include "events/EventKeys.h"
 #include "health/FeatureHealth.h"
@@ -13,6 +20,9 @@
 #include "settings/SettingsStore.h"
 
 #include <QApplication>
+#include <QPointer>
+
+#include <algorithm>
 
 namespace quendle {
 
@@ -22,6 +32,12 @@ namespace {
 class AppEventServices : public EventServices {
 public:
     void notify(const QString &title, const QString &body, bool sound) override { m_notifier.post(title, body, sound); }
+    // A card or ear just showed: no hover card until the pointer leaves its anchor.
+    void didShow(const AppEvent &event, EventStyle style, double duration) override
+    {
+        EventServices::didShow(event, style, duration);
+        HoverCardCenter::shared().toastShown();
+    }
 
 private:
     DesktopNotifier m_notifier;
@@ -46,10 +62,45 @@ AppEnvironment::AppEnvironment(UserDefaults &defaults, const std::map<QString, M
     m_registry->setModules(makeModules(factories));
     ModuleRegistry *registry = m_registry.get();
     m_notch->isRunning = [registry](const QString &moduleID) { return registry->running().contains(moduleID); };
+
+    // Read at every call, so a changed setting applies without a restart.
+    SettingsStore *settings = m_settings.get();
+    HoverCardCenter &hover = HoverCardCenter::shared();
+    hover.isEnabled = [store = QPointer<SettingsStore>(settings)] { return store && store->value(Keys::hoverCards); };
+    hover.delaySeconds = [store = QPointer<SettingsStore>(settings)] {
+        return store ? double(store->value(Keys::hoverDelayMsCards)) / 1000.0 : 0.35;
+    };
+
+    UserDefaults *userDefaults = &defaults;
+    m_phoneCleanUp = std::make_unique<PhoneCleanUp>(*m_settings, AppBundle::isRelease(), [settings, userDefaults] {
+        // Without a reminder store here the channel is never ready and this removes nothing.
+        ReminderChannel channel(nullptr, *userDefaults, AppBundle::isRelease());
+        if (channel.status() == ReminderChannel::Status::ready)
+            channel.cleanUp(QDateTime::currentDateTime(), settings->value(Keys::phoneKeepHours));
+    });
+    m_phoneCleanUp->schedule();
+    QObject::connect(m_settings.get(), &SettingsStore::changed, m_phoneCleanUp.get(),
+                     [cleanUp = m_phoneCleanUp.get()] { cleanUp->schedule(); });
+}
+
+QStringList AppEnvironment::knownProjects() const
+{
+    QStringList paths;
+    for (const ProjectSource &source : m_projectSources) {
+        if (source)
+            paths.append(source());
+    }
+    paths.removeAll(QString());
+    std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    return paths;
 }
 
 AppEnvironment::~AppEnvironment()
 {
+    HoverCardCenter &hover = HoverCardCenter::shared();
+    hover.isEnabled = [] { return true; };
+    hover.delaySeconds = [] { return 0.35; };
     m_notch->isRunning = [](const QString &) { return false; };
     if (FeatureHealth::shared().store() == m_settings.get())
         FeatureHealth::shared().setStore(nullptr);

@@ -5,16 +5,19 @@
 #include "settings/SettingsPage.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace quendle {
 
 class EventServices;
 class NotchModel;
+class PhoneCleanUp;
 class NotchModelAccess;
 class SettingsStore;
 class UserDefaults;
@@ -51,6 +54,15 @@ public:
     // The alerts page's sample card; a beep while paused or when the notch refuses it.
     void showSampleAlert();
 
+    // Where the integrations page finds the projects the user works on: the
+    // paths every source knows, each once, sorted.
+    using ProjectSource = std::function<QStringList()>;
+    void addProjectSource(ProjectSource source) { m_projectSources.push_back(std::move(source)); }
+    QStringList knownProjects() const;
+
+    // Keeps the phone clean-up timer in step with the settings.
+    PhoneCleanUp &phoneCleanUp() const { return *m_phoneCleanUp; }
+
     ShowSettings showSettings = [](std::optional<SettingsPage>, std::optional<QString>) {};
 
     // The modules in catalogue order: the factory's module for each entry's id,
@@ -66,6 +78,8 @@ private:
     std::unique_ptr<EventServices> m_events;
     std::unique_ptr<ModuleRegistry> m_registry;
     std::unique_ptr<ModuleContext> m_context;
+    std::unique_ptr<PhoneCleanUp> m_phoneCleanUp;
+    std::vector<ProjectSource> m_projectSources;
 };
 
 } // namespace quendle

@@ -41,3 +41,7 @@ target_sources(Wembrel PRIVATE
   app/NotchModelAccess.h
   app/NotchModelAccess.cpp
 )
+target_sources(Wembrel PRIVATE
+  app/PhoneCleanUp.h
+  app/PhoneCleanUp.cpp
+)

@@ -75,8 +75,13 @@ TEST_F(AppDelegateTest, LaunchRunsEveryStepInItsFixedOrder)
                            "refreshPermissions", "observeScreens", "createMenuBar", "applyQuiet", "registerHotkeys",
                            "applyHotkeys", "applyDockIcon", "observeSettings", "startUpdater", "checkForCrash",
                            "connectWindows", "warnIfSleepDisabled", "restoreAwaySilenced", "decideOpening"}));
-    // The services ran inside their steps; a first launch ends in onboarding.
-    EXPECT_EQ(calls.indexOf("applyIntegrationHub"), calls.indexOf("loadLoginShell") + 1);
+    // The services ran inside their steps, in the same order; a first launch ends in onboarding.
+    EXPECT_EQ(calls,
+              (QStringList{"installMainMenu", "startMemoryWatch", "refreshIntegrations", "loadLoginShell",
+                           "applyIntegrationHub", "rebuildNotchWindows", "applyEarFit", "subscribePermissions",
+                           "refreshPermissions", "observeScreens", "createTray", "applyQuiet", "registerHotkeys",
+                           "applyHotkeys", "applyDockIcon", "startUpdater", "checkForCrash", "connectWindows",
+                           "warnIfSleepDisabled", "restoreAwaySilenced", "onboarding:start"}));
     EXPECT_EQ(calls.constLast(), "onboarding:start");
     EXPECT_EQ(env.settings().value(Keys::display), DisplayChoice::main);
     EXPECT_TRUE(env.registry().running().contains(id));

@@ -1,6 +1,7 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   app/AlertActionsTest.cpp
   app/AppDelegateTest.cpp
+  app/AppEnvironmentTest.cpp
   app/CommandLineTest.cpp
   app/EventDeliveryTest.cpp
   app/InstanceChannelTest.cpp

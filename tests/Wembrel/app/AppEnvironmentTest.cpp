@@ -1,0 +1,85 @@
+#include "app/AppEnvironment.h"
+#include "app/EventDelivery.h"
+#include "app/PhoneCleanUp.h"
+#include "controls/HoverCardCenter.h"
+#include "events/EventStyle.h"
+#include "hovercards/HoverCardKeys.h"
+#include "phone/PhoneKeys.h"
+#include "settings/GeneralKeys.h"
+#include "settings/MemoryUserDefaults.h"
+#include "settings/SettingsStore.h"
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace quendle;
+
+TEST(AppEnvironmentTest, HoverCardsFollowTheSettingsWithoutARestart)
+{
+    MemoryUserDefaults defaults;
+    AppEnvironment env(defaults);
+    HoverCardCenter &hover = HoverCardCenter::shared();
+
+    env.settings().setValue(Keys::hoverDelayMsCards, qint64(500));
+    EXPECT_DOUBLE_EQ(hover.delaySeconds(), 0.5);
+    env.settings().setValue(Keys::hoverDelayMsCards, qint64(0));
+    EXPECT_DOUBLE_EQ(hover.delaySeconds(), 0.0);
+
+    EXPECT_TRUE(hover.isEnabled());
+    env.settings().setValue(Keys::hoverCards, false);
+    EXPECT_FALSE(hover.isEnabled());
+}
+
+TEST(AppEnvironmentTest, AShownEventSilencesHoverCards)
+{
+    MemoryUserDefaults defaults;
+    AppEnvironment env(defaults);
+    HoverCardCenter &hover = HoverCardCenter::shared();
+    hover.setClock([] { return 100.0; });
+    hover.enter(QStringLiteral("anchor"), HoverCardContent(QStringLiteral("Card")));
+
+    env.events().didShow(AppEvent{QStringLiteral("ai.done"), QStringLiteral("ai"), {}, false, false, false, {}},
+                         EventStyle::card, 5);
+
+    EXPECT_TRUE(std::holds_alternative<HoverIntent::Suppressed>(hover.intent().phase()));
+    EXPECT_EQ(env.events().visibleStyle(), EventStyle::card);
+    hover.leave(QStringLiteral("anchor"));
+}
+
+TEST(AppEnvironmentTest, PhoneCleanUpIsReplannedAfterEverySettingsChange)
+{
+    MemoryUserDefaults defaults;
+    AppEnvironment env(defaults);
+    PhoneCleanUp &cleanUp = env.phoneCleanUp();
+    // Only a release build may touch reminders; a test build never plans.
+    env.settings().setValue(Keys::phoneViaReminders, true);
+    EXPECT_FALSE(cleanUp.isScheduled());
+
+    cleanUp.mayUseReminders = true;
+    env.settings().setValue(Keys::phoneKeepHours, 12);
+    ASSERT_TRUE(cleanUp.isScheduled());
+    const QTimer *timer = cleanUp.timer();
+    EXPECT_EQ(timer->interval(), PhoneCleanUp::firstDelayMs);
+    EXPECT_TRUE(timer->isActive());
+
+    // A running timer is kept, not restarted, by unrelated changes.
+    env.settings().setValue(Keys::phoneKeepHours, 48);
+    EXPECT_EQ(cleanUp.timer(), timer);
+
+    env.settings().setValue(Keys::phoneViaReminders, false);
+    EXPECT_FALSE(cleanUp.isScheduled());
+}
+
+TEST(AppEnvironmentTest, KnownProjectsAreUniqueAndSorted)
+{
+    MemoryUserDefaults defaults;
+    AppEnvironment env(defaults);
+    EXPECT_TRUE(env.knownProjects().isEmpty());
+
+    env.addProjectSource([] { return QStringList{"/home/u/zeta", "/home/u/alpha"}; });
+    env.addProjectSource([] { return QStringList{"/home/u/alpha", "/home/u/beta", ""}; });
+    env.addProjectSource([] { return QStringList{"/home/u/beta", "/home/u/alpha"}; });
+    env.addProjectSource({});
+    EXPECT_EQ(env.knownProjects(), (QStringList{"/home/u/alpha", "/home/u/beta", "/home/u/zeta"}));
+}
