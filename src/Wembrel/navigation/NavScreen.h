@@ -17,6 +17,11 @@ public:
     QWidget *content() const { return m_content; }
     void setContent(QWidget *content);
 
+    // A screen that is not the stack's current one is drawn but skipped by
+    // screen readers, its whole content with it.
+    void setAccessibilityHidden(bool hidden);
+    bool isAccessibilityHidden() const;
+
     // The nearest enclosing screen (the widget itself included) with that ref.
     static NavScreen *find(const QWidget *widget, const NavScreenRef &ref);
 

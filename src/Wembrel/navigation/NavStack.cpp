@@ -141,6 +141,7 @@ void NavStack::evaluate()
         NavEnvironment::setFlight(s.screen, s.flight);
         const bool current = s.key == m_key;
         s.screen->setAttribute(Qt::WA_TransparentForMouseEvents, !current);
+        s.screen->setAccessibilityHidden(!current);
         s.screen->raise();
     }
     applyLooks();

@@ -1,8 +1,13 @@
 #include "window/NotchRootView.h"
 
+#include "window/NotchEntranceEffect.h"
+
 #include "controls/AlertCard.h"
 #include "ears/Activity.h"
 #include "events/EventKeys.h"
+#include "forms/DSAccessibility.h"
+#include "hovercards/HoverCardLayer.h"
+#include "hovercards/HoverCardView.h"
 #include "navigation/NavEnvironment.h"
 #include "notch/NotchKeys.h"
 #include "notch/NotchModel.h"
@@ -22,7 +27,7 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QGraphicsOpacityEffect>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -135,6 +140,10 @@ NotchRootView::NotchRootView(NotchModel &model, SettingsStore &settings, Parts p
     m_contentHost = new QWidget(this);
     m_contentHost->setAttribute(Qt::WA_TranslucentBackground);
     m_rims = new RimOverlay(this);
+    // One layer over the whole window draws every hover card; the ears centre
+    // theirs under the notch and the dock's open upwards.
+    m_hoverLayer = hoverCardLayer(this, {QStringLiteral("ear")}, {QStringLiteral("dock.")});
+    m_hoverLayer->card()->installEventFilter(this);
 
     connect(m_progress, &AnimatedValue::valueChanged, this, &NotchRootView::place);
     for (auto signal : {&NotchModel::presentationChanged, &NotchModel::alertChanged, &NotchModel::metricsChanged,
@@ -255,10 +264,17 @@ QWidget *NotchRootView::buildCard()
 
 void NotchRootView::rebuildContent()
 {
+    using Content = NotchRootLayout::Content;
+    // Ears that only change what they show update in place; a new card replaces the old one.
+    const bool transition = m_builtContent != m_layout.content || m_layout.content == Content::card;
+    if (m_contentWidget && transition) {
+        leave(m_contentWidget, m_builtContent == Content::panel  ? Arrival::panel
+                               : m_builtContent == Content::ears ? Arrival::ears
+                                                                 : Arrival::card);
+    }
     delete m_contentWidget;
     m_contentWidget = nullptr;
     m_card = nullptr;
-    using Content = NotchRootLayout::Content;
     switch (m_layout.content) {
     case Content::panel:
         m_contentWidget = m_parts.panel ? m_parts.panel() : nullptr;
@@ -283,7 +299,10 @@ void NotchRootView::rebuildContent()
     if (m_contentWidget) {
         m_contentWidget->setParent(m_contentHost);
         m_contentWidget->show();
-        fadeIn(m_contentWidget);
+        if (transition)
+            enter(m_contentWidget, m_layout.content == Content::panel  ? Arrival::panel
+                               : m_layout.content == Content::ears ? Arrival::ears
+                                                                   : Arrival::card);
     }
 
     const bool wantsDock = m_layout.showsDock && m_parts.dock;
@@ -291,39 +310,81 @@ void NotchRootView::rebuildContent()
         m_dock = m_parts.dock();
         m_dock->setParent(this);
         m_dock->show();
-        fadeIn(m_dock);
+        enter(m_dock, Arrival::dock);
     } else if (!m_layout.showsDock && m_dock) {
+        leave(m_dock, Arrival::dock);
         delete m_dock;
         m_dock = nullptr;
     }
 }
 
-void NotchRootView::fadeIn(QWidget *widget)
+void NotchRootView::enter(QWidget *widget, Arrival arrival)
 {
-    // New content fades in with the change that brought it; without an
-    // animation (or under reduced motion) it is simply there.
-    const std::optional<NotchAnimation> animation = m_model.transaction();
-    if (!animation || !m_built || m_model.reducesMotion())
+    if (!m_built)
         return;
-    auto *effect = new QGraphicsOpacityEffect(widget);
-    effect->setOpacity(0);
-    widget->setGraphicsEffect(effect);
-    auto *opacity = new AnimatedValue(0, widget);
+    // The panel and the dock arrive with the open motion, a moment after the
+    // silhouette starts to grow; ears and cards with the change that brought them.
+    const bool opening = arrival == Arrival::panel || arrival == Arrival::dock;
+    const std::optional<NotchAnimation> animation =
+        opening ? m_model.animation(MotionPreset::open) : m_model.transaction();
+    if (!animation)
+        return;
     const DS::Spring spring = animation->curve == NotchAnimation::Curve::spring
         ? animation->spring
         : DS::Spring{animation->duration, 1.0, 0, 1.0};
-    QPointer<QWidget> target = widget;
-    connect(opacity, &AnimatedValue::valueChanged, widget, [target, effect, opacity](double v) {
-        if (!target)
-            return;
-        if (v >= 1 && !opacity->isAnimating()) {
-            target->setGraphicsEffect(nullptr);
-            opacity->deleteLater();
-            return;
-        }
-        effect->setOpacity(std::clamp(v, 0.0, 1.0));
-    });
-    opacity->setTarget(1, spring);
+    NotchEntranceEffect::Look from;
+    double delay = 0;
+    switch (arrival) {
+    case Arrival::panel:
+        from.blur = 4;
+        delay = panelDelay;
+        break;
+    case Arrival::dock:
+        from.scale = 0.96;
+        from.offsetY = -8;
+        delay = dockDelay;
+        break;
+    case Arrival::ears:
+        from.blur = 4;
+        break;
+    case Arrival::card:
+        from.offsetY = -12;
+        break;
+    }
+    NotchEntranceEffect::start(widget, from, spring, delay);
+}
+
+void NotchRootView::leave(QWidget *widget, Arrival arrival)
+{
+    // What leaves goes out as a picture of itself, with the change that removed it.
+    const std::optional<NotchAnimation> animation = m_model.transaction();
+    if (!m_built || !animation || !widget->isVisible() || widget->size().isEmpty())
+        return;
+    const DS::Spring spring = animation->curve == NotchAnimation::Curve::spring
+        ? animation->spring
+        : DS::Spring{animation->duration, 1.0, 0, 1.0};
+    auto *ghost = new QLabel(widget->parentWidget());
+    ghost->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ghost->setAttribute(Qt::WA_TranslucentBackground);
+    ghost->setPixmap(widget->grab());
+    ghost->setGeometry(widget->geometry());
+    DSAccessibility::hide(ghost);
+    NotchEntranceEffect::Look to;
+    switch (arrival) {
+    case Arrival::panel:
+    case Arrival::ears:
+        to.blur = 4;
+        break;
+    case Arrival::dock:
+        to.offsetY = -8;
+        break;
+    case Arrival::card:
+        to.offsetY = -12;
+        break;
+    }
+    ghost->show();
+    ghost->stackUnder(widget);
+    NotchEntranceEffect::depart(ghost, to, spring);
 }
 
 QRectF NotchRootView::currentBodyRect() const
@@ -357,6 +418,9 @@ QRegion NotchRootView::drawnRegion() const
         path.addRoundedRect(*dock, DS::Radius::dock, DS::Radius::dock);
         region += regionOf(path);
     }
+    // A hover card may hang outside the silhouette; its shadow goes with it.
+    if (const DSHoverCard *card = m_hoverLayer->card(); card && card->isVisible())
+        region += card->geometry().translated(m_hoverLayer->pos()).adjusted(-16, -16, 16, 24);
     return region;
 }
 
@@ -398,6 +462,7 @@ void NotchRootView::place()
     rims->setGeometry(body.toAlignedRect());
     rims->raise();
     rims->update();
+    m_hoverLayer->raise();
     update();
     emit drawnRegionChanged();
 }
@@ -419,6 +484,16 @@ void NotchRootView::paintEvent(QPaintEvent *)
                            lerp(m_from.bottomRadius, m_layout.bottomRadius, t), false};
     paintDropShadow(p, shape.path(currentBodyRect()), DS::detail::black(0.45), NotchSurfaceBackground::shadowRadius,
                     QPointF(0, NotchSurfaceBackground::shadowOffset));
+}
+
+bool NotchRootView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_hoverLayer->card()) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide)
+            emit drawnRegionChanged();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void NotchRootView::mouseReleaseEvent(QMouseEvent *event)

@@ -16,6 +16,7 @@ namespace quendle {
 
 class AlertCard;
 class AnimatedValue;
+class HoverCardLayer;
 class LinkedHoverCenter;
 class NavRegistry;
 class NotchModel;
@@ -57,7 +58,13 @@ public:
     QWidget *contentWidget() const { return m_contentWidget; }
     AlertCard *card() const { return m_card; }
     QWidget *dock() const { return m_dock; }
+    // The hover cards of everything in this window are drawn here.
+    HoverCardLayer *hoverLayer() const { return m_hoverLayer; }
     const std::shared_ptr<NavRegistry> &navRegistry() const { return m_navRegistry; }
+
+    // Seconds the open panel and the dock wait before they come in.
+    static constexpr double panelDelay = 0.08;
+    static constexpr double dockDelay = 0.06;
 
     // The rim style forced by WEMBREL_RIM, read once per process.
     static std::optional<int> rimOverride();
@@ -69,6 +76,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -81,7 +89,9 @@ private:
     void place();
     void applyEnvironment();
     QWidget *buildCard();
-    void fadeIn(QWidget *widget);
+    enum class Arrival { panel, dock, ears, card };
+    void enter(QWidget *widget, Arrival arrival);
+    void leave(QWidget *widget, Arrival arrival);
 
     NotchModel &m_model;
     SettingsStore &m_settings;
@@ -104,6 +114,7 @@ private:
     AlertCard *m_card = nullptr;
     QWidget *m_dock = nullptr;
     QWidget *m_rims = nullptr;
+    HoverCardLayer *m_hoverLayer = nullptr;
 };
 
 } // namespace quendle

@@ -69,8 +69,6 @@ public:
     // the interval counts at least 1/120 s.
     static double scrubVelocity(double lastDX, double lastTime, double now);
 
-    // Keys that scroll the visible list go here.
-    std::function<void(PanelScrollKeys::Key)> scrollCommand;
     // The pet's pointer handler, when a pet exists.
     std::function<void(QEvent *)> petPointer;
 

@@ -91,8 +91,7 @@ bool NotchWindowController::handleKey(QKeyEvent *event)
             return true;
         if (m_model.scrollableAreas().isEmpty())
             return false;
-        if (scrollCommand)
-            scrollCommand(action->key);
+        m_model.sendScrollCommand(action->key);
         return true;
     case Kind::focus:
         if (!cardShown)

@@ -1,4 +1,6 @@
 target_sources(Wembrel PRIVATE
+  window/NotchEntranceEffect.h
+  window/NotchEntranceEffect.cpp
   window/NotchHitRegion.h
   window/NotchHitRegion.cpp
   window/NotchKeyCodes.h

@@ -7,6 +7,8 @@
 
 #include "FakeNavSource.h"
 
+#include <QAccessible>
+
 #include <gtest/gtest.h>
 
 using namespace quendle;
@@ -91,6 +93,33 @@ TEST(NavStack, ShowsTwoScreensOnlyWhileANavigationIsInFlight)
     EXPECT_FALSE(p.registry->screenRect(p.ref("other")));
     EXPECT_FALSE(NavEnvironment::flight(p.stack->screen("detail")));
     EXPECT_EQ(p.stack->screen("detail")->graphicsEffect(), nullptr);
+}
+
+TEST(NavStack, OnlyTheCurrentScreenIsSeenByScreenReaders)
+{
+    Panel p;
+    auto reads = [&](const QString &key) {
+        QAccessibleInterface *screen = QAccessible::queryAccessibleInterface(p.stack->screen(key));
+        return screen && !screen->state().invisible && screen->childCount() == 1;
+    };
+    EXPECT_TRUE(reads("list"));
+
+    p.source.begin(push());
+    p.stack->setKey("detail");
+    EXPECT_FALSE(reads("list")); // drawn, but its content is out of the reader's tree
+    EXPECT_TRUE(p.stack->screen("list")->isAccessibilityHidden());
+    EXPECT_TRUE(reads("detail"));
+
+    // Reversed half-way: the outer screen is current again, the inner one is hidden.
+    p.source.setProgress(0.5);
+    p.stack->setKey("list");
+    EXPECT_EQ(p.stack->shownKeys(), (QStringList{"list", "detail"}));
+    EXPECT_TRUE(reads("list"));
+    EXPECT_FALSE(reads("detail"));
+
+    p.source.settle();
+    EXPECT_EQ(p.stack->shownKeys(), QStringList{"list"});
+    EXPECT_TRUE(reads("list"));
 }
 
 TEST(NavStack, ALookThatVanishesStaysFaintlyDrawn)

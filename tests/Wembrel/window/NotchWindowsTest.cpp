@@ -1,9 +1,13 @@
 #include "notch/NotchModel.h"
+#include "controls/HoverCardCenter.h"
+#include "hovercards/HoverCardLayer.h"
+#include "hovercards/HoverCardView.h"
 #include "settings/GeneralKeys.h"
 #include "notch/NotchKeys.h"
 #include "settings/MemoryUserDefaults.h"
 #include "settings/SettingsStore.h"
 #include "tokens/AnimationClock.h"
+#include "window/NotchEntranceEffect.h"
 #include "window/NotchPanel.h"
 #include "window/NotchWindowController.h"
 #include "window/NotchWindows.h"
@@ -237,6 +241,12 @@ TEST(NotchWindows, KeysGoToTheSectionFirstAndTheShortcutCardSwallowsTheRest)
     // A scrolling key with nothing to scroll reaches the panel's content.
     auto pageDown = key(Qt::Key_PageDown, QString());
     EXPECT_FALSE(left->handleKey(&pageDown));
+    // With a scroll area on screen the key goes to it through the model.
+    QList<PanelScrollKeys::Key> scrolled;
+    QObject::connect(&desk.model, &NotchModel::scrollCommand, [&](PanelScrollKeys::Key k) { scrolled << k; });
+    desk.model.scrollableAreas().insert(QStringLiteral("dev"));
+    EXPECT_TRUE(left->handleKey(&pageDown));
+    EXPECT_EQ(scrolled, QList<PanelScrollKeys::Key>{PanelScrollKeys::Key::pageDown});
 
     auto question = key(Qt::Key_Question, "?", Qt::ShiftModifier);
     EXPECT_TRUE(left->handleKey(&question));
@@ -300,20 +310,88 @@ TEST(NotchRootView, TheOpeningPanelGrowsAndFadesInAlongTheOpenMotion)
     model.setMetrics(NotchGeometry::metrics(QRectF(0, 0, 1920, 1080), std::nullopt, std::nullopt, 0, model.config()));
     NotchRootView::Parts parts;
     parts.panel = [] { return new QWidget; };
+    parts.dock = [] { return new QWidget; };
     NotchRootView root(model, settings, parts, nullptr);
     root.resize(768, 600);
+    root.show();
     const QRectF closed = root.currentBodyRect();
 
     model.send(NotchEvent::click());
     ASSERT_EQ(model.presentation(), NotchPresentation::expanded);
     ASSERT_TRUE(root.contentWidget());
-    EXPECT_TRUE(root.contentWidget()->graphicsEffect()); // still fading in
+    auto *panel = qobject_cast<NotchEntranceEffect *>(root.contentWidget()->graphicsEffect());
+    auto *dock = qobject_cast<NotchEntranceEffect *>(root.dock()->graphicsEffect());
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(dock);
+    // The silhouette starts at once; the dock a little later, the panel last,
+    // blurred while it comes in; the dock grows from 96 % and drops into place.
     clock.advance(0.05);
     const QRectF growing = root.currentBodyRect();
     EXPECT_GT(growing.width(), closed.width());
+    EXPECT_EQ(panel->opacity(), 0);
+    EXPECT_EQ(dock->opacity(), 0);
+    EXPECT_EQ(panel->blur(), 4);
+    EXPECT_EQ(dock->scale(), 0.96);
+    EXPECT_EQ(dock->offsetY(), -8);
+    clock.advance(0.02); // 0.07 s
+    EXPECT_GT(dock->opacity(), 0);
+    EXPECT_EQ(panel->opacity(), 0);
+    clock.advance(0.03); // 0.1 s
+    EXPECT_GT(panel->opacity(), 0);
+    EXPECT_LT(panel->blur(), 4);
     clock.advance(3);
     EXPECT_EQ(root.currentBodyRect(), root.layout().bodyRect(768));
     EXPECT_FALSE(root.contentWidget()->graphicsEffect());
+    EXPECT_FALSE(root.dock()->graphicsEffect());
     EXPECT_GT(root.currentBodyRect().width(), growing.width());
+
+    // Closing: the panel and the dock leave as fading pictures that go away once out.
+    auto leaving = [&] {
+        int n = 0;
+        for (QWidget *w : root.findChildren<QWidget *>())
+            n += qobject_cast<NotchEntranceEffect *>(w->graphicsEffect()) != nullptr;
+        return n;
+    };
+    model.send(NotchEvent::escape());
+    ASSERT_NE(model.presentation(), NotchPresentation::expanded);
+    EXPECT_FALSE(root.dock());
+    EXPECT_EQ(leaving(), 2);
+    clock.advance(3);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(leaving(), 0);
     clock.setManual(false);
+}
+
+TEST(NotchRootView, HoverCardsAreDrawnInTheWindowAndKeptInItsShape)
+{
+    Desk desk(false);
+    NotchWindowController *left = desk.on("left");
+    NotchRootView *root = left->rootView();
+    HoverCardLayer *layer = root->hoverLayer();
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->geometry(), root->rect());
+
+    HoverCardCenter &center = HoverCardCenter::shared();
+    const auto delay = center.delaySeconds;
+    center.delaySeconds = [] { return 0.0; };
+    auto *anchor = new QWidget(root);
+    anchor->setGeometry(360, 2, 48, 28);
+    anchor->show();
+    center.publishAnchor(QStringLiteral("ear"), anchor);
+    center.enter(QStringLiteral("ear"), HoverCardContent{QStringLiteral("Timer"), {}, std::nullopt});
+    QCoreApplication::processEvents();
+
+    ASSERT_TRUE(layer->isShowingCard());
+    // The ear's card sits centred under the notch, and the window's shape holds it.
+    EXPECT_DOUBLE_EQ(layer->placedRect()->center().x(), root->width() / 2.0);
+    EXPECT_GT(layer->placedRect()->top(), anchor->geometry().bottom());
+    const std::optional<QRegion> visible = desk.system->visible.value(left->panel());
+    ASSERT_TRUE(visible);
+    EXPECT_TRUE(visible->contains(layer->card()->geometry().center()));
+    // The layer stays above everything the root view adds later.
+    EXPECT_EQ(root->children().last(), layer);
+
+    center.leave(QStringLiteral("ear"));
+    center.withdrawAnchor(QStringLiteral("ear"), anchor);
+    center.delaySeconds = delay;
 }
