@@ -6,6 +6,7 @@
 
 #include "controls/DSLabel.h"
 #include "controls/DSPaint.h"
+#include "controls/DSResultChip.h"
 #include "controls/DSSymbol.h"
 #include "tokens/DSColor.h"
 #include "tokens/DSEnvironment.h"
@@ -69,16 +70,10 @@ QString CodePanel::symbolFor(ResultChip::Tone tone)
     return QStringLiteral("info.circle");
 }
 
+// The status line speaks in the result chip's tone colours.
 QColor CodePanel::colorFor(ResultChip::Tone tone)
 {
-    switch (tone) {
-    case ResultChip::Tone::ok: return DS::Color::ok;
-    case ResultChip::Tone::warn: return DS::Color::warn;
-    case ResultChip::Tone::critical: return DS::Color::errorLabel;
-    case ResultChip::Tone::info: return DS::Color::info;
-    case ResultChip::Tone::neutral: return DS::Color::secondary;
-    }
-    return DS::Color::secondary;
+    return color(tone);
 }
 
 void CodePanel::paintEvent(QPaintEvent *)

@@ -21,6 +21,7 @@
 #include "notch/NotchTheme.h"
 #include "snapshots/PointerSimulation.h"
 #include "snapshots/SnapshotCatalogue.h"
+#include "snapshots/SnapshotKit.h"
 #include "surfaces/DSGlass.h"
 #include "surfaces/DSThemedSurface.h"
 #include "surfaces/LinkedHoverCenter.h"
@@ -35,36 +36,19 @@
 namespace quendle {
 
 namespace {
+using snapshot::add;
+
 QWidget *stack(const QList<QWidget *> &children, bool horizontal, int spacing, int margin = 0)
 {
-    auto *root = new QWidget;
-    QBoxLayout *layout = horizontal ? static_cast<QBoxLayout *>(new QHBoxLayout(root))
-                                    : static_cast<QBoxLayout *>(new QVBoxLayout(root));
     // Horizontal rows leave room below for dots that overhang a corner.
-    layout->setContentsMargins(margin, margin, margin, horizontal ? std::max(margin, 4) : margin);
-    layout->setSpacing(spacing);
-    for (QWidget *child : children)
-        layout->addWidget(child, 0, horizontal ? Qt::AlignVCenter : Qt::AlignLeft);
-    layout->addStretch(1);
-    return root;
+    return snapshot::box(children, horizontal ? Qt::Horizontal : Qt::Vertical, spacing,
+                         QMargins(margin, margin, margin, horizontal ? std::max(margin, 4) : margin),
+                         horizontal ? Qt::AlignVCenter : Qt::AlignLeft);
 }
 
 QWidget *caption(const QString &text)
 {
-    auto *label = new DSLabel(text);
-    label->setDSFont(DS::Font::footnote);
-    label->setColor(DS::Color::tertiaryText);
-    return label;
-}
-
-void add(const QString &name, QSize size, std::function<QWidget *()> make, std::function<void(QWidget *)> prepare = {})
-{
-    SnapshotEntry e;
-    e.name = name;
-    e.size = size;
-    e.make = std::move(make);
-    e.prepare = std::move(prepare);
-    SnapshotCatalogue::add(e);
+    return snapshot::label(text, DS::Font::footnote, DS::Color::tertiaryText);
 }
 
 // A rounded card of glass with a caption, as a panel view would draw it.

@@ -24,6 +24,7 @@
 #include "snapshots/GaugesSnapshots.h"
 #include "snapshots/PointerSimulation.h"
 #include "snapshots/SnapshotCatalogue.h"
+#include "snapshots/SnapshotKit.h"
 #include "tokens/AnimationClock.h"
 #include "tokens/DSColor.h"
 #include "tokens/DSEnvironment.h"
@@ -32,49 +33,25 @@
 namespace quendle {
 
 namespace {
-// A padded column on the panel's black, holding the views of one entry.
-QWidget *column(std::initializer_list<QWidget *> children, int spacing = 12)
-{
-    auto *root = new QWidget;
-    auto *layout = new QVBoxLayout(root);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(spacing);
-    for (QWidget *child : children)
-        layout->addWidget(child, 0, Qt::AlignLeft);
-    layout->addStretch(1);
-    return root;
-}
+using snapshot::add;
+using snapshot::column;
+using snapshot::label;
 
 QWidget *row(std::initializer_list<QWidget *> children, int spacing = 8)
 {
-    auto *root = new QWidget;
-    auto *layout = new QHBoxLayout(root);
     // Room below for badges and dots that overhang a corner.
-    layout->setContentsMargins(0, 0, 0, 4);
-    layout->setSpacing(spacing);
-    for (QWidget *child : children)
-        layout->addWidget(child, 0, Qt::AlignVCenter);
-    layout->addStretch(1);
-    return root;
-}
-
-QWidget *text(const QString &t, const QFont &font, const QColor &color = DS::Color::primary)
-{
-    auto *label = new DSLabel(t);
-    label->setDSFont(font);
-    label->setColor(color);
-    return label;
+    return snapshot::box(children, Qt::Horizontal, spacing, QMargins(0, 0, 0, 4), Qt::AlignVCenter);
 }
 
 QWidget *groupCard(bool hoverSecond, bool glass)
 {
     auto *card = new GroupCard;
     card->setFixedWidth(320);
-    card->addRow(new GroupRow(44, text(QStringLiteral("Vite dev server"), DS::Font::rowTitle)));
+    card->addRow(new GroupRow(44, label(QStringLiteral("Vite dev server"), DS::Font::rowTitle)));
     card->addRow(new RowSeparator(12));
-    card->addRow(new GroupRow(44, text(QStringLiteral("Postgres 16"), DS::Font::rowTitle)));
+    card->addRow(new GroupRow(44, label(QStringLiteral("Postgres 16"), DS::Font::rowTitle)));
     card->addRow(new RowSeparator(0));
-    card->addRow(new GroupRow(44, text(QStringLiteral("Redis"), DS::Font::rowTitle)));
+    card->addRow(new GroupRow(44, label(QStringLiteral("Redis"), DS::Font::rowTitle)));
     auto *root = column({card});
     if (glass)
         DSEnvironment::set(root, DSEnvironment::notchGlass, true);
@@ -129,18 +106,6 @@ void hoverCard(QWidget *root)
     if (auto *card = root->findChild<AlertCard *>())
         PointerSimulation::enter(card);
 }
-
-void add(const QString &name, QSize size, std::function<QWidget *()> make,
-         std::function<void(QWidget *)> prepare = {}, QColor backdrop = QColor(0x0B, 0x0B, 0x0D))
-{
-    SnapshotEntry e;
-    e.backdrop = backdrop;
-    e.name = name;
-    e.size = size;
-    e.make = std::move(make);
-    e.prepare = std::move(prepare);
-    SnapshotCatalogue::add(e);
-}
 } // namespace
 
 void registerDesignSystemSnapshots()
@@ -154,12 +119,12 @@ void registerDesignSystemSnapshots()
     registerFormsSnapshots();
 
     add(QStringLiteral("ds/type-scale"), QSize(420, 300), [] {
-        return column({text(QStringLiteral("Hero 1234"), DS::Font::hero),
-                       text(QStringLiteral("Title S headline"), DS::Font::titleS),
-                       text(QStringLiteral("Body text in Inter"), DS::Font::body),
-                       text(QStringLiteral("Caption, secondary"), DS::Font::caption, DS::Color::secondary),
-                       text(QStringLiteral("code: let x = 42;"), DS::Font::code, DS::Color::Syntax::key),
-                       text(QStringLiteral("EYEBROW"), DS::tracked(DS::Font::eyebrow, DS::Font::eyebrowTracking),
+        return column({label(QStringLiteral("Hero 1234"), DS::Font::hero),
+                       label(QStringLiteral("Title S headline"), DS::Font::titleS),
+                       label(QStringLiteral("Body text in Inter"), DS::Font::body),
+                       label(QStringLiteral("Caption, secondary"), DS::Font::caption, DS::Color::secondary),
+                       label(QStringLiteral("code: let x = 42;"), DS::Font::code, DS::Color::Syntax::key),
+                       label(QStringLiteral("EYEBROW"), DS::tracked(DS::Font::eyebrow, DS::Font::eyebrowTracking),
                             DS::Color::tertiaryText)},
                       6);
     });
@@ -193,7 +158,7 @@ void registerDesignSystemSnapshots()
     });
 
     add(QStringLiteral("ds/progress-rings"), QSize(300, 130), [] {
-        auto *center = text(QStringLiteral("43%"), DS::Font::valueS);
+        auto *center = label(QStringLiteral("43%"), DS::Font::valueS);
         return column({row({new ProgressRing(0, DS::Color::ok, 28), new ProgressRing(0.426, DS::Color::info, 44),
                             new ProgressRing(0.75, DS::Color::warn, 96, center)},
                            16)});
@@ -341,13 +306,13 @@ void registerDesignSystemSnapshots()
     for (bool hover : {false, true}) {
         add(hover ? QStringLiteral("ds/widget-cards-hover") : QStringLiteral("ds/widget-cards"), QSize(380, 260),
             [] {
-                auto *small = widgetCard(text(QStringLiteral("Small"), DS::Font::headline), WidgetSize::small);
-                auto *medium = widgetCard(text(QStringLiteral("Medium"), DS::Font::headline), WidgetSize::medium);
-                auto *revealed = new RevealOnHover(text(QStringLiteral("Shown on hover"), DS::Font::caption,
+                auto *small = widgetCard(label(QStringLiteral("Small"), DS::Font::headline), WidgetSize::small);
+                auto *medium = widgetCard(label(QStringLiteral("Medium"), DS::Font::headline), WidgetSize::medium);
+                auto *revealed = new RevealOnHover(label(QStringLiteral("Shown on hover"), DS::Font::caption,
                                                         DS::Color::secondary),
                                                    0, 8);
                 revealed->setFixedSize(140, 18);
-                auto *inner = column({text(QStringLiteral("Small"), DS::Font::headline), revealed}, 6);
+                auto *inner = column({label(QStringLiteral("Small"), DS::Font::headline), revealed}, 6);
                 inner->layout()->setContentsMargins(0, 0, 0, 0);
                 auto *withReveal = widgetCard(inner, WidgetSize::small);
                 return column({row({small, withReveal}, 12), medium}, 12);

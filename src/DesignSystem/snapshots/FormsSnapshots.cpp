@@ -21,6 +21,7 @@
 #include "forms/FormText.h"
 #include "snapshots/PointerSimulation.h"
 #include "snapshots/SnapshotCatalogue.h"
+#include "snapshots/SnapshotKit.h"
 #include "tokens/DSChrome.h"
 #include "tokens/DSColor.h"
 #include "tokens/DSFont.h"
@@ -32,23 +33,13 @@ const QColor panelBlack(0x0B, 0x0B, 0x0D);
 
 QWidget *stack(std::initializer_list<QWidget *> children, bool horizontal, int spacing = 12, int margin = 16)
 {
-    auto *root = new QWidget;
-    QBoxLayout *layout = horizontal ? static_cast<QBoxLayout *>(new QHBoxLayout(root))
-                                    : static_cast<QBoxLayout *>(new QVBoxLayout(root));
-    layout->setContentsMargins(margin, margin, margin, margin);
-    layout->setSpacing(spacing);
-    for (QWidget *child : children)
-        layout->addWidget(child, 0, horizontal ? Qt::AlignVCenter : Qt::AlignLeft);
-    layout->addStretch(1);
-    return root;
+    return snapshot::box(children, horizontal ? Qt::Horizontal : Qt::Vertical, spacing,
+                         QMargins(margin, margin, margin, margin), horizontal ? Qt::AlignVCenter : Qt::AlignLeft);
 }
 
 QWidget *value(const QString &text)
 {
-    auto *label = new DSLabel(text);
-    label->setDSFont(DS::Chrome::Font::row());
-    label->setColor(DS::Chrome::secondaryLabel());
-    return label;
+    return snapshot::label(text, DS::Chrome::Font::row(), DS::Chrome::secondaryLabel());
 }
 
 QWidget *chooser(const QString &title)
@@ -137,13 +128,7 @@ QWidget *permissionCard(const PermissionCardState &state)
 void add(const QString &name, QSize size, std::function<QWidget *()> make, QColor backdrop,
          std::function<void(QWidget *)> prepare = {})
 {
-    SnapshotEntry e;
-    e.name = name;
-    e.size = size;
-    e.make = std::move(make);
-    e.prepare = std::move(prepare);
-    e.backdrop = backdrop;
-    SnapshotCatalogue::add(e);
+    snapshot::add(name, size, std::move(make), std::move(prepare), backdrop);
 }
 } // namespace
 

@@ -16,43 +16,18 @@
 #include "hovercards/HoverCardView.h"
 #include "snapshots/PointerSimulation.h"
 #include "snapshots/SnapshotCatalogue.h"
+#include "snapshots/SnapshotKit.h"
 #include "tokens/DSColor.h"
 
 namespace quendle {
 
 namespace {
-QWidget *column(std::initializer_list<QWidget *> children, int spacing = 12, Qt::Alignment align = Qt::AlignLeft)
-{
-    auto *root = new QWidget;
-    auto *layout = new QVBoxLayout(root);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(spacing);
-    for (QWidget *child : children)
-        layout->addWidget(child, 0, align);
-    layout->addStretch(1);
-    return root;
-}
+using snapshot::add;
+using snapshot::column;
 
 QWidget *row(std::initializer_list<QWidget *> children, int spacing = 12)
 {
-    auto *root = new QWidget;
-    auto *layout = new QHBoxLayout(root);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    for (QWidget *child : children)
-        layout->addWidget(child, 0, Qt::AlignBottom);
-    layout->addStretch(1);
-    return root;
-}
-
-void add(const QString &name, QSize size, std::function<QWidget *()> make, std::function<void(QWidget *)> prepare = {})
-{
-    SnapshotEntry e;
-    e.name = name;
-    e.size = size;
-    e.make = std::move(make);
-    e.prepare = std::move(prepare);
-    SnapshotCatalogue::add(e);
+    return snapshot::box(children, Qt::Horizontal, spacing, QMargins(), Qt::AlignBottom);
 }
 
 QList<QColor> heatRamp()

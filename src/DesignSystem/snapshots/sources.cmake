@@ -4,6 +4,7 @@ target_sources(DesignSystem PRIVATE
   snapshots/GaugesSnapshots.h
   snapshots/GaugesSnapshots.cpp
   snapshots/FormsSnapshots.cpp
+  snapshots/SnapshotKit.h
   snapshots/PointerSimulation.h
   snapshots/PointerSimulation.cpp
   snapshots/SnapshotCatalogue.h

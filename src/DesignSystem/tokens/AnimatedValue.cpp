@@ -16,18 +16,26 @@ AnimatedValue::~AnimatedValue()
     stop();
 }
 
+// Heading there already, or resting on it: nothing to start.
+bool AnimatedValue::alreadyAt(double target)
+{
+    if (target == m_to && m_running)
+        return true;
+    if (target == m_value && !m_running) {
+        m_to = target;
+        return true;
+    }
+    return false;
+}
+
 void AnimatedValue::setTarget(double target, const std::optional<DS::Spring> &spring, double delay)
 {
     if ((!spring || spring->settlingDuration() <= 0) && delay <= 0) {
         setImmediately(target);
         return;
     }
-    if (target == m_to && m_running)
+    if (alreadyAt(target))
         return;
-    if (target == m_value && !m_running) {
-        m_to = target;
-        return;
-    }
     if (!spring || spring->settlingDuration() <= 0) {
         // Only the delay: a step to the target once it has passed.
         m_linear = true;
@@ -45,12 +53,8 @@ void AnimatedValue::setTargetLinear(double target, double duration)
         setImmediately(target);
         return;
     }
-    if (target == m_to && m_running)
+    if (alreadyAt(target))
         return;
-    if (target == m_value && !m_running) {
-        m_to = target;
-        return;
-    }
     m_linear = true;
     start(target, duration);
 }

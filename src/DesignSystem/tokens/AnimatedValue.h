@@ -31,6 +31,7 @@ signals:
 
 private:
     void step(double now);
+    bool alreadyAt(double target);
     void start(double target, double duration, double delay = 0);
     void stop();
 

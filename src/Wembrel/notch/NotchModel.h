@@ -315,6 +315,7 @@ public:
     // --- dock ---
     DockLayout dockLayout();
     void applyDockLayout(const DockLayout &layout);
+    void changeDock(const DockLayout &next);
     void setDockPlacement(Surface surface, DockLayout::Placement placement);
     void resetDock();
     void setOverflowOpen(bool open);

@@ -257,20 +257,9 @@ void NotchModel::dismissShortcutCard()
 
 void NotchModel::moveDockSurface(Surface surface, int step)
 {
-    const DockLayout before = dockLayout();
-    DockLayout after = before;
+    DockLayout after = dockLayout();
     after.move(surface, step);
-    if (after == before)
-        return;
-    withAnimation(animation(MotionPreset::navigate), [&] { applyDockLayout(after); });
-    if (after.placement(m_surface) != DockLayout::Placement::off)
-        return;
-    if (m_detail) {
-        setSurface(Surface::home);
-        refreshLayout();
-    } else {
-        showSurface(Surface::home);
-    }
+    changeDock(after);
 }
 
 void NotchModel::scrubTo(double delta)

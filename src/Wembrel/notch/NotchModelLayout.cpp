@@ -285,22 +285,17 @@ void NotchModel::setDockPlacement(Surface surface, DockLayout::Placement placeme
 {
     DockLayout next = dockLayout();
     next.set(surface, placement);
-    if (next == dockLayout())
-        return;
-    withAnimation(animation(MotionPreset::navigate), [&] { applyDockLayout(next); });
-    if (next.placement(m_surface) != DockLayout::Placement::off)
-        return;
-    if (m_detail) {
-        setSurface(Surface::home);
-        refreshLayout();
-    } else {
-        showSurface(Surface::home);
-    }
+    changeDock(next);
 }
 
 void NotchModel::resetDock()
 {
-    const DockLayout next;
+    changeDock(DockLayout());
+}
+
+// Animates to the new dock; when that takes the surface on show out of it, goes home.
+void NotchModel::changeDock(const DockLayout &next)
+{
     if (next == dockLayout())
         return;
     withAnimation(animation(MotionPreset::navigate), [&] { applyDockLayout(next); });

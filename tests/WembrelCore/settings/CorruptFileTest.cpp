@@ -6,22 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "TestFiles.h"
+
 using namespace quendle;
-
-namespace {
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-} // namespace
 
 TEST(CorruptFile, BlankMeansOnlyWhiteSpace)
 {
