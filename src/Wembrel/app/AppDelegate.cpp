@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "platform/linux/XdgAutostartLoginItem.h"
 
 #include "app/AppBundle.h"
 #include "app/AppEnvironment.h"
@@ -195,7 +196,11 @@ void AppDelegate::decideOpening()
     }
 }
 
-bool AppDelegate::launchedAsLoginItem() { return qEnvironmentVariableIsSet("DESKTOP_AUTOSTART_ID"); }
+bool AppDelegate::launchedAsLoginItem()
+{
+    // Our own autostart entry marks the launch; some desktops also mark it themselves.
+    return XdgAutostartLoginItem::launchedAtLogin() || qEnvironmentVariableIsSet("DESKTOP_AUTOSTART_ID");
+}
 
 void AppDelegate::handleURLs(const QList<QUrl> &urls) { UrlScheme::handle(urls, m_env.settings(), *this); }
 
