@@ -28,8 +28,6 @@ target_sources(Wembrel PRIVATE
   app/AppDelegate.cpp
   app/Notifier.h
   app/Notifier.cpp
-  app/TrayController.h
-  app/TrayController.cpp
 )
 target_sources(Wembrel PRIVATE
   app/NotchScreenChoice.h

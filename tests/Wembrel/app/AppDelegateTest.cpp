@@ -1,6 +1,5 @@
 #include "app/AppDelegate.h"
 #include "app/AppEnvironment.h"
-#include "app/TrayController.h"
 #include "permissions/PermissionKeys.h"
 #include "onboarding/OnboardingKeys.h"
 #include "settings/GeneralKeys.h"
@@ -44,7 +43,7 @@ protected:
         services.refreshLayout = record("refreshLayout");
         services.createTray = [this] {
             calls << "createTray";
-            return std::make_unique<TrayController>(TrayController::Callbacks{});
+            return std::make_unique<QObject>();
         };
         services.openSettings = [this](std::optional<SettingsPage> page) {
             calls << "openSettings:" + (page ? SettingsPages::rawValue(*page) : QString("none"));
@@ -155,15 +154,3 @@ TEST_F(AppDelegateTest, SettingsBurstsRebuildTheWindowsOnlyForDisplayChanges)
     EXPECT_FALSE(calls.contains("rebuildNotchWindows"));
 }
 
-TEST_F(AppDelegateTest, TrayMenuEndsInQuit)
-{
-    bool quit = false;
-    TrayController tray({{}, {}, [] { return true; }, {}, [&] { quit = true; }});
-    const QList<QAction *> actions = tray.menu()->actions();
-    ASSERT_FALSE(actions.isEmpty());
-    EXPECT_EQ(actions.constLast()->text(), "Quit Quendle");
-    actions.constLast()->trigger();
-    EXPECT_TRUE(quit);
-    // The offscreen platform has no tray: the item is not shown, the menu still exists.
-    EXPECT_EQ(tray.isShown(), TrayController::isAvailable());
-}
