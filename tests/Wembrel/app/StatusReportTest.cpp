@@ -1,6 +1,7 @@
 #include "app/StatusReport.h"
 #include "foundation/ReferenceDate.h"
 #include "keepawake/KeepAwakeLog.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,14 +15,6 @@
 using namespace quendle;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QByteArray logWith(const QList<KeepAwakeLogEntry> &entries) { return KeepAwakeLog{entries}.encode(); }
 
