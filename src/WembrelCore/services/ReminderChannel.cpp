@@ -70,7 +70,8 @@ std::optional<QString> ReminderChannel::send(const QString &title, const QString
     return std::nullopt;
 }
 
-int ReminderChannel::completeSent(const QDateTime &since)
+template <typename Matches, typename Act>
+int ReminderChannel::forEachOurs(Matches matches, Act act)
 {
     if (status() != Status::ready)
         return 0;
@@ -79,25 +80,28 @@ int ReminderChannel::completeSent(const QDateTime &since)
         return 0;
     int n = 0;
     for (const ReminderStore::Item &item : m_store->items(*list)) {
-        if (PhoneText::shouldComplete(item.url, item.created, item.completed, since) && m_store->complete(item.id))
+        if (matches(item) && act(item))
             ++n;
     }
     return n;
 }
 
+int ReminderChannel::completeSent(const QDateTime &since)
+{
+    return forEachOurs(
+        [&](const ReminderStore::Item &item) {
+            return PhoneText::shouldComplete(item.url, item.created, item.completed, since);
+        },
+        [&](const ReminderStore::Item &item) { return m_store->complete(item.id); });
+}
+
 int ReminderChannel::cleanUp(const QDateTime &now, int keepHours)
 {
-    if (status() != Status::ready)
-        return 0;
-    const auto list = storedList();
-    if (!list)
-        return 0;
-    int n = 0;
-    for (const ReminderStore::Item &item : m_store->items(*list)) {
-        if (PhoneText::isOurs(item.url) && PhoneText::expired(item.created, now, keepHours) && m_store->remove(item.id))
-            ++n;
-    }
-    return n;
+    return forEachOurs(
+        [&](const ReminderStore::Item &item) {
+            return PhoneText::isOurs(item.url) && PhoneText::expired(item.created, now, keepHours);
+        },
+        [&](const ReminderStore::Item &item) { return m_store->remove(item.id); });
 }
 
 } // namespace quendle

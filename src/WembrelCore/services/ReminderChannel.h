@@ -41,6 +41,9 @@ public:
 
 private:
     std::optional<QString> storedList() const;
+    // Applies `act` to each of our reminders that `matches`; answers how many it changed.
+    template <typename Matches, typename Act>
+    int forEachOurs(Matches matches, Act act);
 
     ReminderStore *m_store;
     UserDefaults &m_defaults;

@@ -161,6 +161,9 @@ private:
     };
 
     std::optional<QByteArray> encode(const QJsonValue &value) const;
+    // The stored form of a value; none when it cannot be encoded.
+    template <SettingValue T>
+    std::optional<QByteArray> encodeValue(const T &value) const;
     std::optional<QJsonValue> decode(const QByteArray &bytes) const;
     // The entry of a storage key, created with its counter; notes the read for a tracking observer.
     Entry &entry(const QString &storageKey);
@@ -218,12 +221,16 @@ T SettingsStore::value(const SettingKey<T> &key)
 }
 
 template <SettingValue T>
-void SettingsStore::setValue(const SettingKey<T> &key, const T &value)
+std::optional<QByteArray> SettingsStore::encodeValue(const T &value) const
 {
     const auto json = SettingCodec<T>::toJson(value);
-    if (!json)
-        return;
-    const auto bytes = encode(*json);
+    return json ? encode(*json) : std::nullopt;
+}
+
+template <SettingValue T>
+void SettingsStore::setValue(const SettingKey<T> &key, const T &value)
+{
+    const auto bytes = encodeValue(value);
     if (!bytes)
         return;
     const QString &storageKey = key.storageKey();
@@ -251,10 +258,7 @@ bool SettingsStore::hasValue(const SettingKey<T> &key)
 template <SettingValue T>
 void SettingsStore::record(const SettingKey<T> &key, const T &value)
 {
-    const auto json = SettingCodec<T>::toJson(value);
-    if (!json)
-        return;
-    const auto bytes = encode(*json);
+    const auto bytes = encodeValue(value);
     if (!bytes)
         return;
     const QString &storageKey = key.storageKey();
