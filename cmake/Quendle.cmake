@@ -14,6 +14,9 @@ set(QUENDLE_WIDGETS_PCH ${QUENDLE_CORE_PCH}
 # calls target_sources() on the target with paths relative to the target's folder.
 macro(quendle_include_areas)
   foreach(_area IN ITEMS ${ARGN})
-    include(${CMAKE_CURRENT_SOURCE_DIR}/${_area}/sources.cmake OPTIONAL)
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_area}/sources.cmake)
+      message(FATAL_ERROR "no area '${_area}' in ${CMAKE_CURRENT_SOURCE_DIR} (no ${_area}/sources.cmake)")
+    endif()
+    include(${CMAKE_CURRENT_SOURCE_DIR}/${_area}/sources.cmake)
   endforeach()
 endmacro()

@@ -1,4 +1,4 @@
-#include "process/ProcessRunner.h"
+#include "WembrelCore/process/ProcessRunner.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
-#include "reports/Diagnostics.h"
-#include "reports/Redact.h"
-#include "reports/ReportPayload.h"
+#include "WembrelCore/reports/Diagnostics.h"
+#include "WembrelCore/reports/Redact.h"
+#include "WembrelCore/reports/ReportPayload.h"
 
 #include <benchmark/benchmark.h>
 

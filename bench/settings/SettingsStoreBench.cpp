@@ -1,6 +1,6 @@
-#include "settings/FileUserDefaults.h"
-#include "settings/MemoryUserDefaults.h"
-#include "settings/SettingsStore.h"
+#include "WembrelCore/settings/FileUserDefaults.h"
+#include "WembrelCore/settings/MemoryUserDefaults.h"
+#include "WembrelCore/settings/SettingsStore.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hotkeys/HotkeyBinder.h"
+#include "WembrelCore/hotkeys/HotkeyBinder.h"
 
 #include <QHash>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/HttpClient.h"
+#include "WembrelCore/net/HttpClient.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "navigation/NavSource.h"
+#include "Wembrel/navigation/NavSource.h"
 
 namespace quendle {
 

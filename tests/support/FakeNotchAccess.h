@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/NotchAccess.h"
+#include "Wembrel/app/NotchAccess.h"
 
-#include "controls/AlertCardModel.h"
+#include "DesignSystem/controls/AlertCardModel.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "notch/NotchClock.h"
-#include "notch/NotchScheduler.h"
+#include "WembrelCore/notch/NotchClock.h"
+#include "Wembrel/notch/NotchScheduler.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/NotchScreens.h"
+#include "Wembrel/window/NotchScreens.h"
 
 namespace quendle {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/NotchWindowSystem.h"
+#include "Wembrel/window/NotchWindowSystem.h"
 
 #include <QHash>
 #include <QWidget>

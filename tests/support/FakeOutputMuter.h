@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/StepAwaySilencer.h"
+#include "WembrelCore/keepawake/StepAwaySilencer.h"
 
 #include <QHash>
 #include <QList>

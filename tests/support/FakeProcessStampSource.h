@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/ProcessStamp.h"
+#include "WembrelCore/settings/ProcessStamp.h"
 
 namespace quendle {
 

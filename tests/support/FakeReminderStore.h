@@ -1,6 +1,6 @@
 #pragma once
 
-#include "phone/ReminderStore.h"
+#include "WembrelCore/phone/ReminderStore.h"
 
 #include <QHash>
 

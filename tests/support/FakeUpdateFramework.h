@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/AppUpdater.h"
+#include "Wembrel/updates/AppUpdater.h"
 
 #include <QWidget>
 

@@ -1,16 +1,16 @@
-#include "controls/AdaptivePill.h"
+#include "DesignSystem/controls/AdaptivePill.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
 #include <cmath>
 
-#include "controls/DSLabel.h"
-#include "controls/DSSymbol.h"
-#include "controls/DSSymbols.h"
-#include "controls/DSPaint.h"
-#include "controls/DSTruncatingText.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSFont.h"
+#include "DesignSystem/controls/DSLabel.h"
+#include "DesignSystem/controls/DSSymbol.h"
+#include "DesignSystem/controls/DSSymbols.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "DesignSystem/controls/DSTruncatingText.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSFont.h"
 
 namespace quendle {
 

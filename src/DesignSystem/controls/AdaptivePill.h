@@ -5,9 +5,9 @@
 #include <functional>
 #include <optional>
 
-#include "controls/DSButton.h"
-#include "notch/AdaptiveList.h"
-#include "notch/TextOverflow.h"
+#include "DesignSystem/controls/DSButton.h"
+#include "WembrelCore/design/AdaptiveList.h"
+#include "WembrelCore/design/TextOverflow.h"
 
 namespace quendle {
 

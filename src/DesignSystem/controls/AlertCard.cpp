@@ -1,4 +1,4 @@
-#include "controls/AlertCard.h"
+#include "DesignSystem/controls/AlertCard.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -6,15 +6,15 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "controls/CountdownRing.h"
-#include "controls/DSButton.h"
-#include "controls/DSLabel.h"
-#include "controls/DSPaint.h"
-#include "controls/DSResultChip.h"
-#include "controls/DSSymbols.h"
-#include "controls/IconTile.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSFont.h"
+#include "DesignSystem/controls/CountdownRing.h"
+#include "DesignSystem/controls/DSButton.h"
+#include "DesignSystem/controls/DSLabel.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "DesignSystem/controls/DSResultChip.h"
+#include "DesignSystem/controls/DSSymbols.h"
+#include "DesignSystem/controls/IconTile.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSFont.h"
 
 namespace quendle {
 

@@ -3,9 +3,9 @@
 #include <QWidget>
 #include <functional>
 
-#include "controls/AlertCardModel.h"
-#include "events/AlertCountdown.h"
-#include "notch/AlertCardSize.h"
+#include "DesignSystem/controls/AlertCardModel.h"
+#include "WembrelCore/events/AlertCountdown.h"
+#include "WembrelCore/notch/AlertCardSize.h"
 
 namespace quendle {
 

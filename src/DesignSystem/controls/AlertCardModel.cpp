@@ -1,4 +1,4 @@
-#include "controls/AlertCardModel.h"
+#include "DesignSystem/controls/AlertCardModel.h"
 
 namespace quendle {
 

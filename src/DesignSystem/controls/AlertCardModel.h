@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "notch/Brand.h"
-#include "toolbox/ResultChip.h"
+#include "WembrelCore/design/Brand.h"
+#include "WembrelCore/toolbox/ResultChip.h"
 
 namespace quendle {
 

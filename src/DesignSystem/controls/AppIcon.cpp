@@ -1,4 +1,4 @@
-#include "controls/AppIcon.h"
+#include "DesignSystem/controls/AppIcon.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,11 +7,11 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
-#include "controls/BrandMark.h"
-#include "controls/DSPaint.h"
-#include "controls/DSSymbols.h"
-#include "notch/Brand.h"
-#include "tokens/DSColor.h"
+#include "DesignSystem/controls/BrandMark.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "DesignSystem/controls/DSSymbols.h"
+#include "WembrelCore/design/Brand.h"
+#include "DesignSystem/tokens/DSColor.h"
 
 namespace quendle {
 

@@ -1,15 +1,15 @@
-#include "controls/BrandMark.h"
+#include "DesignSystem/controls/BrandMark.h"
 
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <memory>
 
-#include "controls/DSPaint.h"
-#include "controls/DSSymbols.h"
-#include "tokens/DSChrome.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSFont.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "DesignSystem/controls/DSSymbols.h"
+#include "DesignSystem/tokens/DSChrome.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSFont.h"
 
 namespace quendle {
 

@@ -1,18 +1,18 @@
-#include "controls/BrandStatusMark.h"
+#include "DesignSystem/controls/BrandStatusMark.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPointer>
 
-#include "controls/BrandMark.h"
-#include "controls/DSLabel.h"
-#include "controls/DSPaint.h"
-#include "controls/DSSymbol.h"
-#include "controls/DSSymbols.h"
-#include "controls/Overhang.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSEnvironment.h"
-#include "tokens/DSFont.h"
+#include "DesignSystem/controls/BrandMark.h"
+#include "DesignSystem/controls/DSLabel.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "DesignSystem/controls/DSSymbol.h"
+#include "DesignSystem/controls/DSSymbols.h"
+#include "DesignSystem/controls/Overhang.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
+#include "DesignSystem/tokens/DSFont.h"
 
 namespace quendle {
 

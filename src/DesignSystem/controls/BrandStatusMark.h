@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <optional>
 
-#include "calendar/MeetingLink.h"
-#include "notch/Brand.h"
+#include "WembrelCore/calendar/MeetingLink.h"
+#include "WembrelCore/design/Brand.h"
 
 namespace quendle {
 

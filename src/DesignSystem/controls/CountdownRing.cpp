@@ -1,9 +1,9 @@
-#include "controls/CountdownRing.h"
+#include "DesignSystem/controls/CountdownRing.h"
 
 #include <QPainter>
 #include <cmath>
 
-#include "tokens/AnimationClock.h"
+#include "DesignSystem/tokens/AnimationClock.h"
 
 namespace quendle {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "events/AlertCountdown.h"
+#include "WembrelCore/events/AlertCountdown.h"
 
 namespace quendle {
 

@@ -1,8 +1,8 @@
-#include "controls/DSButton.h"
+#include "DesignSystem/controls/DSButton.h"
 
 #include <QPainter>
 
-#include "controls/DSSymbols.h"
+#include "DesignSystem/controls/DSSymbols.h"
 
 namespace quendle {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "controls/DSPressButton.h"
+#include "DesignSystem/controls/DSPressButton.h"
 
 namespace quendle {
 

@@ -1,14 +1,14 @@
-#include "controls/DSIconButton.h"
+#include "DesignSystem/controls/DSIconButton.h"
 
 #include <QPainter>
 
-#include "controls/DSSymbols.h"
-#include "notch/MotionPreset.h"
-#include "tokens/AnimatedValue.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSEnvironment.h"
-#include "tokens/DSFont.h"
-#include "tokens/DSMotion.h"
+#include "DesignSystem/controls/DSSymbols.h"
+#include "WembrelCore/motion/MotionPreset.h"
+#include "DesignSystem/tokens/AnimatedValue.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
+#include "DesignSystem/tokens/DSFont.h"
+#include "DesignSystem/tokens/DSMotion.h"
 
 namespace quendle {
 

@@ -1,10 +1,10 @@
-#include "controls/DSLabel.h"
+#include "DesignSystem/controls/DSLabel.h"
 
 #include <QPainter>
 #include <cmath>
 
-#include "controls/DSPaint.h"
-#include "tokens/DSColor.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "DesignSystem/tokens/DSColor.h"
 
 namespace quendle {
 

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "tokens/DSFont.h"
+#include "DesignSystem/tokens/DSFont.h"
 
 namespace quendle {
 

@@ -1,4 +1,4 @@
-#include "controls/DSPaint.h"
+#include "DesignSystem/controls/DSPaint.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetricsF>

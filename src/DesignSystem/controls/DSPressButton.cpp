@@ -1,13 +1,13 @@
-#include "controls/DSPressButton.h"
+#include "DesignSystem/controls/DSPressButton.h"
 
 #include <QPainter>
 #include <cmath>
 
-#include "controls/DSPaint.h"
-#include "notch/MotionPreset.h"
-#include "tokens/AnimatedValue.h"
-#include "tokens/DSEnvironment.h"
-#include "tokens/DSMotion.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "WembrelCore/motion/MotionPreset.h"
+#include "DesignSystem/tokens/AnimatedValue.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
+#include "DesignSystem/tokens/DSMotion.h"
 
 namespace quendle {
 

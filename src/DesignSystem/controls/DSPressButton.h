@@ -2,7 +2,7 @@
 
 #include <QAbstractButton>
 
-#include "controls/DSPressStyle.h"
+#include "DesignSystem/controls/DSPressStyle.h"
 
 namespace quendle {
 

@@ -1,8 +1,8 @@
-#include "controls/DSPressStyle.h"
+#include "DesignSystem/controls/DSPressStyle.h"
 
 #include <cmath>
 
-#include "tokens/DSColor.h"
+#include "DesignSystem/tokens/DSColor.h"
 
 namespace quendle {
 

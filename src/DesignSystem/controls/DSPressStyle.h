@@ -3,8 +3,8 @@
 #include <QColor>
 #include <optional>
 
-#include "tokens/DSFont.h"
-#include "tokens/DSThemed.h"
+#include "DesignSystem/tokens/DSFont.h"
+#include "DesignSystem/tokens/DSThemed.h"
 
 namespace quendle {
 

@@ -1,11 +1,11 @@
-#include "controls/DSResultChip.h"
+#include "DesignSystem/controls/DSResultChip.h"
 
 #include <QPainter>
 #include <cmath>
 
-#include "controls/DSPaint.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSFont.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSFont.h"
 
 namespace quendle {
 

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "toolbox/ResultChip.h"
+#include "WembrelCore/toolbox/ResultChip.h"
 
 namespace quendle {
 

@@ -1,16 +1,16 @@
-#include "controls/DSSegmented.h"
+#include "DesignSystem/controls/DSSegmented.h"
 
 #include <QEnterEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <cmath>
 
-#include "controls/DSPaint.h"
-#include "tokens/AnimatedValue.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSEnvironment.h"
-#include "tokens/DSFont.h"
-#include "tokens/DSMotion.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "DesignSystem/tokens/AnimatedValue.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
+#include "DesignSystem/tokens/DSFont.h"
+#include "DesignSystem/tokens/DSMotion.h"
 
 namespace quendle {
 

@@ -1,11 +1,11 @@
-#include "controls/DSSymbol.h"
+#include "DesignSystem/controls/DSSymbol.h"
 
 #include <QPainter>
 #include <cmath>
 
-#include "controls/DSSymbols.h"
-#include "tokens/AnimatedValue.h"
-#include "tokens/DSFont.h"
+#include "DesignSystem/controls/DSSymbols.h"
+#include "DesignSystem/tokens/AnimatedValue.h"
+#include "DesignSystem/tokens/DSFont.h"
 
 namespace quendle {
 

@@ -1,11 +1,11 @@
-#include "controls/DSSymbols.h"
+#include "DesignSystem/controls/DSSymbols.h"
 
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <memory>
 
-#include "controls/DSPaint.h"
+#include "DesignSystem/controls/DSPaint.h"
 
 namespace quendle {
 

@@ -1,4 +1,4 @@
-#include "controls/DSTruncatingText.h"
+#include "DesignSystem/controls/DSTruncatingText.h"
 
 #include <QDir>
 #include <QEvent>

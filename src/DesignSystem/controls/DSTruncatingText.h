@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "notch/TextOverflow.h"
+#include "WembrelCore/design/TextOverflow.h"
 
 namespace quendle {
 

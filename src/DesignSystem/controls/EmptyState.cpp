@@ -1,4 +1,4 @@
-#include "controls/EmptyState.h"
+#include "DesignSystem/controls/EmptyState.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -7,15 +7,15 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "controls/DSButton.h"
-#include "controls/DSLabel.h"
-#include "controls/DSPaint.h"
-#include "controls/DSSymbol.h"
-#include "controls/DSSymbols.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSEnvironment.h"
-#include "tokens/DSFont.h"
-#include "tokens/DSMeasure.h"
+#include "DesignSystem/controls/DSButton.h"
+#include "DesignSystem/controls/DSLabel.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "DesignSystem/controls/DSSymbol.h"
+#include "DesignSystem/controls/DSSymbols.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
+#include "DesignSystem/tokens/DSFont.h"
+#include "DesignSystem/tokens/DSMeasure.h"
 
 namespace quendle {
 

@@ -1,14 +1,14 @@
-#include "controls/GroupCard.h"
+#include "DesignSystem/controls/GroupCard.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "controls/DSPaint.h"
-#include "surfaces/DSThemedSurface.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSEnvironment.h"
-#include "tokens/DSMeasure.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "DesignSystem/surfaces/DSThemedSurface.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
+#include "DesignSystem/tokens/DSMeasure.h"
 
 namespace quendle {
 

@@ -1,15 +1,15 @@
-#include "controls/Heatmap.h"
+#include "DesignSystem/controls/Heatmap.h"
 
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
-#include "controls/DSPaint.h"
-#include "controls/HoverCardCenter.h"
-#include "tokens/AnimationClock.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSFont.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "DesignSystem/controls/HoverCardCenter.h"
+#include "DesignSystem/tokens/AnimationClock.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSFont.h"
 
 namespace quendle {
 

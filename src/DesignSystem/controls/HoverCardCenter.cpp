@@ -1,9 +1,9 @@
-#include "controls/HoverCardCenter.h"
+#include "DesignSystem/controls/HoverCardCenter.h"
 
 #include <QWidget>
 #include <cmath>
 
-#include "surfaces/LinkedHoverCenter.h"
+#include "DesignSystem/surfaces/LinkedHoverCenter.h"
 
 namespace quendle {
 

@@ -9,8 +9,8 @@
 #include <functional>
 #include <optional>
 
-#include "hovercards/HoverCardContent.h"
-#include "hovercards/HoverIntent.h"
+#include "DesignSystem/hovercards/HoverCardContent.h"
+#include "WembrelCore/hovercards/HoverIntent.h"
 
 class QWidget;
 

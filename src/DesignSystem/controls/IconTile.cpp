@@ -1,14 +1,14 @@
-#include "controls/IconTile.h"
+#include "DesignSystem/controls/IconTile.h"
 
 #include <QPainter>
 
-#include "controls/BrandMark.h"
-#include "controls/DSPaint.h"
-#include "controls/DSSymbols.h"
-#include "controls/Overhang.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSFont.h"
-#include "tokens/DSMeasure.h"
+#include "DesignSystem/controls/BrandMark.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "DesignSystem/controls/DSSymbols.h"
+#include "DesignSystem/controls/Overhang.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSFont.h"
+#include "DesignSystem/tokens/DSMeasure.h"
 
 namespace quendle {
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "notch/Brand.h"
+#include "WembrelCore/design/Brand.h"
 
 namespace quendle {
 

@@ -1,4 +1,4 @@
-#include "controls/Overhang.h"
+#include "DesignSystem/controls/Overhang.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,10 +1,10 @@
-#include "controls/ProgressRing.h"
+#include "DesignSystem/controls/ProgressRing.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "tokens/DSColor.h"
+#include "DesignSystem/tokens/DSColor.h"
 
 namespace quendle {
 

@@ -1,13 +1,13 @@
-#include "controls/SectionHeader.h"
+#include "DesignSystem/controls/SectionHeader.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QPainter>
 
-#include "controls/DSLabel.h"
-#include "controls/DSPaint.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSFont.h"
+#include "DesignSystem/controls/DSLabel.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSFont.h"
 
 namespace quendle {
 

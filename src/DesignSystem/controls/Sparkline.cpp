@@ -1,13 +1,13 @@
-#include "controls/Sparkline.h"
+#include "DesignSystem/controls/Sparkline.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
-#include "controls/HoverCardCenter.h"
-#include "tokens/AnimationClock.h"
-#include "tokens/DSColor.h"
+#include "DesignSystem/controls/HoverCardCenter.h"
+#include "DesignSystem/tokens/AnimationClock.h"
+#include "DesignSystem/tokens/DSColor.h"
 
 namespace quendle {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "surfaces/FrameThrottle.h"
+#include "DesignSystem/surfaces/FrameThrottle.h"
 
 namespace quendle {
 

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QWidget>
 
-#include "toolbox/ToolID.h"
+#include "WembrelCore/toolbox/ToolID.h"
 
 namespace quendle {
 

@@ -1,11 +1,11 @@
-#include "forms/ChromeButton.h"
+#include "DesignSystem/forms/ChromeButton.h"
 
 #include <QPainter>
 #include <cmath>
 
-#include "controls/DSPaint.h"
-#include "tokens/DSChrome.h"
-#include "tokens/DSColor.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "DesignSystem/tokens/DSChrome.h"
+#include "DesignSystem/tokens/DSColor.h"
 
 namespace quendle {
 

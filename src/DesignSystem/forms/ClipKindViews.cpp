@@ -1,14 +1,14 @@
-#include "forms/ClipKindViews.h"
+#include "DesignSystem/forms/ClipKindViews.h"
 
 #include <QPainter>
 #include <cmath>
 
-#include "controls/DSPaint.h"
-#include "controls/DSSymbols.h"
-#include "forms/DSAccessibility.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSEnvironment.h"
-#include "tokens/DSMeasure.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "DesignSystem/controls/DSSymbols.h"
+#include "DesignSystem/forms/DSAccessibility.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
+#include "DesignSystem/tokens/DSMeasure.h"
 
 namespace quendle {
 

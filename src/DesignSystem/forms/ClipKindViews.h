@@ -4,9 +4,9 @@
 #include <functional>
 #include <optional>
 
-#include "clipboard/ClipDisplayKind.h"
-#include "controls/DSPressButton.h"
-#include "tokens/DSFont.h"
+#include "WembrelCore/clipboard/ClipDisplayKind.h"
+#include "DesignSystem/controls/DSPressButton.h"
+#include "DesignSystem/tokens/DSFont.h"
 
 namespace quendle {
 

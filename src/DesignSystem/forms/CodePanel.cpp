@@ -1,16 +1,16 @@
-#include "forms/CodePanel.h"
+#include "DesignSystem/forms/CodePanel.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "controls/DSLabel.h"
-#include "controls/DSPaint.h"
-#include "controls/DSResultChip.h"
-#include "controls/DSSymbol.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSEnvironment.h"
-#include "tokens/DSFont.h"
+#include "DesignSystem/controls/DSLabel.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "DesignSystem/controls/DSResultChip.h"
+#include "DesignSystem/controls/DSSymbol.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
+#include "DesignSystem/tokens/DSFont.h"
 
 namespace quendle {
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "toolbox/ResultChip.h"
+#include "WembrelCore/toolbox/ResultChip.h"
 
 namespace quendle {
 

@@ -1,4 +1,4 @@
-#include "forms/DSAdjustable.h"
+#include "DesignSystem/forms/DSAdjustable.h"
 
 #include <QAccessible>
 #include <QAbstractButton>

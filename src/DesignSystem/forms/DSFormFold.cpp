@@ -1,9 +1,9 @@
-#include "forms/DSFormFold.h"
+#include "DesignSystem/forms/DSFormFold.h"
 
 #include <QVariant>
 #include <QWidget>
 
-#include "tokens/DSEnvironment.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
 
 namespace quendle {
 

@@ -1,14 +1,14 @@
-#include "forms/DSFormLinkRow.h"
+#include "DesignSystem/forms/DSFormLinkRow.h"
 
 #include <QPainter>
 #include <cmath>
 
-#include "controls/DSSymbols.h"
-#include "forms/DSFormFold.h"
-#include "forms/DSFormRow.h"
-#include "tokens/DSChrome.h"
-#include "tokens/DSEnvironment.h"
-#include "tokens/DSFont.h"
+#include "DesignSystem/controls/DSSymbols.h"
+#include "DesignSystem/forms/DSFormFold.h"
+#include "DesignSystem/forms/DSFormRow.h"
+#include "DesignSystem/tokens/DSChrome.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
+#include "DesignSystem/tokens/DSFont.h"
 
 namespace quendle {
 

@@ -1,15 +1,15 @@
-#include "forms/DSFormRow.h"
+#include "DesignSystem/forms/DSFormRow.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "controls/DSLabel.h"
-#include "forms/DSFormFold.h"
-#include "forms/DSOneLineHelp.h"
-#include "forms/FormText.h"
-#include "tokens/DSChrome.h"
-#include "tokens/DSEnvironment.h"
+#include "DesignSystem/controls/DSLabel.h"
+#include "DesignSystem/forms/DSFormFold.h"
+#include "DesignSystem/forms/DSOneLineHelp.h"
+#include "DesignSystem/forms/FormText.h"
+#include "DesignSystem/tokens/DSChrome.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
 
 namespace quendle {
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "forms/FormRowStyle.h"
+#include "DesignSystem/forms/FormRowStyle.h"
 
 class QVBoxLayout;
 

@@ -1,13 +1,13 @@
-#include "forms/DSFormSection.h"
+#include "DesignSystem/forms/DSFormSection.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "controls/DSLabel.h"
-#include "controls/DSPaint.h"
-#include "forms/FormText.h"
-#include "tokens/DSChrome.h"
-#include "tokens/DSEnvironment.h"
+#include "DesignSystem/controls/DSLabel.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "DesignSystem/forms/FormText.h"
+#include "DesignSystem/tokens/DSChrome.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
 
 namespace quendle {
 

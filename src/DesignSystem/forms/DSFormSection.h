@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "forms/DSFormFold.h"
+#include "DesignSystem/forms/DSFormFold.h"
 
 class QVBoxLayout;
 

@@ -1,13 +1,13 @@
-#include "forms/DSIconTile.h"
+#include "DesignSystem/forms/DSIconTile.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <cmath>
 
-#include "controls/DSPaint.h"
-#include "controls/DSSymbols.h"
-#include "tokens/DSChrome.h"
-#include "tokens/DSColor.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "DesignSystem/controls/DSSymbols.h"
+#include "DesignSystem/tokens/DSChrome.h"
+#include "DesignSystem/tokens/DSColor.h"
 
 namespace quendle {
 

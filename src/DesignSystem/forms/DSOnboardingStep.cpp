@@ -1,4 +1,4 @@
-#include "forms/DSOnboardingStep.h"
+#include "DesignSystem/forms/DSOnboardingStep.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -6,10 +6,10 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "controls/DSPaint.h"
-#include "forms/ChromeButton.h"
-#include "forms/FormText.h"
-#include "tokens/DSChrome.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "DesignSystem/forms/ChromeButton.h"
+#include "DesignSystem/forms/FormText.h"
+#include "DesignSystem/tokens/DSChrome.h"
 
 namespace quendle {
 

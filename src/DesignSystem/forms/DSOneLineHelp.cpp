@@ -1,4 +1,4 @@
-#include "forms/DSOneLineHelp.h"
+#include "DesignSystem/forms/DSOneLineHelp.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -6,10 +6,10 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "controls/DSSymbols.h"
-#include "forms/FormText.h"
-#include "tokens/DSChrome.h"
-#include "tokens/DSFont.h"
+#include "DesignSystem/controls/DSSymbols.h"
+#include "DesignSystem/forms/FormText.h"
+#include "DesignSystem/tokens/DSChrome.h"
+#include "DesignSystem/tokens/DSFont.h"
 
 namespace quendle {
 

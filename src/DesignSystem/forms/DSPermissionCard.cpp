@@ -1,16 +1,16 @@
-#include "forms/DSPermissionCard.h"
+#include "DesignSystem/forms/DSPermissionCard.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "controls/DSPaint.h"
-#include "forms/ChromeButton.h"
-#include "forms/DSIconTile.h"
-#include "forms/DSSpinner.h"
-#include "forms/DSStatusLabel.h"
-#include "forms/FormText.h"
-#include "tokens/DSChrome.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "DesignSystem/forms/ChromeButton.h"
+#include "DesignSystem/forms/DSIconTile.h"
+#include "DesignSystem/forms/DSSpinner.h"
+#include "DesignSystem/forms/DSStatusLabel.h"
+#include "DesignSystem/forms/FormText.h"
+#include "DesignSystem/tokens/DSChrome.h"
 
 namespace quendle {
 

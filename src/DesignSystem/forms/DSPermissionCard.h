@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "forms/PermissionCardStyle.h"
+#include "DesignSystem/forms/PermissionCardStyle.h"
 
 class QVBoxLayout;
 

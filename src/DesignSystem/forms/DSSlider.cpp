@@ -1,14 +1,14 @@
-#include "forms/DSSlider.h"
+#include "DesignSystem/forms/DSSlider.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 #include <limits>
 
-#include "controls/DSPaint.h"
-#include "tokens/AnimatedValue.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSEnvironment.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "DesignSystem/tokens/AnimatedValue.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
 
 namespace quendle {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "forms/DSAdjustable.h"
+#include "DesignSystem/forms/DSAdjustable.h"
 
 namespace quendle {
 

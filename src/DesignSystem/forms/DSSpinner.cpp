@@ -1,10 +1,10 @@
-#include "forms/DSSpinner.h"
+#include "DesignSystem/forms/DSSpinner.h"
 
 #include <QPainter>
 #include <cmath>
 
-#include "tokens/AnimationClock.h"
-#include "tokens/DSChrome.h"
+#include "DesignSystem/tokens/AnimationClock.h"
+#include "DesignSystem/tokens/DSChrome.h"
 
 namespace quendle {
 

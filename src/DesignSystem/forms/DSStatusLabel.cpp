@@ -1,10 +1,10 @@
-#include "forms/DSStatusLabel.h"
+#include "DesignSystem/forms/DSStatusLabel.h"
 
 #include <QPainter>
 #include <cmath>
 
-#include "controls/DSSymbols.h"
-#include "tokens/DSFont.h"
+#include "DesignSystem/controls/DSSymbols.h"
+#include "DesignSystem/tokens/DSFont.h"
 
 namespace quendle {
 

@@ -1,17 +1,17 @@
-#include "forms/DSStepper.h"
+#include "DesignSystem/forms/DSStepper.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "controls/DSIconButton.h"
-#include "controls/DSLabel.h"
-#include "tokens/DSColor.h"
-#include "notch/MotionPreset.h"
-#include "tokens/AnimatedValue.h"
-#include "tokens/DSEnvironment.h"
-#include "tokens/DSFont.h"
-#include "tokens/DSMotion.h"
+#include "DesignSystem/controls/DSIconButton.h"
+#include "DesignSystem/controls/DSLabel.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "WembrelCore/motion/MotionPreset.h"
+#include "DesignSystem/tokens/AnimatedValue.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
+#include "DesignSystem/tokens/DSFont.h"
+#include "DesignSystem/tokens/DSMotion.h"
 
 namespace quendle {
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <optional>
 
-#include "controls/DSLabel.h"
-#include "forms/DSAdjustable.h"
+#include "DesignSystem/controls/DSLabel.h"
+#include "DesignSystem/forms/DSAdjustable.h"
 
 namespace quendle {
 

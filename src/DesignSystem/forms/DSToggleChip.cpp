@@ -1,9 +1,9 @@
-#include "forms/DSToggleChip.h"
+#include "DesignSystem/forms/DSToggleChip.h"
 
 #include <QPainter>
 
-#include "forms/DSAdjustable.h"
-#include "tokens/DSColor.h"
+#include "DesignSystem/forms/DSAdjustable.h"
+#include "DesignSystem/tokens/DSColor.h"
 
 namespace quendle {
 

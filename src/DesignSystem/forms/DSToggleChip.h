@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/DSPressButton.h"
+#include "DesignSystem/controls/DSPressButton.h"
 
 namespace quendle {
 

@@ -1,14 +1,14 @@
-#include "forms/DropZone.h"
+#include "DesignSystem/forms/DropZone.h"
 
 #include <QPainter>
 #include <cmath>
 
-#include "controls/DSPaint.h"
-#include "controls/DSSymbols.h"
-#include "tokens/AnimatedValue.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSEnvironment.h"
-#include "tokens/DSFont.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "DesignSystem/controls/DSSymbols.h"
+#include "DesignSystem/tokens/AnimatedValue.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
+#include "DesignSystem/tokens/DSFont.h"
 
 namespace quendle {
 

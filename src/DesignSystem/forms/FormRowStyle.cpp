@@ -1,6 +1,6 @@
-#include "forms/FormRowStyle.h"
+#include "DesignSystem/forms/FormRowStyle.h"
 
-#include "tokens/DSChrome.h"
+#include "DesignSystem/tokens/DSChrome.h"
 
 namespace quendle {
 

@@ -1,11 +1,11 @@
-#include "forms/FormSearchHit.h"
+#include "DesignSystem/forms/FormSearchHit.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "forms/DSFormFold.h"
-#include "tokens/DSChrome.h"
-#include "tokens/DSEnvironment.h"
+#include "DesignSystem/forms/DSFormFold.h"
+#include "DesignSystem/tokens/DSChrome.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
 
 namespace quendle {
 

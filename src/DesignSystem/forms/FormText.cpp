@@ -1,4 +1,4 @@
-#include "forms/FormText.h"
+#include "DesignSystem/forms/FormText.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "forms/PermissionCardStyle.h"
+#include "DesignSystem/forms/PermissionCardStyle.h"
 
 #include <QCoreApplication>
 

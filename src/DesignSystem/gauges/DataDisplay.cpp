@@ -1,4 +1,4 @@
-#include "gauges/DataDisplay.h"
+#include "DesignSystem/gauges/DataDisplay.h"
 
 #include <QAccessibleWidget>
 #include <QHBoxLayout>
@@ -6,15 +6,15 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "controls/DSLabel.h"
-#include "controls/DSPaint.h"
-#include "controls/DSSymbol.h"
-#include "forms/DSAccessibility.h"
-#include "tokens/AnimatedValue.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSEnvironment.h"
-#include "tokens/DSFont.h"
-#include "tokens/DSMotion.h"
+#include "DesignSystem/controls/DSLabel.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "DesignSystem/controls/DSSymbol.h"
+#include "DesignSystem/forms/DSAccessibility.h"
+#include "DesignSystem/tokens/AnimatedValue.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
+#include "DesignSystem/tokens/DSFont.h"
+#include "DesignSystem/tokens/DSMotion.h"
 
 namespace quendle {
 

@@ -1,14 +1,14 @@
-#include "gauges/EventToast.h"
+#include "DesignSystem/gauges/EventToast.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
 #include <cmath>
 
-#include "controls/BrandMark.h"
-#include "controls/DSLabel.h"
-#include "controls/DSSymbol.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSFont.h"
+#include "DesignSystem/controls/BrandMark.h"
+#include "DesignSystem/controls/DSLabel.h"
+#include "DesignSystem/controls/DSSymbol.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSFont.h"
 
 namespace quendle {
 

@@ -1,4 +1,4 @@
-#include "gauges/FlowLayout.h"
+#include "DesignSystem/gauges/FlowLayout.h"
 
 #include <QWidget>
 #include <cmath>

@@ -1,13 +1,13 @@
-#include "gauges/HUDBarView.h"
+#include "DesignSystem/gauges/HUDBarView.h"
 
 #include <QPainter>
 #include <cmath>
 
-#include "controls/DSPaint.h"
-#include "controls/Overhang.h"
-#include "gauges/KeyedAnimations.h"
-#include "surfaces/NotchSurfaceBackground.h"
-#include "tokens/DSColor.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "DesignSystem/controls/Overhang.h"
+#include "DesignSystem/gauges/KeyedAnimations.h"
+#include "DesignSystem/surfaces/NotchSurfaceBackground.h"
+#include "DesignSystem/tokens/DSColor.h"
 
 namespace quendle {
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "audio/HUDBar.h"
+#include "WembrelCore/audio/HUDBar.h"
 
 namespace quendle {
 

@@ -1,9 +1,9 @@
-#include "gauges/KeyedAnimations.h"
+#include "DesignSystem/gauges/KeyedAnimations.h"
 
 #include <cmath>
 #include <limits>
 
-#include "tokens/AnimationClock.h"
+#include "DesignSystem/tokens/AnimationClock.h"
 
 namespace quendle {
 

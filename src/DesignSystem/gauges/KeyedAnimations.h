@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "tokens/Spring.h"
+#include "DesignSystem/tokens/Spring.h"
 
 namespace quendle {
 

@@ -1,11 +1,11 @@
-#include "gauges/LevelBars.h"
+#include "DesignSystem/gauges/LevelBars.h"
 
 #include <QPainter>
 #include <QSet>
 #include <cmath>
 
-#include "controls/DSPaint.h"
-#include "gauges/KeyedAnimations.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "DesignSystem/gauges/KeyedAnimations.h"
 
 namespace quendle {
 

@@ -1,4 +1,4 @@
-#include "hovercards/HoverCardContent.h"
+#include "DesignSystem/hovercards/HoverCardContent.h"
 
 #include <QStringList>
 #include <QTextBoundaryFinder>

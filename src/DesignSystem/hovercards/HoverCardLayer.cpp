@@ -1,16 +1,16 @@
-#include "hovercards/HoverCardLayer.h"
+#include "DesignSystem/hovercards/HoverCardLayer.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <cmath>
 
-#include "controls/HoverCardCenter.h"
-#include "forms/DSAccessibility.h"
-#include "hovercards/HoverCardPlacement.h"
-#include "hovercards/HoverCardView.h"
-#include "tokens/AnimatedValue.h"
-#include "tokens/DSEnvironment.h"
-#include "tokens/DSMotion.h"
+#include "DesignSystem/controls/HoverCardCenter.h"
+#include "DesignSystem/forms/DSAccessibility.h"
+#include "WembrelCore/hovercards/HoverCardPlacement.h"
+#include "DesignSystem/hovercards/HoverCardView.h"
+#include "DesignSystem/tokens/AnimatedValue.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
+#include "DesignSystem/tokens/DSMotion.h"
 
 namespace quendle {
 

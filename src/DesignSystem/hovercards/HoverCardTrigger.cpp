@@ -1,9 +1,9 @@
-#include "hovercards/HoverCardTrigger.h"
+#include "DesignSystem/hovercards/HoverCardTrigger.h"
 
 #include <QEvent>
 #include <QWidget>
 
-#include "controls/HoverCardCenter.h"
+#include "DesignSystem/controls/HoverCardCenter.h"
 
 namespace quendle {
 

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <functional>
 
-#include "hovercards/HoverCardContent.h"
+#include "DesignSystem/hovercards/HoverCardContent.h"
 
 class QWidget;
 

@@ -1,16 +1,16 @@
-#include "hovercards/HoverCardView.h"
+#include "DesignSystem/hovercards/HoverCardView.h"
 
 #include <QPainter>
 #include <QTextLayout>
 #include <cmath>
 
-#include "controls/DSPaint.h"
-#include "hovercards/HoverCardContent.h"
-#include "surfaces/DSThemedSurface.h"
-#include "surfaces/NotchSurfaceBackground.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSEnvironment.h"
-#include "tokens/DSFont.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "DesignSystem/hovercards/HoverCardContent.h"
+#include "DesignSystem/surfaces/DSThemedSurface.h"
+#include "DesignSystem/surfaces/NotchSurfaceBackground.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
+#include "DesignSystem/tokens/DSFont.h"
 
 namespace quendle {
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "gauges/DataDisplay.h"
+#include "DesignSystem/gauges/DataDisplay.h"
 
 namespace quendle {
 

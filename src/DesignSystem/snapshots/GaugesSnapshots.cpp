@@ -1,23 +1,23 @@
-#include "snapshots/GaugesSnapshots.h"
+#include "DesignSystem/snapshots/GaugesSnapshots.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "gauges/DataDisplay.h"
-#include "gauges/EventToast.h"
-#include "gauges/FlowLayout.h"
-#include "gauges/HUDBarView.h"
-#include "gauges/LevelBars.h"
-#include "gauges/MetaChip.h"
-#include "controls/HoverCardCenter.h"
-#include "hovercards/HoverCardLayer.h"
-#include "hovercards/HoverCardTrigger.h"
-#include "hovercards/HoverCardContent.h"
-#include "hovercards/HoverCardView.h"
-#include "snapshots/PointerSimulation.h"
-#include "snapshots/SnapshotCatalogue.h"
-#include "snapshots/SnapshotKit.h"
-#include "tokens/DSColor.h"
+#include "DesignSystem/gauges/DataDisplay.h"
+#include "DesignSystem/gauges/EventToast.h"
+#include "DesignSystem/gauges/FlowLayout.h"
+#include "DesignSystem/gauges/HUDBarView.h"
+#include "DesignSystem/gauges/LevelBars.h"
+#include "DesignSystem/gauges/MetaChip.h"
+#include "DesignSystem/controls/HoverCardCenter.h"
+#include "DesignSystem/hovercards/HoverCardLayer.h"
+#include "DesignSystem/hovercards/HoverCardTrigger.h"
+#include "DesignSystem/hovercards/HoverCardContent.h"
+#include "DesignSystem/hovercards/HoverCardView.h"
+#include "DesignSystem/snapshots/PointerSimulation.h"
+#include "DesignSystem/snapshots/SnapshotCatalogue.h"
+#include "DesignSystem/snapshots/SnapshotKit.h"
+#include "DesignSystem/tokens/DSColor.h"
 
 namespace quendle {
 

@@ -1,4 +1,4 @@
-#include "snapshots/PointerSimulation.h"
+#include "DesignSystem/snapshots/PointerSimulation.h"
 
 #include <QApplication>
 #include <QEnterEvent>

@@ -1,4 +1,4 @@
-#include "snapshots/SnapshotCatalogue.h"
+#include "DesignSystem/snapshots/SnapshotCatalogue.h"
 
 #include <QApplication>
 #include <QDir>
@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "tokens/AnimationClock.h"
+#include "DesignSystem/tokens/AnimationClock.h"
 
 namespace quendle {
 

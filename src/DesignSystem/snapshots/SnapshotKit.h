@@ -7,9 +7,9 @@
 #include <QWidget>
 #include <functional>
 
-#include "controls/DSLabel.h"
-#include "snapshots/SnapshotCatalogue.h"
-#include "tokens/DSColor.h"
+#include "DesignSystem/controls/DSLabel.h"
+#include "DesignSystem/snapshots/SnapshotCatalogue.h"
+#include "DesignSystem/tokens/DSColor.h"
 
 // Small builders the snapshot registrations share: one entry, one box of views,
 // one label.

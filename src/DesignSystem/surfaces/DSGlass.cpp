@@ -1,13 +1,13 @@
-#include "surfaces/DSGlass.h"
+#include "DesignSystem/surfaces/DSGlass.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
 #include <QVBoxLayout>
 
-#include "tokens/DSColor.h"
-#include "notch/NotchTheme.h"
-#include "tokens/DSEnvironment.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "WembrelCore/notch/NotchTheme.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
 
 namespace quendle {
 

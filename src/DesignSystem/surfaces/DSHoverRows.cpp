@@ -1,4 +1,4 @@
-#include "surfaces/DSHoverRows.h"
+#include "DesignSystem/surfaces/DSHoverRows.h"
 
 #include <QCursor>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "surfaces/DSHoverSurface.h"
+#include "DesignSystem/surfaces/DSHoverSurface.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
@@ -7,14 +7,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "controls/DSPaint.h"
-#include "notch/MotionPreset.h"
-#include "surfaces/DSThemedSurface.h"
-#include "tokens/AnimatedValue.h"
-#include "tokens/AnimationClock.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSEnvironment.h"
-#include "tokens/DSMotion.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "WembrelCore/motion/MotionPreset.h"
+#include "DesignSystem/surfaces/DSThemedSurface.h"
+#include "DesignSystem/tokens/AnimatedValue.h"
+#include "DesignSystem/tokens/AnimationClock.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
+#include "DesignSystem/tokens/DSMotion.h"
 
 namespace quendle {
 

@@ -4,9 +4,9 @@
 #include <QWidget>
 #include <optional>
 
-#include "home/WidgetSize.h"
-#include "surfaces/FrameThrottle.h"
-#include "tokens/DSThemed.h"
+#include "WembrelCore/home/WidgetSize.h"
+#include "DesignSystem/surfaces/FrameThrottle.h"
+#include "DesignSystem/tokens/DSThemed.h"
 
 class QGraphicsOpacityEffect;
 

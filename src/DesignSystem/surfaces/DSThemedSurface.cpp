@@ -1,10 +1,10 @@
-#include "surfaces/DSThemedSurface.h"
+#include "DesignSystem/surfaces/DSThemedSurface.h"
 
 #include <QPainter>
 #include <QWidget>
 
-#include "surfaces/DSGlass.h"
-#include "tokens/DSEnvironment.h"
+#include "DesignSystem/surfaces/DSGlass.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
 
 namespace quendle {
 

@@ -2,8 +2,8 @@
 
 #include <QPainterPath>
 
-#include "notch/NotchTheme.h"
-#include "tokens/DSThemed.h"
+#include "WembrelCore/notch/NotchTheme.h"
+#include "DesignSystem/tokens/DSThemed.h"
 
 class QPainter;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "surfaces/LinkedHoverCenter.h"
+#include "DesignSystem/surfaces/LinkedHoverCenter.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -8,14 +8,14 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "controls/DSPaint.h"
-#include "controls/Overhang.h"
-#include "notch/MotionPreset.h"
-#include "tokens/AnimatedValue.h"
-#include "tokens/DSChrome.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSEnvironment.h"
-#include "tokens/DSMotion.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "DesignSystem/controls/Overhang.h"
+#include "WembrelCore/motion/MotionPreset.h"
+#include "DesignSystem/tokens/AnimatedValue.h"
+#include "DesignSystem/tokens/DSChrome.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
+#include "DesignSystem/tokens/DSMotion.h"
 
 namespace quendle {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "notch/HoverCoordinator.h"
+#include "WembrelCore/notch/HoverCoordinator.h"
 
 class QGraphicsOpacityEffect;
 

@@ -1,4 +1,4 @@
-#include "surfaces/NotchShape.h"
+#include "DesignSystem/surfaces/NotchShape.h"
 
 #include <algorithm>
 

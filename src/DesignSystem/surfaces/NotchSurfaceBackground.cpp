@@ -1,17 +1,17 @@
-#include "surfaces/NotchSurfaceBackground.h"
+#include "DesignSystem/surfaces/NotchSurfaceBackground.h"
 
 #include <QHash>
 #include <QPainter>
 #include <cmath>
 
-#include "notch/GlassFade.h"
-#include "controls/DSPaint.h"
-#include "surfaces/DSGlass.h"
-#include "surfaces/NotchShape.h"
-#include "surfaces/RimRing.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSEnvironment.h"
-#include "tokens/DSPanel.h"
+#include "WembrelCore/design/GlassFade.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "DesignSystem/surfaces/DSGlass.h"
+#include "DesignSystem/surfaces/NotchShape.h"
+#include "DesignSystem/surfaces/RimRing.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
+#include "DesignSystem/tokens/DSPanel.h"
 
 namespace quendle {
 

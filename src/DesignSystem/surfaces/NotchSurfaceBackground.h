@@ -4,7 +4,7 @@
 #include <QSizeF>
 #include <QWidget>
 
-#include "home/WidgetSize.h"
+#include "WembrelCore/home/WidgetSize.h"
 
 namespace quendle {
 

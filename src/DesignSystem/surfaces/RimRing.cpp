@@ -1,4 +1,4 @@
-#include "surfaces/RimRing.h"
+#include "DesignSystem/surfaces/RimRing.h"
 
 #include <QImage>
 #include <QPainter>
@@ -7,10 +7,10 @@
 #include <QWidget>
 #include <cmath>
 
-#include "surfaces/DSGlass.h"
-#include "surfaces/NotchShape.h"
-#include "tokens/DSEnvironment.h"
-#include "tokens/DSPanel.h"
+#include "DesignSystem/surfaces/DSGlass.h"
+#include "DesignSystem/surfaces/NotchShape.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
+#include "DesignSystem/tokens/DSPanel.h"
 
 namespace quendle {
 

@@ -5,7 +5,7 @@
 #include <QRectF>
 #include <optional>
 
-#include "notch/PanelRim.h"
+#include "WembrelCore/panel/PanelRim.h"
 
 class QPainter;
 class QWidget;

@@ -1,8 +1,8 @@
-#include "tokens/AnimatedValue.h"
+#include "DesignSystem/tokens/AnimatedValue.h"
 
 #include <algorithm>
 
-#include "tokens/AnimationClock.h"
+#include "DesignSystem/tokens/AnimationClock.h"
 
 namespace quendle {
 

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <optional>
 
-#include "tokens/Spring.h"
+#include "DesignSystem/tokens/Spring.h"
 
 namespace quendle {
 

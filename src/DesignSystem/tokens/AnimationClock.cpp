@@ -1,4 +1,4 @@
-#include "tokens/AnimationClock.h"
+#include "DesignSystem/tokens/AnimationClock.h"
 
 namespace quendle {
 

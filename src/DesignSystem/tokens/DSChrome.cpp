@@ -1,11 +1,11 @@
-#include "tokens/DSChrome.h"
+#include "DesignSystem/tokens/DSChrome.h"
 
 #include <QGuiApplication>
 #include <QPalette>
 #include <optional>
 
-#include "tokens/DSColor.h"
-#include "tokens/DSFont.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSFont.h"
 
 namespace quendle::DS::Chrome {
 

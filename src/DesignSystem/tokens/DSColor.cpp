@@ -1,4 +1,4 @@
-#include "tokens/DSColor.h"
+#include "DesignSystem/tokens/DSColor.h"
 
 namespace quendle::DS {
 

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "tokens/DSThemed.h"
+#include "DesignSystem/tokens/DSThemed.h"
 
 namespace quendle::DS {
 

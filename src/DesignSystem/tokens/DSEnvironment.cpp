@@ -1,10 +1,10 @@
-#include "tokens/DSEnvironment.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QWidget>
 
-#include "tokens/DSThemed.h"
+#include "DesignSystem/tokens/DSThemed.h"
 
 namespace quendle {
 

@@ -1,4 +1,4 @@
-#include "tokens/DSFont.h"
+#include "DesignSystem/tokens/DSFont.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

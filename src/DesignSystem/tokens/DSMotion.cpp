@@ -1,4 +1,4 @@
-#include "tokens/DSMotion.h"
+#include "DesignSystem/tokens/DSMotion.h"
 
 #include <cmath>
 #include <limits>

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "notch/MotionPreset.h"
-#include "tokens/Spring.h"
+#include "WembrelCore/motion/MotionPreset.h"
+#include "DesignSystem/tokens/Spring.h"
 
 namespace quendle::DS::Motion {
 

@@ -1,4 +1,4 @@
-#include "tokens/DSPanel.h"
+#include "DesignSystem/tokens/DSPanel.h"
 
 namespace quendle::DS::Panel {
 

@@ -5,8 +5,8 @@
 #include <QLinearGradient>
 #include <QRectF>
 
-#include "notch/NotchTheme.h"
-#include "tokens/DSColor.h"
+#include "WembrelCore/notch/NotchTheme.h"
+#include "DesignSystem/tokens/DSColor.h"
 
 namespace quendle::DS::Panel {
 

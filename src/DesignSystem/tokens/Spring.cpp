@@ -1,4 +1,4 @@
-#include "tokens/Spring.h"
+#include "DesignSystem/tokens/Spring.h"
 
 #include <cmath>
 

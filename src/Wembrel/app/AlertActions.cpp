@@ -1,7 +1,7 @@
-#include "app/AlertActions.h"
+#include "Wembrel/app/AlertActions.h"
 
-#include "app/NotchAccess.h"
-#include "calendar/MeetingLinkCheck.h"
+#include "Wembrel/app/NotchAccess.h"
+#include "WembrelCore/calendar/MeetingLinkCheck.h"
 
 #include <QDesktopServices>
 #include <QProcess>

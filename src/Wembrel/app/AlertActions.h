@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/AlertPrimary.h"
+#include "WembrelCore/events/AlertPrimary.h"
 
 #include <QUrl>
 

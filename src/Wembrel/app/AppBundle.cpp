@@ -1,7 +1,7 @@
-#include "app/AppBundle.h"
+#include "Wembrel/app/AppBundle.h"
 
-#include "foundation/BuildInfo.h"
-#include "integrations/KnownPaths.h"
+#include "WembrelCore/foundation/BuildInfo.h"
+#include "WembrelCore/integrations/KnownPaths.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,15 +1,15 @@
-#include "app/AppDelegate.h"
-#include "platform/linux/XdgAutostartLoginItem.h"
+#include "Wembrel/app/AppDelegate.h"
+#include "Wembrel/platform/linux/XdgAutostartLoginItem.h"
 
-#include "app/AppBundle.h"
-#include "app/AppEnvironment.h"
-#include "events/EventKeys.h"
-#include "permissions/PermissionKeys.h"
-#include "onboarding/OnboardingKeys.h"
-#include "process/ProcessRegistry.h"
-#include "settings/GeneralKeys.h"
-#include "settings/ModuleCatalog.h"
-#include "settings/SettingsStore.h"
+#include "Wembrel/app/AppBundle.h"
+#include "Wembrel/app/AppEnvironment.h"
+#include "WembrelCore/events/EventKeys.h"
+#include "WembrelCore/permissions/PermissionKeys.h"
+#include "WembrelCore/onboarding/OnboardingKeys.h"
+#include "WembrelCore/process/ProcessRegistry.h"
+#include "WembrelCore/settings/GeneralKeys.h"
+#include "WembrelCore/settings/ModuleCatalog.h"
+#include "WembrelCore/settings/SettingsStore.h"
 
 #include <QLoggingCategory>
 #include <QPointer>

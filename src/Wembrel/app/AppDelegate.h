@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Termination.h"
-#include "app/UrlScheme.h"
-#include "settings/SettingsPage.h"
+#include "Wembrel/app/Termination.h"
+#include "Wembrel/app/UrlScheme.h"
+#include "WembrelCore/settings/SettingsPage.h"
 
 #include <QObject>
 #include <QStringList>

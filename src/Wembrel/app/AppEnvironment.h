@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/ModuleContext.h"
-#include "app/ModuleRegistry.h"
-#include "settings/SettingsPage.h"
+#include "Wembrel/app/ModuleContext.h"
+#include "Wembrel/app/ModuleRegistry.h"
+#include "WembrelCore/settings/SettingsPage.h"
 
 #include <QString>
 #include <QStringList>

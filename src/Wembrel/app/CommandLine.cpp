@@ -1,4 +1,4 @@
-#include "app/CommandLine.h"
+#include "Wembrel/app/CommandLine.h"
 
 namespace quendle {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ears/EarContent.h"
-#include "events/AlertPrimary.h"
-#include "events/EventDecision.h"
-#include "events/EventSettings.h"
-#include "notch/Brand.h"
-#include "toolbox/ResultChip.h"
+#include "WembrelCore/ears/EarContent.h"
+#include "WembrelCore/events/AlertPrimary.h"
+#include "WembrelCore/events/EventDecision.h"
+#include "WembrelCore/events/EventSettings.h"
+#include "WembrelCore/design/Brand.h"
+#include "WembrelCore/toolbox/ResultChip.h"
 
 #include <QDateTime>
 #include <QList>

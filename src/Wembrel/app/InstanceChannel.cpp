@@ -1,4 +1,4 @@
-#include "app/InstanceChannel.h"
+#include "Wembrel/app/InstanceChannel.h"
 
 #include <QDir>
 #include <QFileInfo>

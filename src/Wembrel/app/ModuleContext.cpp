@@ -1,11 +1,11 @@
-#include "app/ModuleContext.h"
+#include "Wembrel/app/ModuleContext.h"
 
-#include "app/EventDelivery.h"
-#include "ears/Activity.h"
-#include "notch/NotchClock.h"
-#include "notch/NotchKeys.h"
-#include "settings/ModuleCatalog.h"
-#include "settings/SettingsStore.h"
+#include "Wembrel/app/EventDelivery.h"
+#include "WembrelCore/ears/Activity.h"
+#include "WembrelCore/notch/NotchClock.h"
+#include "WembrelCore/notch/NotchKeys.h"
+#include "WembrelCore/settings/ModuleCatalog.h"
+#include "WembrelCore/settings/SettingsStore.h"
 
 namespace quendle {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/NotchAccess.h"
+#include "Wembrel/app/NotchAccess.h"
 
 #include <QPointer>
 

@@ -1,10 +1,10 @@
-#include "app/ModuleRegistry.h"
+#include "Wembrel/app/ModuleRegistry.h"
 
-#include "app/ModuleContext.h"
-#include "health/FeatureHealth.h"
-#include "notch/NotchClock.h"
-#include "notch/SurfaceSection.h"
-#include "settings/SettingsStore.h"
+#include "Wembrel/app/ModuleContext.h"
+#include "WembrelCore/health/FeatureHealth.h"
+#include "WembrelCore/notch/NotchClock.h"
+#include "WembrelCore/panel/SurfaceSection.h"
+#include "WembrelCore/settings/SettingsStore.h"
 
 namespace quendle {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/NotchModule.h"
+#include "Wembrel/app/NotchModule.h"
 
 #include <QList>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ears/Activity.h"
+#include "WembrelCore/ears/Activity.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "app/NotchModelAccess.h"
+#include "Wembrel/app/NotchModelAccess.h"
 
-#include "notch/NotchModel.h"
+#include "Wembrel/notch/NotchModel.h"
 
 namespace quendle {
 

@@ -1,4 +1,4 @@
-#include "app/NotchModule.h"
+#include "Wembrel/app/NotchModule.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "onboarding/PaletteAction.h"
-#include "settings/ModuleCatalog.h"
+#include "WembrelCore/onboarding/PaletteAction.h"
+#include "WembrelCore/settings/ModuleCatalog.h"
 
 #include <QList>
 #include <QString>

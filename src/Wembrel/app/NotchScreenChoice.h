@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/DisplayChoice.h"
+#include "WembrelCore/settings/DisplayChoice.h"
 
 #include <QList>
 

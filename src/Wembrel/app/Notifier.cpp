@@ -1,4 +1,4 @@
-#include "app/Notifier.h"
+#include "Wembrel/app/Notifier.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

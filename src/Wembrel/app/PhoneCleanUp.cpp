@@ -1,7 +1,7 @@
-#include "app/PhoneCleanUp.h"
+#include "Wembrel/app/PhoneCleanUp.h"
 
-#include "phone/PhoneKeys.h"
-#include "settings/SettingsStore.h"
+#include "WembrelCore/phone/PhoneKeys.h"
+#include "WembrelCore/settings/SettingsStore.h"
 
 #include <QTimer>
 

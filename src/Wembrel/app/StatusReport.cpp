@@ -1,9 +1,9 @@
-#include "app/StatusReport.h"
+#include "Wembrel/app/StatusReport.h"
 
-#include "app/AppBundle.h"
-#include "integrations/KnownPaths.h"
-#include "keepawake/KeepAwakeLog.h"
-#include "runtime/DevServerScanner.h"
+#include "Wembrel/app/AppBundle.h"
+#include "WembrelCore/integrations/KnownPaths.h"
+#include "WembrelCore/keepawake/KeepAwakeLog.h"
+#include "WembrelCore/runtime/DevServerScanner.h"
 
 #include <QDir>
 #include <QFile>

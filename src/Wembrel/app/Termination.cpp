@@ -1,10 +1,10 @@
-#include "app/Termination.h"
+#include "Wembrel/app/Termination.h"
 
-#include "app/ModuleRegistry.h"
-#include "notch/NotchClock.h"
-#include "process/ProcessRegistry.h"
-#include "settings/GeneralKeys.h"
-#include "settings/SettingsStore.h"
+#include "Wembrel/app/ModuleRegistry.h"
+#include "WembrelCore/notch/NotchClock.h"
+#include "WembrelCore/process/ProcessRegistry.h"
+#include "WembrelCore/settings/GeneralKeys.h"
+#include "WembrelCore/settings/SettingsStore.h"
 
 #include <QLoggingCategory>
 

@@ -1,9 +1,9 @@
-#include "app/UrlScheme.h"
+#include "Wembrel/app/UrlScheme.h"
 
-#include "events/EventKeys.h"
-#include "integrations/IntegrationKeys.h"
-#include "settings/ModuleCatalog.h"
-#include "settings/SettingsStore.h"
+#include "WembrelCore/events/EventKeys.h"
+#include "WembrelCore/integrations/IntegrationKeys.h"
+#include "WembrelCore/settings/ModuleCatalog.h"
+#include "WembrelCore/settings/SettingsStore.h"
 
 #include <QUrlQuery>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "notch/ModulePlacement.h"
-#include "settings/SettingsPage.h"
+#include "WembrelCore/panel/ModulePlacement.h"
+#include "WembrelCore/settings/SettingsPage.h"
 
 #include <QList>
 #include <QString>

@@ -20,26 +20,24 @@ target_sources(Wembrel PRIVATE
   app/Termination.cpp
   app/UrlScheme.h
   app/UrlScheme.cpp
-)
-target_sources(Wembrel PRIVATE
   app/AlertActions.h
   app/AlertActions.cpp
   app/AppDelegate.h
   app/AppDelegate.cpp
   app/Notifier.h
   app/Notifier.cpp
-)
-target_sources(Wembrel PRIVATE
   app/NotchScreenChoice.h
   app/NotchScreenChoice.cpp
-)
-target_sources(Wembrel PRIVATE
   app/EventDelivery.h
   app/EventDelivery.cpp
   app/NotchModelAccess.h
   app/NotchModelAccess.cpp
-)
-target_sources(Wembrel PRIVATE
   app/PhoneCleanUp.h
   app/PhoneCleanUp.cpp
+  app/ClosureMenuItem.h
+  app/ClosureMenuItem.cpp
+  app/MenuBarController.h
+  app/MenuBarController.cpp
+  app/ServiceSnapshots.h
+  app/ServiceSnapshots.cpp
 )

@@ -1,8 +1,8 @@
-#include "modules/ModuleSnapshots.h"
+#include "Wembrel/modules/ModuleSnapshots.h"
 
-#include "modules/PlaceholderModule.h"
-#include "settings/ModuleCatalog.h"
-#include "snapshots/SnapshotCatalogue.h"
+#include "Wembrel/modules/PlaceholderModule.h"
+#include "WembrelCore/settings/ModuleCatalog.h"
+#include "DesignSystem/snapshots/SnapshotCatalogue.h"
 
 namespace quendle {
 

@@ -1,9 +1,9 @@
-#include "modules/PlaceholderModule.h"
+#include "Wembrel/modules/PlaceholderModule.h"
 
-#include "controls/DSLabel.h"
-#include "controls/DSSymbol.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSFont.h"
+#include "DesignSystem/controls/DSLabel.h"
+#include "DesignSystem/controls/DSSymbol.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSFont.h"
 
 #include <QVBoxLayout>
 

@@ -1,11 +1,11 @@
-#include "navigation/HeroMatch.h"
+#include "Wembrel/navigation/HeroMatch.h"
 
-#include "navigation/NavEnvironment.h"
-#include "navigation/NavReport.h"
-#include "navigation/NavTransformEffect.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSEnvironment.h"
-#include "tokens/DSMeasure.h"
+#include "Wembrel/navigation/NavEnvironment.h"
+#include "Wembrel/navigation/NavReport.h"
+#include "Wembrel/navigation/NavTransformEffect.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
+#include "DesignSystem/tokens/DSMeasure.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "navigation/NavHeroes.h"
+#include "Wembrel/navigation/NavHeroes.h"
 
 #include <QObject>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "navigation/NavEnvironment.h"
+#include "Wembrel/navigation/NavEnvironment.h"
 
-#include "tokens/DSEnvironment.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
 
 #include <QVariant>
 

@@ -1,7 +1,7 @@
-#include "navigation/NavHeroes.h"
+#include "Wembrel/navigation/NavHeroes.h"
 
-#include "notch/HeroID.h"
-#include "notch/NavMotion.h"
+#include "WembrelCore/navigation/HeroID.h"
+#include "WembrelCore/navigation/NavMotion.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "navigation/NavRegistry.h"
+#include "Wembrel/navigation/NavRegistry.h"
 
 #include <QPointF>
 #include <QRectF>

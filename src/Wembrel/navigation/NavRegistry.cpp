@@ -1,6 +1,6 @@
-#include "navigation/NavRegistry.h"
+#include "Wembrel/navigation/NavRegistry.h"
 
-#include "tokens/DSMeasure.h"
+#include "DesignSystem/tokens/DSMeasure.h"
 
 #include <cmath>
 

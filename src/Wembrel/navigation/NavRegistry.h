@@ -1,7 +1,7 @@
 #pragma once
 
-#include "navigation/NavSource.h"
-#include "notch/NavSpec.h"
+#include "Wembrel/navigation/NavSource.h"
+#include "WembrelCore/navigation/NavSpec.h"
 
 #include <QHash>
 #include <QPointF>

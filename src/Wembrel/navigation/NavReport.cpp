@@ -1,8 +1,8 @@
-#include "navigation/NavReport.h"
+#include "Wembrel/navigation/NavReport.h"
 
-#include "navigation/NavEnvironment.h"
-#include "navigation/NavScreen.h"
-#include "tokens/DSEnvironment.h"
+#include "Wembrel/navigation/NavEnvironment.h"
+#include "Wembrel/navigation/NavScreen.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "navigation/NavScreen.h"
+#include "Wembrel/navigation/NavScreen.h"
 
-#include "forms/DSAccessibility.h"
+#include "DesignSystem/forms/DSAccessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notch/NavSpec.h"
+#include "WembrelCore/navigation/NavSpec.h"
 
 #include <QObject>
 

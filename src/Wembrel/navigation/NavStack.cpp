@@ -1,10 +1,10 @@
-#include "navigation/NavStack.h"
+#include "Wembrel/navigation/NavStack.h"
 
-#include "navigation/NavEnvironment.h"
-#include "navigation/NavScreen.h"
-#include "navigation/NavTransformEffect.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSEnvironment.h"
+#include "Wembrel/navigation/NavEnvironment.h"
+#include "Wembrel/navigation/NavScreen.h"
+#include "Wembrel/navigation/NavTransformEffect.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
 
 #include <QCoreApplication>
 #include <QPainter>

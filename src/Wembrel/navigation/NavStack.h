@@ -1,8 +1,8 @@
 #pragma once
 
-#include "navigation/NavRegistry.h"
-#include "navigation/NavSource.h"
-#include "notch/NavMotion.h"
+#include "Wembrel/navigation/NavRegistry.h"
+#include "Wembrel/navigation/NavSource.h"
+#include "WembrelCore/navigation/NavMotion.h"
 
 #include <QPointer>
 #include <QWidget>

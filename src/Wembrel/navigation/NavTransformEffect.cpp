@@ -1,4 +1,4 @@
-#include "navigation/NavTransformEffect.h"
+#include "Wembrel/navigation/NavTransformEffect.h"
 
 #include <QPainter>
 #include <QTransform>

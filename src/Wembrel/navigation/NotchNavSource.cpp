@@ -1,7 +1,7 @@
-#include "navigation/NotchNavSource.h"
+#include "Wembrel/navigation/NotchNavSource.h"
 
-#include "notch/NotchModel.h"
-#include "tokens/AnimatedValue.h"
+#include "Wembrel/notch/NotchModel.h"
+#include "DesignSystem/tokens/AnimatedValue.h"
 
 namespace quendle {
 

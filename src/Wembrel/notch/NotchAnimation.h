@@ -1,7 +1,7 @@
 #pragma once
 
-#include "notch/MotionPreset.h"
-#include "tokens/Spring.h"
+#include "WembrelCore/motion/MotionPreset.h"
+#include "DesignSystem/tokens/Spring.h"
 
 #include <optional>
 

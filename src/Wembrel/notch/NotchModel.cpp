@@ -1,12 +1,12 @@
-#include "notch/NotchModel.h"
+#include "Wembrel/notch/NotchModel.h"
 
-#include "ears/MenuBarScanner.h"
-#include "hotkeys/HotkeyBinder.h"
-#include "notch/NotchClock.h"
-#include "notch/NotchLog.h"
-#include "settings/Keys.h"
-#include "settings/SettingsStore.h"
-#include "tokens/DSMotion.h"
+#include "WembrelCore/ears/MenuBarScanner.h"
+#include "WembrelCore/hotkeys/HotkeyBinder.h"
+#include "WembrelCore/notch/NotchClock.h"
+#include "Wembrel/notch/NotchLog.h"
+#include "WembrelCore/settings/Keys.h"
+#include "WembrelCore/settings/SettingsStore.h"
+#include "DesignSystem/tokens/DSMotion.h"
 
 #include <algorithm>
 

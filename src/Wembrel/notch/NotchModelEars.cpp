@@ -1,9 +1,9 @@
-#include "notch/NotchModel.h"
+#include "Wembrel/notch/NotchModel.h"
 
-#include "notch/MovieMode.h"
-#include "notch/NotchClock.h"
-#include "settings/Keys.h"
-#include "settings/SettingsStore.h"
+#include "WembrelCore/notch/MovieMode.h"
+#include "WembrelCore/notch/NotchClock.h"
+#include "WembrelCore/settings/Keys.h"
+#include "WembrelCore/settings/SettingsStore.h"
 
 #include <algorithm>
 #include <cmath>

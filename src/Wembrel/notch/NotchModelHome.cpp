@@ -1,10 +1,10 @@
-#include "notch/NotchModel.h"
+#include "Wembrel/notch/NotchModel.h"
 
-#include "home/HomeWidgetLayout.h"
-#include "notch/HomeCanvas.h"
-#include "notch/NotchClock.h"
-#include "settings/Keys.h"
-#include "settings/SettingsStore.h"
+#include "WembrelCore/home/HomeWidgetLayout.h"
+#include "WembrelCore/home/HomeCanvas.h"
+#include "WembrelCore/notch/NotchClock.h"
+#include "WembrelCore/settings/Keys.h"
+#include "WembrelCore/settings/SettingsStore.h"
 
 namespace quendle {
 

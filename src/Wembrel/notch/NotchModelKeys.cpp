@@ -1,7 +1,7 @@
-#include "notch/NotchModel.h"
+#include "Wembrel/notch/NotchModel.h"
 
-#include "notch/NotchClock.h"
-#include "notch/PanelScroll.h"
+#include "WembrelCore/notch/NotchClock.h"
+#include "WembrelCore/panel/PanelScroll.h"
 
 #include <QSet>
 

@@ -1,14 +1,14 @@
-#include "notch/NotchModel.h"
+#include "Wembrel/notch/NotchModel.h"
 
-#include "ears/MenuBarScanner.h"
-#include "home/HomeWidgetLayout.h"
-#include "hotkeys/HotkeyBinder.h"
-#include "notch/EarFit.h"
-#include "notch/EarWidth.h"
-#include "notch/HomeCanvas.h"
-#include "notch/SurfaceLayout.h"
-#include "settings/Keys.h"
-#include "settings/SettingsStore.h"
+#include "WembrelCore/ears/MenuBarScanner.h"
+#include "WembrelCore/home/HomeWidgetLayout.h"
+#include "WembrelCore/hotkeys/HotkeyBinder.h"
+#include "WembrelCore/ears/EarFit.h"
+#include "WembrelCore/ears/EarWidth.h"
+#include "WembrelCore/home/HomeCanvas.h"
+#include "WembrelCore/panel/SurfaceLayout.h"
+#include "WembrelCore/settings/Keys.h"
+#include "WembrelCore/settings/SettingsStore.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
-#include "notch/NotchModel.h"
+#include "Wembrel/notch/NotchModel.h"
 
-#include "notch/ModulePlacement.h"
-#include "notch/NavMotion.h"
-#include "notch/NavRoutes.h"
-#include "notch/NotchLog.h"
-#include "settings/Keys.h"
-#include "settings/SettingsStore.h"
-#include "tokens/DSMotion.h"
+#include "WembrelCore/panel/ModulePlacement.h"
+#include "WembrelCore/navigation/NavMotion.h"
+#include "WembrelCore/navigation/NavRoutes.h"
+#include "Wembrel/notch/NotchLog.h"
+#include "WembrelCore/settings/Keys.h"
+#include "WembrelCore/settings/SettingsStore.h"
+#include "DesignSystem/tokens/DSMotion.h"
 
 namespace quendle {
 

@@ -1,4 +1,4 @@
-#include "notch/NotchScheduler.h"
+#include "Wembrel/notch/NotchScheduler.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notch/PanelFocus.h"
+#include "WembrelCore/panel/PanelFocus.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "window/NotchEntranceEffect.h"
+#include "Wembrel/window/NotchEntranceEffect.h"
 
-#include "tokens/AnimatedValue.h"
-#include "tokens/Spring.h"
+#include "DesignSystem/tokens/AnimatedValue.h"
+#include "DesignSystem/tokens/Spring.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "window/NotchHitRegion.h"
+#include "Wembrel/window/NotchHitRegion.h"
 
-#include "notch/RectEdges.h"
+#include "WembrelCore/notch/RectEdges.h"
 
 #include <algorithm>
 #include <cmath>

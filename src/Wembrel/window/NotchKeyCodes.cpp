@@ -1,6 +1,6 @@
-#include "window/NotchKeyCodes.h"
+#include "Wembrel/window/NotchKeyCodes.h"
 
-#include "notch/NotchKeyMap.h"
+#include "WembrelCore/notch/NotchKeyMap.h"
 
 #include <QRegularExpression>
 

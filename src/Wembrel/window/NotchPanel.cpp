@@ -1,4 +1,4 @@
-#include "window/NotchPanel.h"
+#include "Wembrel/window/NotchPanel.h"
 
 namespace quendle {
 

@@ -1,6 +1,6 @@
-#include "window/NotchRootLayout.h"
+#include "Wembrel/window/NotchRootLayout.h"
 
-#include "tokens/DSMeasure.h"
+#include "DesignSystem/tokens/DSMeasure.h"
 
 #include <algorithm>
 

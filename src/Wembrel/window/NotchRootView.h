@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/NotchRootLayout.h"
+#include "Wembrel/window/NotchRootLayout.h"
 
 #include <QPointer>
 #include <QRegion>

@@ -1,6 +1,6 @@
-#include "window/NotchScreens.h"
+#include "Wembrel/window/NotchScreens.h"
 
-#include "platform/ScreenCoordinates.h"
+#include "Wembrel/platform/ScreenCoordinates.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notch/NotchGeometry.h"
+#include "WembrelCore/notch/NotchGeometry.h"
 
 #include <QList>
 #include <QObject>

@@ -1,15 +1,15 @@
-#include "window/NotchSnapshots.h"
+#include "Wembrel/window/NotchSnapshots.h"
 
-#include "controls/AlertCardModel.h"
-#include "controls/DSLabel.h"
-#include "ears/Activity.h"
-#include "notch/NotchModel.h"
-#include "settings/MemoryUserDefaults.h"
-#include "settings/SettingsStore.h"
-#include "snapshots/SnapshotCatalogue.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSFont.h"
-#include "window/NotchRootView.h"
+#include "DesignSystem/controls/AlertCardModel.h"
+#include "DesignSystem/controls/DSLabel.h"
+#include "WembrelCore/ears/Activity.h"
+#include "Wembrel/notch/NotchModel.h"
+#include "WembrelCore/settings/MemoryUserDefaults.h"
+#include "WembrelCore/settings/SettingsStore.h"
+#include "DesignSystem/snapshots/SnapshotCatalogue.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSFont.h"
+#include "Wembrel/window/NotchRootView.h"
 
 #include <QDateTime>
 #include <QVBoxLayout>

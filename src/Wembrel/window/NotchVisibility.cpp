@@ -1,6 +1,6 @@
-#include "window/NotchVisibility.h"
+#include "Wembrel/window/NotchVisibility.h"
 
-#include "window/NotchPanel.h"
+#include "Wembrel/window/NotchPanel.h"
 
 #include <QApplication>
 

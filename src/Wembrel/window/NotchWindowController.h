@@ -1,9 +1,9 @@
 #pragma once
 
-#include "notch/NotchGeometry.h"
-#include "notch/PanelScroll.h"
-#include "window/NotchRootView.h"
-#include "window/NotchScreens.h"
+#include "WembrelCore/notch/NotchGeometry.h"
+#include "WembrelCore/panel/PanelScroll.h"
+#include "Wembrel/window/NotchRootView.h"
+#include "Wembrel/window/NotchScreens.h"
 
 #include <QObject>
 #include <QPointer>

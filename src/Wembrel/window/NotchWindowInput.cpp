@@ -1,12 +1,12 @@
 // Keys and trackpad swipes that reach the notch window.
-#include "window/NotchWindowController.h"
+#include "Wembrel/window/NotchWindowController.h"
 
-#include "notch/NotchKeyMap.h"
-#include "notch/NotchModel.h"
-#include "settings/GeneralKeys.h"
-#include "settings/SettingsStore.h"
-#include "window/NotchKeyCodes.h"
-#include "window/NotchPanel.h"
+#include "WembrelCore/notch/NotchKeyMap.h"
+#include "Wembrel/notch/NotchModel.h"
+#include "WembrelCore/settings/GeneralKeys.h"
+#include "WembrelCore/settings/SettingsStore.h"
+#include "Wembrel/window/NotchKeyCodes.h"
+#include "Wembrel/window/NotchPanel.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

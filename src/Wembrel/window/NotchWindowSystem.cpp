@@ -1,6 +1,6 @@
-#include "window/NotchWindowSystem.h"
+#include "Wembrel/window/NotchWindowSystem.h"
 
-#include "platform/linux/X11NotchWindowSystem.h"
+#include "Wembrel/platform/linux/X11NotchWindowSystem.h"
 
 #include <QGuiApplication>
 #include <QWidget>

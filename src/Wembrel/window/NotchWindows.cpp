@@ -1,9 +1,9 @@
-#include "window/NotchWindows.h"
+#include "Wembrel/window/NotchWindows.h"
 
-#include "window/NotchPanel.h"
-#include "window/NotchVisibility.h"
-#include "window/NotchWindowController.h"
-#include "window/NotchWindowSystem.h"
+#include "Wembrel/window/NotchPanel.h"
+#include "Wembrel/window/NotchVisibility.h"
+#include "Wembrel/window/NotchWindowController.h"
+#include "Wembrel/window/NotchWindowSystem.h"
 
 namespace quendle {
 

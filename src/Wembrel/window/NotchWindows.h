@@ -1,7 +1,7 @@
 #pragma once
 
-#include "window/NotchRootView.h"
-#include "window/NotchScreens.h"
+#include "Wembrel/window/NotchRootView.h"
+#include "Wembrel/window/NotchScreens.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "agents/ModelPrice.h"
-#include "settings/SettingKey.h"
+#include "WembrelCore/agents/ModelPrice.h"
+#include "WembrelCore/settings/SettingKey.h"
 
 // Coding agents and the terminal command hook.
 namespace quendle::Keys {

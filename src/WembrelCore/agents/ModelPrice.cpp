@@ -1,4 +1,4 @@
-#include "agents/ModelPrice.h"
+#include "WembrelCore/agents/ModelPrice.h"
 
 namespace quendle {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "agents/AgentKind.h"
+#include "WembrelCore/agents/AgentKind.h"
 
 #include <QDateTime>
 #include <QString>

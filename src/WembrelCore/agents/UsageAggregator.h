@@ -1,7 +1,7 @@
 #pragma once
 
-#include "agents/AgentKind.h"
-#include "agents/TokenUsage.h"
+#include "WembrelCore/agents/AgentKind.h"
+#include "WembrelCore/agents/TokenUsage.h"
 
 #include <QHash>
 #include <QList>

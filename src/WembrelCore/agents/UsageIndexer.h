@@ -1,9 +1,9 @@
 #pragma once
 
-#include "agents/AgentKind.h"
-#include "agents/AgentSteps.h"
-#include "agents/TokenUsage.h"
-#include "agents/UsageAggregator.h"
+#include "WembrelCore/agents/AgentKind.h"
+#include "WembrelCore/agents/AgentSteps.h"
+#include "WembrelCore/agents/TokenUsage.h"
+#include "WembrelCore/agents/UsageAggregator.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "agents/AIProviderID.h"
+#include "WembrelCore/agents/AIProviderID.h"
 
 #include <QDateTime>
 #include <QHash>

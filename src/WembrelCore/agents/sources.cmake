@@ -14,4 +14,6 @@ target_sources(WembrelCore PRIVATE
   agents/AgentAsk.h
   agents/AISetup.h
   agents/UsageAggregator.h
+  agents/AIMetrics.h
+  agents/AIMetrics.cpp
 )

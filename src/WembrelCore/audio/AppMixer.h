@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio/AudioRecords.h"
+#include "WembrelCore/audio/AudioRecords.h"
 
 #include <QDateTime>
 #include <QHash>

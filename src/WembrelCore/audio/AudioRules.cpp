@@ -1,7 +1,7 @@
-#include "audio/AudioRules.h"
+#include "WembrelCore/audio/AudioRules.h"
 
-#include "foundation/GraphemeText.h"
-#include "settings/SettingCodec.h"
+#include "WembrelCore/foundation/GraphemeText.h"
+#include "WembrelCore/settings/SettingCodec.h"
 
 namespace quendle {
 

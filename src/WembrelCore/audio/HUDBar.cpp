@@ -1,4 +1,4 @@
-#include "audio/HUDBar.h"
+#include "WembrelCore/audio/HUDBar.h"
 
 #include <cmath>
 

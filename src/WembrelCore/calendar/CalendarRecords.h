@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calendar/MeetingLinkCheck.h"
-#include "foundation/SerialQueue.h"
+#include "WembrelCore/calendar/MeetingLinkCheck.h"
+#include "WembrelCore/foundation/SerialQueue.h"
 
 #include <QDateTime>
 #include <QString>

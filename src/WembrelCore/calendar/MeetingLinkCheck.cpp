@@ -1,4 +1,4 @@
-#include "calendar/MeetingLinkCheck.h"
+#include "WembrelCore/calendar/MeetingLinkCheck.h"
 
 namespace quendle::MeetingLink {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendar/MeetingLink.h"
+#include "WembrelCore/calendar/MeetingLink.h"
 
 #include <QUrl>
 

@@ -3,8 +3,6 @@ target_sources(WembrelCore PRIVATE
   calendar/MeetingLink.h
   calendar/BrewTool.h
   calendar/BrewTool.cpp
-)
-target_sources(WembrelCore PRIVATE
   calendar/MeetingLinkCheck.h
   calendar/MeetingLinkCheck.cpp
   calendar/CalendarRecords.h

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chat/ChatProviderID.h"
-#include "pet/PetKind.h"
+#include "WembrelCore/chat/ChatProviderID.h"
+#include "WembrelCore/pet/PetKind.h"
 
 #include <QDateTime>
 #include <QList>

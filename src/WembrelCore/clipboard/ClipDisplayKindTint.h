@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "clipboard/ClipDisplayKind.h"
+#include "WembrelCore/clipboard/ClipDisplayKind.h"
 
 namespace quendle {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "clipboard/ClipboardClearAfter.h"
-#include "events/CopyToastMode.h"
-#include "settings/SettingKey.h"
+#include "WembrelCore/clipboard/ClipboardClearAfter.h"
+#include "WembrelCore/events/CopyToastMode.h"
+#include "WembrelCore/settings/SettingKey.h"
 
 namespace quendle::Keys {
 

@@ -1,6 +1,6 @@
-#include "ears/Activity.h"
+#include "WembrelCore/ears/Activity.h"
 
-#include "notch/EarFit.h"
+#include "WembrelCore/ears/EarFit.h"
 
 namespace quendle {
 

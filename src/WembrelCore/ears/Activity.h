@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ears/EarContent.h"
+#include "WembrelCore/ears/EarContent.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ears/ActivityArbiter.h"
+#include "WembrelCore/ears/ActivityArbiter.h"
 
 #include <algorithm>
 #include <cmath>

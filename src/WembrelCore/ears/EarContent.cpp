@@ -1,6 +1,6 @@
-#include "ears/EarContent.h"
+#include "WembrelCore/ears/EarContent.h"
 
-#include "notch/EarFit.h"
+#include "WembrelCore/ears/EarFit.h"
 
 #include <QTextBoundaryFinder>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notch/EarFit.h"
+#include "WembrelCore/ears/EarFit.h"
 
 #include <functional>
 #include <optional>

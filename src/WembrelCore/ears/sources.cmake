@@ -6,4 +6,9 @@ target_sources(WembrelCore PRIVATE
   ears/EarContent.cpp
   ears/EarContent.h
   ears/MenuBarScanner.h
+  ears/EarFit.h
+  ears/EarFit.cpp
+  ears/EarRoute.h
+  ears/EarRoute.cpp
+  ears/EarWidth.h
 )

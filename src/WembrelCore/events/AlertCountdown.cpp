@@ -1,4 +1,4 @@
-#include "events/AlertCountdown.h"
+#include "WembrelCore/events/AlertCountdown.h"
 
 #include <algorithm>
 

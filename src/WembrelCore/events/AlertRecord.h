@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/DistantPast.h"
+#include "WembrelCore/foundation/DistantPast.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "events/EventCatalog.h"
+#include "WembrelCore/events/EventCatalog.h"
 
 #include <array>
 #include <string_view>

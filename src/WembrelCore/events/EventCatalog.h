@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/EventKindSpec.h"
+#include "WembrelCore/events/EventKindSpec.h"
 
 namespace quendle::EventCatalog {
 

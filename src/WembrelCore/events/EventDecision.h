@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/EventStyle.h"
+#include "WembrelCore/events/EventStyle.h"
 
 namespace quendle {
 

@@ -1,8 +1,8 @@
-#include "events/EventKeys.h"
+#include "WembrelCore/events/EventKeys.h"
 
-#include "events/EventCatalog.h"
-#include "events/NotchSoundRules.h"
-#include "settings/ModuleCatalog.h"
+#include "WembrelCore/events/EventCatalog.h"
+#include "WembrelCore/events/NotchSoundRules.h"
+#include "WembrelCore/settings/ModuleCatalog.h"
 
 namespace quendle::Keys {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "events/EventStyle.h"
-#include "events/NotificationGrouping.h"
-#include "notch/AlertCardSize.h"
-#include "settings/AlertStyle.h"
-#include "settings/SettingKey.h"
+#include "WembrelCore/events/EventStyle.h"
+#include "WembrelCore/events/NotificationGrouping.h"
+#include "WembrelCore/notch/AlertCardSize.h"
+#include "WembrelCore/settings/AlertStyle.h"
+#include "WembrelCore/settings/SettingKey.h"
 
 // Events and alerts: global switches and the per-kind families.
 namespace quendle::Keys {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "events/CopyToastMode.h"
-#include "events/EventStyle.h"
+#include "WembrelCore/events/CopyToastMode.h"
+#include "WembrelCore/events/EventStyle.h"
 
 namespace quendle {
 

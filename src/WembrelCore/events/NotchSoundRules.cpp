@@ -1,6 +1,6 @@
-#include "events/NotchSoundRules.h"
+#include "WembrelCore/events/NotchSoundRules.h"
 
-#include "pet/PetDelivery.h"
+#include "WembrelCore/pet/PetDelivery.h"
 
 namespace quendle::NotchSoundRules {
 

@@ -12,13 +12,11 @@ target_sources(WembrelCore PRIVATE
   events/NotificationGrouping.h
   events/AlertCountdown.h
   events/AlertCountdown.cpp
-)
-target_sources(WembrelCore PRIVATE
   events/EventDecision.h
-)
-target_sources(WembrelCore PRIVATE
   events/AlertPrimary.h
   events/AlertRecord.h
   events/AlertCardPlan.h
   events/EventState.h
+  events/HookRateLimiter.h
+  events/HookRateLimiter.cpp
 )

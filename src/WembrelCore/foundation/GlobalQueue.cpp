@@ -1,6 +1,6 @@
-#include "foundation/GlobalQueue.h"
+#include "WembrelCore/foundation/GlobalQueue.h"
 
-#include "foundation/SerialQueue.h"
+#include "WembrelCore/foundation/SerialQueue.h"
 
 #include <QThreadPool>
 

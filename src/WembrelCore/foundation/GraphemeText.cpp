@@ -1,4 +1,4 @@
-#include "foundation/GraphemeText.h"
+#include "WembrelCore/foundation/GraphemeText.h"
 
 #include <QTextBoundaryFinder>
 

@@ -1,4 +1,4 @@
-#include "foundation/SerialQueue.h"
+#include "WembrelCore/foundation/SerialQueue.h"
 
 #include <QHash>
 

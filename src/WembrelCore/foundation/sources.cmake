@@ -9,4 +9,6 @@ target_sources(WembrelCore PRIVATE
   foundation/GraphemeText.h
   foundation/GraphemeText.cpp
   foundation/DistantPast.h
+  foundation/ByteFormat.h
+  foundation/ByteFormat.cpp
 )

@@ -1,8 +1,8 @@
-#include "health/FeatureHealth.h"
+#include "WembrelCore/health/FeatureHealth.h"
 
-#include "foundation/BuildInfo.h"
-#include "reports/ReportKeys.h"
-#include "settings/SettingsStore.h"
+#include "WembrelCore/foundation/BuildInfo.h"
+#include "WembrelCore/reports/ReportKeys.h"
+#include "WembrelCore/settings/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "health/FeatureIssue.h"
+#include "WembrelCore/health/FeatureIssue.h"
 
 #include <QMap>
 #include <QObject>

@@ -1,7 +1,7 @@
-#include "health/FeatureIssue.h"
+#include "WembrelCore/health/FeatureIssue.h"
 
-#include "foundation/GraphemeText.h"
-#include "reports/Redact.h"
+#include "WembrelCore/foundation/GraphemeText.h"
+#include "WembrelCore/reports/Redact.h"
 
 namespace quendle {
 

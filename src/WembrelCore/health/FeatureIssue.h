@@ -1,6 +1,6 @@
 #pragma once
 
-#include "health/FeatureReason.h"
+#include "WembrelCore/health/FeatureReason.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "health/FeatureReason.h"
+#include "WembrelCore/health/FeatureReason.h"
 
 #include <QSysInfo>
 

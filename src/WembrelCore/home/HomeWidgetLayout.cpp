@@ -1,6 +1,6 @@
-#include "home/HomeWidgetLayout.h"
+#include "WembrelCore/home/HomeWidgetLayout.h"
 
-#include "notch/PanelFocus.h"
+#include "WembrelCore/panel/PanelFocus.h"
 
 #include <QSet>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "home/HomeWidgetKind.h"
-#include "home/MediaSize.h"
-#include "home/WidgetSize.h"
+#include "WembrelCore/home/HomeWidgetKind.h"
+#include "WembrelCore/home/MediaSize.h"
+#include "WembrelCore/home/WidgetSize.h"
 
 #include <QList>
 #include <QMap>

@@ -1,4 +1,4 @@
-#include "home/MinutesLeftText.h"
+#include "WembrelCore/home/MinutesLeftText.h"
 
 #include <algorithm>
 #include <cmath>

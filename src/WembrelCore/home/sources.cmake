@@ -7,9 +7,13 @@ target_sources(WembrelCore PRIVATE
   home/QuickToggles.cpp
   home/QuickToggles.h
   home/WidgetSize.h
-)
-target_sources(WembrelCore PRIVATE
   home/MinutesLeftText.h
   home/MinutesLeftText.cpp
   home/HomeRecords.h
+  home/HomeCanvas.h
+  home/HomeCanvas.cpp
+  home/HomeLayout.h
+  home/HomeLayout.cpp
+  home/HomeRowReveal.h
+  home/HomeRowReveal.cpp
 )

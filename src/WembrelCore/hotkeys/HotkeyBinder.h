@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hotkeys/KeyCombo.h"
+#include "WembrelCore/hotkeys/KeyCombo.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "hotkeys/KeyCodes.h"
+#include "WembrelCore/hotkeys/KeyCodes.h"
 
 #include <QHash>
 

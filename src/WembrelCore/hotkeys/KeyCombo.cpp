@@ -1,7 +1,7 @@
-#include "hotkeys/KeyCombo.h"
+#include "WembrelCore/hotkeys/KeyCombo.h"
 
-#include "hotkeys/KeyCodes.h"
-#include "settings/SettingCodec.h"
+#include "WembrelCore/hotkeys/KeyCodes.h"
+#include "WembrelCore/settings/SettingCodec.h"
 
 #include <QSet>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hotkeys/KeyModifiers.h"
+#include "WembrelCore/hotkeys/KeyModifiers.h"
 
 #include <QJsonObject>
 

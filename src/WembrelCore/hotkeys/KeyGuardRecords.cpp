@@ -1,6 +1,6 @@
-#include "hotkeys/KeyGuardRecords.h"
+#include "WembrelCore/hotkeys/KeyGuardRecords.h"
 
-#include "foundation/SerialQueue.h"
+#include "WembrelCore/foundation/SerialQueue.h"
 
 namespace quendle {
 

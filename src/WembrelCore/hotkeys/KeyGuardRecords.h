@@ -1,8 +1,8 @@
 #pragma once
 
-#include "hotkeys/QuitAppLists.h"
-#include "hotkeys/QuitHow.h"
-#include "hotkeys/QuitScope.h"
+#include "WembrelCore/hotkeys/QuitAppLists.h"
+#include "WembrelCore/hotkeys/QuitHow.h"
+#include "WembrelCore/hotkeys/QuitScope.h"
 
 #include <QDateTime>
 #include <QString>

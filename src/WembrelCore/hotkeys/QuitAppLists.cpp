@@ -1,7 +1,7 @@
-#include "hotkeys/QuitAppLists.h"
+#include "WembrelCore/hotkeys/QuitAppLists.h"
 
-#include "foundation/GraphemeText.h"
-#include "settings/SettingCodec.h"
+#include "WembrelCore/foundation/GraphemeText.h"
+#include "WembrelCore/settings/SettingCodec.h"
 
 namespace quendle {
 

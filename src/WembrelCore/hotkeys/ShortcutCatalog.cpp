@@ -1,7 +1,7 @@
-#include "hotkeys/ShortcutCatalog.h"
+#include "WembrelCore/hotkeys/ShortcutCatalog.h"
 
-#include "hotkeys/HotkeyKeys.h"
-#include "keepawake/KeepAwakeKeys.h"
+#include "WembrelCore/hotkeys/HotkeyKeys.h"
+#include "WembrelCore/keepawake/KeepAwakeKeys.h"
 
 namespace quendle::ShortcutCatalog {
 

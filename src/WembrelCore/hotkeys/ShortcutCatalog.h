@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hotkeys/KeyCombo.h"
-#include "settings/SettingKey.h"
+#include "WembrelCore/hotkeys/KeyCombo.h"
+#include "WembrelCore/settings/SettingKey.h"
 
 #include <QList>
 #include <QStringList>

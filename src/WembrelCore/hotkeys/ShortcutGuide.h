@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notch/SurfaceSection.h"
+#include "WembrelCore/panel/SurfaceSection.h"
 
 #include <QSet>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "hovercards/HoverCardPlacement.h"
+#include "WembrelCore/hovercards/HoverCardPlacement.h"
 
 #include <algorithm>
 

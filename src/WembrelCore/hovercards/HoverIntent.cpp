@@ -1,4 +1,4 @@
-#include "hovercards/HoverIntent.h"
+#include "WembrelCore/hovercards/HoverIntent.h"
 
 namespace quendle {
 

@@ -1,4 +1,4 @@
-#include "hovercards/HoverSummary.h"
+#include "WembrelCore/hovercards/HoverSummary.h"
 
 namespace quendle::HoverSummary {
 

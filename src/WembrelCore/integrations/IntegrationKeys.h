@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/SettingKey.h"
+#include "WembrelCore/settings/SettingKey.h"
 
 // Integrations: the hub's service switches.
 namespace quendle::Keys {

@@ -1,6 +1,6 @@
-#include "integrations/KnownPaths.h"
+#include "WembrelCore/integrations/KnownPaths.h"
 
-#include "foundation/BuildInfo.h"
+#include "WembrelCore/foundation/BuildInfo.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
-#include "keepawake/GuardrailPolicy.h"
+#include "WembrelCore/keepawake/GuardrailPolicy.h"
 
-#include "settings/SettingCodec.h"
+#include "WembrelCore/settings/SettingCodec.h"
 
 namespace quendle {
 

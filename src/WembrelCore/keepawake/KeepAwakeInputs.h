@@ -1,9 +1,9 @@
 #pragma once
 
-#include "keepawake/KeepAwakeRecords.h"
-#include "keepawake/KeepAwakeSession.h"
-#include "keepawake/LidChoice.h"
-#include "keepawake/WorkloadRule.h"
+#include "WembrelCore/keepawake/KeepAwakeRecords.h"
+#include "WembrelCore/keepawake/KeepAwakeSession.h"
+#include "WembrelCore/keepawake/LidChoice.h"
+#include "WembrelCore/keepawake/WorkloadRule.h"
 
 #include <QDateTime>
 #include <QList>

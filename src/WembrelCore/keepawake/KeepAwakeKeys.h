@@ -1,8 +1,8 @@
 #pragma once
 
-#include "hotkeys/KeyCombo.h"
-#include "settings/SavedKeepAwake.h"
-#include "settings/SettingKey.h"
+#include "WembrelCore/hotkeys/KeyCombo.h"
+#include "WembrelCore/settings/SavedKeepAwake.h"
+#include "WembrelCore/settings/SettingKey.h"
 
 namespace quendle::Keys {
 

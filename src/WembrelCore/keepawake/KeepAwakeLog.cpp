@@ -1,6 +1,6 @@
-#include "keepawake/KeepAwakeLog.h"
+#include "WembrelCore/keepawake/KeepAwakeLog.h"
 
-#include "foundation/ReferenceDate.h"
+#include "WembrelCore/foundation/ReferenceDate.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
-#include "keepawake/KeepAwakeMode.h"
+#include "WembrelCore/keepawake/KeepAwakeMode.h"
 
-#include "settings/SettingCodec.h"
+#include "WembrelCore/settings/SettingCodec.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keepawake/CPUSampler.h"
+#include "WembrelCore/keepawake/CPUSampler.h"
 
 #include <QDateTime>
 #include <QHash>

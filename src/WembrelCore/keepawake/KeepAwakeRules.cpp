@@ -1,6 +1,6 @@
-#include "keepawake/KeepAwakeRules.h"
+#include "WembrelCore/keepawake/KeepAwakeRules.h"
 
-#include "settings/SettingCodec.h"
+#include "WembrelCore/settings/SettingCodec.h"
 
 #include <QSet>
 

@@ -1,6 +1,6 @@
-#include "keepawake/KeepAwakeSession.h"
+#include "WembrelCore/keepawake/KeepAwakeSession.h"
 
-#include "settings/SettingCodec.h"
+#include "WembrelCore/settings/SettingCodec.h"
 
 namespace quendle {
 

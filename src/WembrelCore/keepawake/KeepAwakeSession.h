@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keepawake/KeepAwakeMode.h"
+#include "WembrelCore/keepawake/KeepAwakeMode.h"
 
 #include <QDateTime>
 

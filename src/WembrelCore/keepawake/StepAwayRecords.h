@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keepawake/LidChoice.h"
+#include "WembrelCore/keepawake/LidChoice.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "keepawake/StepAwayRestoreRecord.h"
+#include "WembrelCore/keepawake/StepAwayRestoreRecord.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
-#include "keepawake/WorkloadRule.h"
+#include "WembrelCore/keepawake/WorkloadRule.h"
 
-#include "foundation/GraphemeText.h"
-#include "settings/SettingCodec.h"
+#include "WembrelCore/foundation/GraphemeText.h"
+#include "WembrelCore/settings/SettingCodec.h"
 
 namespace quendle {
 

@@ -13,8 +13,6 @@ target_sources(WembrelCore PRIVATE
   keepawake/AwayAfterUnlock.h
   keepawake/StepAwayRestoreRecord.h
   keepawake/StepAwayRestoreRecord.cpp
-)
-target_sources(WembrelCore PRIVATE
   keepawake/KeepAwakeLog.h
   keepawake/KeepAwakeLog.cpp
   keepawake/CPUSampler.h
@@ -22,4 +20,10 @@ target_sources(WembrelCore PRIVATE
   keepawake/LidChoice.h
   keepawake/StepAwayRecords.h
   keepawake/KeepAwakeInputs.h
+  keepawake/KeepAwakeRulesMetrics.h
+  keepawake/KeepAwakeRulesMetrics.cpp
+  keepawake/StepAwaySilencer.h
+  keepawake/StepAwaySilencer.cpp
+  keepawake/PowerSupplyFacts.h
+  keepawake/PowerSupplyFacts.cpp
 )

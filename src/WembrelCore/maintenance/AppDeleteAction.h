@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/EnumNames.h"
+#include "WembrelCore/foundation/EnumNames.h"
 
 namespace quendle {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "maintenance/AppDeleteAction.h"
-#include "settings/SettingKey.h"
+#include "WembrelCore/maintenance/AppDeleteAction.h"
+#include "WembrelCore/settings/SettingKey.h"
 
 namespace quendle::Keys {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "home/MediaSize.h"
-#include "settings/SettingKey.h"
+#include "WembrelCore/home/MediaSize.h"
+#include "WembrelCore/settings/SettingKey.h"
 
 namespace quendle::Keys {
 

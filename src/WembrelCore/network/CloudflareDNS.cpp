@@ -1,6 +1,6 @@
-#include "network/CloudflareDNS.h"
+#include "WembrelCore/network/CloudflareDNS.h"
 
-#include "foundation/GraphemeText.h"
+#include "WembrelCore/foundation/GraphemeText.h"
 
 namespace quendle::CloudflareDNS {
 

@@ -1,4 +1,4 @@
-#include "network/NetToday.h"
+#include "WembrelCore/network/NetToday.h"
 
 #include <QFile>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "notch/AlertCardSize.h"
+#include "WembrelCore/notch/AlertCardSize.h"
 
 namespace quendle {
 

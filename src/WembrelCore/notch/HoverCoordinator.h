@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notch/HoverElement.h"
+#include "WembrelCore/notch/HoverElement.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,9 +1,9 @@
-#include "notch/MovieMode.h"
+#include "WembrelCore/notch/MovieMode.h"
 
-#include "ears/Activity.h"
-#include "foundation/ReferenceDate.h"
-#include "home/MinutesLeftText.h"
-#include "notch/RectEdges.h"
+#include "WembrelCore/ears/Activity.h"
+#include "WembrelCore/foundation/ReferenceDate.h"
+#include "WembrelCore/home/MinutesLeftText.h"
+#include "WembrelCore/notch/RectEdges.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/EventDecision.h"
+#include "WembrelCore/events/EventDecision.h"
 
 #include <QRectF>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "notch/NotchClock.h"
+#include "WembrelCore/notch/NotchClock.h"
 
 #include <unicode/ucal.h>
 #include <unicode/udisplaycontext.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notch/NotchLocale.h"
+#include "WembrelCore/notch/NotchLocale.h"
 
 #include <QDateTime>
 #include <QLocale>

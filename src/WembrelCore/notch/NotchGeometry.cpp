@@ -1,6 +1,6 @@
-#include "notch/NotchGeometry.h"
+#include "WembrelCore/notch/NotchGeometry.h"
 
-#include "notch/RectEdges.h"
+#include "WembrelCore/notch/RectEdges.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/EnumNames.h"
-#include "notch/AffineTransform.h"
+#include "WembrelCore/foundation/EnumNames.h"
+#include "WembrelCore/motion/AffineTransform.h"
 
 #include <QPointF>
 #include <QRectF>

@@ -1,4 +1,4 @@
-#include "notch/NotchKeyMap.h"
+#include "WembrelCore/notch/NotchKeyMap.h"
 
 #include <Qt>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "notch/PanelFocus.h"
-#include "notch/PanelScroll.h"
+#include "WembrelCore/panel/PanelFocus.h"
+#include "WembrelCore/panel/PanelScroll.h"
 
 #include <QString>
 

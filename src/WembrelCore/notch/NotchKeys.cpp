@@ -1,4 +1,4 @@
-#include "notch/NotchKeys.h"
+#include "WembrelCore/notch/NotchKeys.h"
 
 namespace quendle::Keys {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "notch/EarRoute.h"
-#include "notch/EarWidth.h"
-#include "notch/NotchTheme.h"
-#include "settings/RestingEarContent.h"
-#include "settings/SettingKey.h"
+#include "WembrelCore/ears/EarRoute.h"
+#include "WembrelCore/ears/EarWidth.h"
+#include "WembrelCore/notch/NotchTheme.h"
+#include "WembrelCore/settings/RestingEarContent.h"
+#include "WembrelCore/settings/SettingKey.h"
 
 // The notch, its dock and its ears.
 namespace quendle::Keys {

@@ -1,4 +1,4 @@
-#include "notch/NotchLocale.h"
+#include "WembrelCore/notch/NotchLocale.h"
 
 #include <algorithm>
 

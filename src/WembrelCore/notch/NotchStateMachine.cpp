@@ -1,4 +1,4 @@
-#include "notch/NotchStateMachine.h"
+#include "WembrelCore/notch/NotchStateMachine.h"
 
 namespace quendle {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/EnumNames.h"
-#include "notch/NotchGeometry.h"
+#include "WembrelCore/foundation/EnumNames.h"
+#include "WembrelCore/notch/NotchGeometry.h"
 
 #include <QList>
 #include <QString>

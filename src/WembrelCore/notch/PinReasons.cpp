@@ -1,4 +1,4 @@
-#include "notch/PinReasons.h"
+#include "WembrelCore/notch/PinReasons.h"
 
 namespace quendle {
 

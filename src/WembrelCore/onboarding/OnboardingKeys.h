@@ -1,7 +1,7 @@
 #pragma once
 
-#include "onboarding/OnboardingProgress.h"
-#include "settings/SettingKey.h"
+#include "WembrelCore/onboarding/OnboardingProgress.h"
+#include "WembrelCore/settings/SettingKey.h"
 
 namespace quendle::Keys {
 

@@ -1,4 +1,4 @@
-#include "onboarding/OnboardingProgress.h"
+#include "WembrelCore/onboarding/OnboardingProgress.h"
 
 #include <QJsonArray>
 

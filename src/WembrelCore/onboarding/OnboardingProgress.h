@@ -1,8 +1,8 @@
 #pragma once
 
-#include "onboarding/OnboardingStep.h"
-#include "onboarding/Persona.h"
-#include "permissions/PermissionID.h"
+#include "WembrelCore/onboarding/OnboardingStep.h"
+#include "WembrelCore/onboarding/Persona.h"
+#include "WembrelCore/permissions/PermissionID.h"
 
 #include <QJsonObject>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "onboarding/Persona.h"
+#include "WembrelCore/onboarding/Persona.h"
 
 namespace quendle {
 

@@ -1,6 +1,6 @@
-#include "onboarding/ShortcutTile.h"
+#include "WembrelCore/onboarding/ShortcutTile.h"
 
-#include "foundation/GraphemeText.h"
+#include "WembrelCore/foundation/GraphemeText.h"
 
 namespace quendle {
 

@@ -7,8 +7,6 @@ target_sources(WembrelCore PRIVATE
   onboarding/Persona.h
   onboarding/ShortcutTile.cpp
   onboarding/ShortcutTile.h
-)
-target_sources(WembrelCore PRIVATE
   onboarding/PaletteAction.h
   onboarding/PaletteItem.h
 )

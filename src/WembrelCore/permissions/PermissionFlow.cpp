@@ -1,4 +1,4 @@
-#include "permissions/PermissionFlow.h"
+#include "WembrelCore/permissions/PermissionFlow.h"
 
 namespace quendle {
 

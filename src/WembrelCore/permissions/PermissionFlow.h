@@ -1,6 +1,6 @@
 #pragma once
 
-#include "permissions/PermissionGuide.h"
+#include "WembrelCore/permissions/PermissionGuide.h"
 
 #include <QDateTime>
 

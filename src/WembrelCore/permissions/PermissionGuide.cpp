@@ -1,4 +1,4 @@
-#include "permissions/PermissionGuide.h"
+#include "WembrelCore/permissions/PermissionGuide.h"
 
 namespace quendle {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "permissions/PermissionID.h"
+#include "WembrelCore/permissions/PermissionID.h"
 
 #include <QString>
 #include <QStringList>

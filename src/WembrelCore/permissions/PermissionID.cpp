@@ -1,4 +1,4 @@
-#include "permissions/PermissionID.h"
+#include "WembrelCore/permissions/PermissionID.h"
 
 namespace quendle {
 

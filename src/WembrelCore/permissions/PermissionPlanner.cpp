@@ -1,13 +1,13 @@
-#include "permissions/PermissionPlanner.h"
+#include "WembrelCore/permissions/PermissionPlanner.h"
 
-#include "chat/ChatKeys.h"
-#include "home/HomeKeys.h"
-#include "hotkeys/HotkeyKeys.h"
-#include "media/MediaKeys.h"
-#include "notch/NotchKeys.h"
-#include "pet/PetKeys.h"
-#include "settings/ModuleCatalog.h"
-#include "settings/SettingsStore.h"
+#include "WembrelCore/chat/ChatKeys.h"
+#include "WembrelCore/home/HomeKeys.h"
+#include "WembrelCore/hotkeys/HotkeyKeys.h"
+#include "WembrelCore/media/MediaKeys.h"
+#include "WembrelCore/notch/NotchKeys.h"
+#include "WembrelCore/pet/PetKeys.h"
+#include "WembrelCore/settings/ModuleCatalog.h"
+#include "WembrelCore/settings/SettingsStore.h"
 
 #include <QHash>
 

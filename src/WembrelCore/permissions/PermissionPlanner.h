@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/EnumNames.h"
-#include "permissions/PermissionID.h"
+#include "WembrelCore/foundation/EnumNames.h"
+#include "WembrelCore/permissions/PermissionID.h"
 
 #include <QList>
 #include <QSet>

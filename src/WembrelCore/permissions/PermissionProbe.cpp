@@ -1,4 +1,4 @@
-#include "permissions/PermissionProbe.h"
+#include "WembrelCore/permissions/PermissionProbe.h"
 
 namespace quendle {
 

@@ -1,4 +1,4 @@
-#include "permissions/ServicePermissionProbe.h"
+#include "WembrelCore/permissions/ServicePermissionProbe.h"
 
 namespace quendle {
 

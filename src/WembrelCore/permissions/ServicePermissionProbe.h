@@ -1,6 +1,6 @@
 #pragma once
 
-#include "permissions/PermissionProbe.h"
+#include "WembrelCore/permissions/PermissionProbe.h"
 
 #include <QString>
 

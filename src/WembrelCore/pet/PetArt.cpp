@@ -1,4 +1,4 @@
-#include "pet/PetArt.h"
+#include "WembrelCore/pet/PetArt.h"
 
 using namespace Qt::Literals::StringLiterals;
 

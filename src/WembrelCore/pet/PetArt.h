@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/EnumNames.h"
-#include "pet/PetKind.h"
+#include "WembrelCore/foundation/EnumNames.h"
+#include "WembrelCore/pet/PetKind.h"
 
 #include <QString>
 

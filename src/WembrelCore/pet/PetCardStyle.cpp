@@ -1,4 +1,4 @@
-#include "pet/PetCardStyle.h"
+#include "WembrelCore/pet/PetCardStyle.h"
 
 namespace quendle {
 

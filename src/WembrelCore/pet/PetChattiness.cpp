@@ -1,4 +1,4 @@
-#include "pet/PetChattiness.h"
+#include "WembrelCore/pet/PetChattiness.h"
 
 namespace quendle {
 

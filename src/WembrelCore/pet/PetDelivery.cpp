@@ -1,4 +1,4 @@
-#include "pet/PetDelivery.h"
+#include "WembrelCore/pet/PetDelivery.h"
 
 #include <array>
 #include <string_view>

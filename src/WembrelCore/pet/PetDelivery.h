@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pet/PetAct.h"
+#include "WembrelCore/pet/PetAct.h"
 
 #include <QString>
 

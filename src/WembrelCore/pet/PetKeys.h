@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pet/PetKind.h"
-#include "settings/SettingKey.h"
+#include "WembrelCore/pet/PetKind.h"
+#include "WembrelCore/settings/SettingKey.h"
 
 namespace quendle::Keys {
 

@@ -1,4 +1,4 @@
-#include "pet/PetPlace.h"
+#include "WembrelCore/pet/PetPlace.h"
 
 namespace quendle {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pet/PetRoute.h"
-#include "settings/SettingKey.h"
+#include "WembrelCore/pet/PetRoute.h"
+#include "WembrelCore/settings/SettingKey.h"
 
 namespace quendle::Keys {
 

@@ -13,8 +13,6 @@ target_sources(WembrelCore PRIVATE
   pet/PetRoute.h
   pet/PetArt.h
   pet/PetArt.cpp
-)
-target_sources(WembrelCore PRIVATE
   pet/PetRouteKeys.h
   pet/PetRecords.h
 )

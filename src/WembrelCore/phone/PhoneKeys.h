@@ -1,7 +1,7 @@
 #pragma once
 
-#include "phone/PhoneWhen.h"
-#include "settings/SettingKey.h"
+#include "WembrelCore/phone/PhoneWhen.h"
+#include "WembrelCore/settings/SettingKey.h"
 
 namespace quendle::Keys {
 

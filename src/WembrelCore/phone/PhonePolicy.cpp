@@ -1,4 +1,4 @@
-#include "phone/PhonePolicy.h"
+#include "WembrelCore/phone/PhonePolicy.h"
 
 namespace quendle::PhonePolicy {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "phone/PhoneWhen.h"
+#include "WembrelCore/phone/PhoneWhen.h"
 
 namespace quendle::PhonePolicy {
 

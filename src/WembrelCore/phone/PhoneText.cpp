@@ -1,7 +1,7 @@
-#include "phone/PhoneText.h"
+#include "WembrelCore/phone/PhoneText.h"
 
-#include "phone/TelegramConfig.h"
-#include "foundation/GraphemeText.h"
+#include "WembrelCore/phone/TelegramConfig.h"
+#include "WembrelCore/foundation/GraphemeText.h"
 
 #include <QSet>
 

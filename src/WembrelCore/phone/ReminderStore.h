@@ -1,6 +1,6 @@
 #pragma once
 
-#include "phone/PhoneText.h"
+#include "WembrelCore/phone/PhoneText.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "phone/TelegramConfig.h"
+#include "WembrelCore/phone/TelegramConfig.h"
 
-#include "foundation/GraphemeText.h"
+#include "WembrelCore/foundation/GraphemeText.h"
 
 #include <QRegularExpression>
 

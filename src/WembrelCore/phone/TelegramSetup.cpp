@@ -1,4 +1,4 @@
-#include "phone/TelegramSetup.h"
+#include "WembrelCore/phone/TelegramSetup.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -10,4 +10,10 @@ target_sources(WembrelCore PRIVATE
   phone/TelegramConfig.cpp
   phone/TelegramSetup.h
   phone/TelegramSetup.cpp
+  phone/PhoneDelivery.h
+  phone/PhoneDelivery.cpp
+  phone/ReminderChannel.h
+  phone/ReminderChannel.cpp
+  phone/TelegramSender.h
+  phone/TelegramSender.cpp
 )

@@ -1,8 +1,8 @@
-#include "process/BoundedCall.h"
+#include "WembrelCore/process/BoundedCall.h"
 
-#include "process/ChildSpawn.h"
-#include "process/ExitWatcher.h"
-#include "process/ProcessRegistry.h"
+#include "WembrelCore/process/ChildSpawn.h"
+#include "WembrelCore/process/ExitWatcher.h"
+#include "WembrelCore/process/ProcessRegistry.h"
 
 #include <csignal>
 

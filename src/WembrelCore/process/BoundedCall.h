@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/GlobalQueue.h"
+#include "WembrelCore/foundation/GlobalQueue.h"
 
 #include <QString>
 #include <QStringList>

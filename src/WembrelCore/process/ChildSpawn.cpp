@@ -1,6 +1,6 @@
-#include "process/ChildSpawn.h"
+#include "WembrelCore/process/ChildSpawn.h"
 
-#include "process/SpawnResponsibility.h"
+#include "WembrelCore/process/SpawnResponsibility.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "process/ExecutableLocator.h"
+#include "WembrelCore/process/ExecutableLocator.h"
 
-#include "calendar/BrewTool.h"
-#include "process/ChildSpawn.h"
+#include "WembrelCore/calendar/BrewTool.h"
+#include "WembrelCore/process/ChildSpawn.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "process/ExitWatcher.h"
+#include "WembrelCore/process/ExitWatcher.h"
 
-#include "foundation/GlobalQueue.h"
-#include "process/ChildSpawn.h"
+#include "WembrelCore/foundation/GlobalQueue.h"
+#include "WembrelCore/process/ChildSpawn.h"
 
 #include <cerrno>
 #include <map>

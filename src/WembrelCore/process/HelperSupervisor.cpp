@@ -1,7 +1,7 @@
-#include "process/HelperSupervisor.h"
+#include "WembrelCore/process/HelperSupervisor.h"
 
-#include "foundation/GlobalQueue.h"
-#include "process/LineProcess.h"
+#include "WembrelCore/foundation/GlobalQueue.h"
+#include "WembrelCore/process/LineProcess.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,10 +1,10 @@
-#include "process/LineProcess.h"
+#include "WembrelCore/process/LineProcess.h"
 
-#include "foundation/GlobalQueue.h"
-#include "process/ChildSpawn.h"
-#include "process/ExitWatcher.h"
-#include "process/LineSplitter.h"
-#include "process/ProcessRegistry.h"
+#include "WembrelCore/foundation/GlobalQueue.h"
+#include "WembrelCore/process/ChildSpawn.h"
+#include "WembrelCore/process/ExitWatcher.h"
+#include "WembrelCore/process/LineSplitter.h"
+#include "WembrelCore/process/ProcessRegistry.h"
 
 #include <cerrno>
 #include <chrono>

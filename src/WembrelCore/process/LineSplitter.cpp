@@ -1,4 +1,4 @@
-#include "process/LineSplitter.h"
+#include "WembrelCore/process/LineSplitter.h"
 
 #include <cstring>
 

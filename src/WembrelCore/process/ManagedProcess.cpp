@@ -1,9 +1,9 @@
-#include "process/ManagedProcess.h"
+#include "WembrelCore/process/ManagedProcess.h"
 
-#include "foundation/GlobalQueue.h"
-#include "process/ChildSpawn.h"
-#include "process/ExecutableLocator.h"
-#include "process/ExitWatcher.h"
+#include "WembrelCore/foundation/GlobalQueue.h"
+#include "WembrelCore/process/ChildSpawn.h"
+#include "WembrelCore/process/ExecutableLocator.h"
+#include "WembrelCore/process/ExitWatcher.h"
 
 #include <cerrno>
 #include <csignal>

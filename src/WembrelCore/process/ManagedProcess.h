@@ -1,6 +1,6 @@
 #pragma once
 
-#include "process/ManagedProcessError.h"
+#include "WembrelCore/process/ManagedProcessError.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "foundation/GlobalQueue.h"
-#include "foundation/SerialQueue.h"
-#include "permissions/PermissionID.h"
-#include "process/BoundedCall.h"
+#include "WembrelCore/foundation/GlobalQueue.h"
+#include "WembrelCore/foundation/SerialQueue.h"
+#include "WembrelCore/permissions/PermissionID.h"
+#include "WembrelCore/process/BoundedCall.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "process/ProcessRegistry.h"
+#include "WembrelCore/process/ProcessRegistry.h"
 
 #include <signal.h>
 

@@ -1,10 +1,10 @@
-#include "process/ProcessRunner.h"
+#include "WembrelCore/process/ProcessRunner.h"
 
-#include "foundation/GlobalQueue.h"
-#include "maintenance/ScanCancel.h"
-#include "process/ChildSpawn.h"
-#include "process/ExecutableLocator.h"
-#include "process/ProcessRegistry.h"
+#include "WembrelCore/foundation/GlobalQueue.h"
+#include "WembrelCore/maintenance/ScanCancel.h"
+#include "WembrelCore/process/ChildSpawn.h"
+#include "WembrelCore/process/ExecutableLocator.h"
+#include "WembrelCore/process/ProcessRegistry.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "process/ProcessResult.h"
+#include "WembrelCore/process/ProcessResult.h"
 
 #include <QHash>
 #include <QString>

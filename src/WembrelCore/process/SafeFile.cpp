@@ -1,4 +1,4 @@
-#include "process/SafeFile.h"
+#include "WembrelCore/process/SafeFile.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "process/SpawnResponsibility.h"
+#include "WembrelCore/process/SpawnResponsibility.h"
 
 #include <dlfcn.h>
 

@@ -1,4 +1,4 @@
-#include "process/SystemTool.h"
+#include "WembrelCore/process/SystemTool.h"
 
 namespace quendle::SystemTools {
 

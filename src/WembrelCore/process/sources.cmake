@@ -30,4 +30,8 @@ target_sources(WembrelCore PRIVATE
   process/SystemTool.h
   process/TransientMessage.cpp
   process/TransientMessage.h
+  process/SpawnEnvironment.h
+  process/SpawnEnvironment.cpp
+  process/AdminRunner.h
+  process/AdminRunner.cpp
 )

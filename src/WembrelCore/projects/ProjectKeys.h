@@ -1,7 +1,7 @@
 #pragma once
 
-#include "projects/ProjectSource.h"
-#include "settings/SettingKey.h"
+#include "WembrelCore/projects/ProjectSource.h"
+#include "WembrelCore/settings/SettingKey.h"
 
 // Projects and Git.
 namespace quendle::Keys {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "notch/Brand.h"
-#include "projects/ProjectSource.h"
+#include "WembrelCore/design/Brand.h"
+#include "WembrelCore/projects/ProjectSource.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "projects/ProjectSource.h"
+#include "WembrelCore/projects/ProjectSource.h"
 
 namespace quendle {
 

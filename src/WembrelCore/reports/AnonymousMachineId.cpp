@@ -1,4 +1,4 @@
-#include "reports/AnonymousMachineId.h"
+#include "WembrelCore/reports/AnonymousMachineId.h"
 
 #include <QCryptographicHash>
 #include <QFile>

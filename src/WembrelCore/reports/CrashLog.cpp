@@ -1,6 +1,6 @@
-#include "reports/CrashLog.h"
+#include "WembrelCore/reports/CrashLog.h"
 
-#include "foundation/GraphemeText.h"
+#include "WembrelCore/foundation/GraphemeText.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "reports/CrashReportChoice.h"
+#include "WembrelCore/reports/CrashReportChoice.h"
 
 namespace quendle {
 

@@ -1,6 +1,6 @@
-#include "reports/Diagnostics.h"
+#include "WembrelCore/reports/Diagnostics.h"
 
-#include "reports/Redact.h"
+#include "WembrelCore/reports/Redact.h"
 
 namespace quendle {
 

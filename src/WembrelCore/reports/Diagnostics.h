@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/CrashReport.h"
+#include "WembrelCore/reports/CrashReport.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "reports/Redact.h"
+#include "WembrelCore/reports/Redact.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reports/CrashReportChoice.h"
-#include "settings/SettingKey.h"
+#include "WembrelCore/reports/CrashReportChoice.h"
+#include "WembrelCore/settings/SettingKey.h"
 
 namespace quendle::Keys {
 

@@ -1,4 +1,4 @@
-#include "reports/ReportKind.h"
+#include "WembrelCore/reports/ReportKind.h"
 
 namespace quendle {
 

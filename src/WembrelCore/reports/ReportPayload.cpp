@@ -1,6 +1,6 @@
-#include "reports/ReportPayload.h"
+#include "WembrelCore/reports/ReportPayload.h"
 
-#include "foundation/GraphemeText.h"
+#include "WembrelCore/foundation/GraphemeText.h"
 
 #include <QJsonDocument>
 

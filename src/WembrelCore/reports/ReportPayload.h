@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ReportKind.h"
+#include "WembrelCore/reports/ReportKind.h"
 
 #include <QByteArray>
 #include <QJsonObject>

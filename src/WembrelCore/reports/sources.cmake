@@ -15,4 +15,10 @@ target_sources(WembrelCore PRIVATE
   reports/ReportKind.h
   reports/ReportPayload.cpp
   reports/ReportPayload.h
+  reports/FeedbackModel.h
+  reports/FeedbackModel.cpp
+  reports/ReportClient.h
+  reports/ReportClient.cpp
+  reports/RecentErrorLog.h
+  reports/RecentErrorLog.cpp
 )

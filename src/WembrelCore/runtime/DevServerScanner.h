@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/Framework.h"
+#include "WembrelCore/runtime/Framework.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/DevServerScanner.h"
+#include "WembrelCore/runtime/DevServerScanner.h"
 
 #include <QByteArray>
 #include <QDateTime>

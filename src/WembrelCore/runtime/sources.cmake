@@ -4,9 +4,11 @@ target_sources(WembrelCore PRIVATE
   runtime/RuntimeKeys.h
   runtime/RuntimeText.cpp
   runtime/RuntimeText.h
-)
-target_sources(WembrelCore PRIVATE
   runtime/DevServerScanner.h
   runtime/DevServerScanner.cpp
   runtime/RuntimeRecords.h
+  runtime/RuntimeLinks.h
+  runtime/RuntimeLinks.cpp
+  runtime/RuntimeMetrics.h
+  runtime/RuntimeMetrics.cpp
 )

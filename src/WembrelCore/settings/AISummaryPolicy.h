@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/RestingEarContent.h"
+#include "WembrelCore/settings/RestingEarContent.h"
 
 #include <optional>
 

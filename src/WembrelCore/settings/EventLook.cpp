@@ -1,9 +1,9 @@
-#include "settings/EventLook.h"
+#include "WembrelCore/settings/EventLook.h"
 
-#include "events/EventCatalog.h"
-#include "events/EventKeys.h"
-#include "pet/PetRoute.h"
-#include "settings/SettingsStore.h"
+#include "WembrelCore/events/EventCatalog.h"
+#include "WembrelCore/events/EventKeys.h"
+#include "WembrelCore/pet/PetRoute.h"
+#include "WembrelCore/settings/SettingsStore.h"
 
 namespace quendle {
 

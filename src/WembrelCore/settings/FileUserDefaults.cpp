@@ -1,9 +1,9 @@
-#include "settings/FileUserDefaults.h"
+#include "WembrelCore/settings/FileUserDefaults.h"
 
-#include "foundation/BuildInfo.h"
-#include "foundation/ReferenceDate.h"
-#include "settings/CorruptFile.h"
-#include "settings/PrivateFile.h"
+#include "WembrelCore/foundation/BuildInfo.h"
+#include "WembrelCore/foundation/ReferenceDate.h"
+#include "WembrelCore/settings/CorruptFile.h"
+#include "WembrelCore/settings/PrivateFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

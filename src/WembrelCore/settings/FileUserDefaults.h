@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/MemoryUserDefaults.h"
+#include "WembrelCore/settings/MemoryUserDefaults.h"
 
 #include <QObject>
 #include <QTimer>

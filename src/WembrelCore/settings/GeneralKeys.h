@@ -1,8 +1,8 @@
 #pragma once
 
-#include "settings/DisplayChoice.h"
-#include "settings/ProcessStamp.h"
-#include "settings/SettingKey.h"
+#include "WembrelCore/settings/DisplayChoice.h"
+#include "WembrelCore/settings/ProcessStamp.h"
+#include "WembrelCore/settings/SettingKey.h"
 
 // General behaviour, appearance and the app's own bookkeeping.
 namespace quendle::Keys {

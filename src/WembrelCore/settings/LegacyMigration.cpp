@@ -1,4 +1,4 @@
-#include "settings/LegacyMigration.h"
+#include "WembrelCore/settings/LegacyMigration.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "settings/MemoryUserDefaults.h"
+#include "WembrelCore/settings/MemoryUserDefaults.h"
 
 namespace quendle {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/UserDefaults.h"
+#include "WembrelCore/settings/UserDefaults.h"
 
 #include <QHash>
 #include <QStringList>

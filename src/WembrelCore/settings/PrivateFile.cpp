@@ -1,4 +1,4 @@
-#include "settings/PrivateFile.h"
+#include "WembrelCore/settings/PrivateFile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "settings/ProcessStamp.h"
+#include "WembrelCore/settings/ProcessStamp.h"
 
-#include "network/NetToday.h"
-#include "settings/SettingCodec.h"
+#include "WembrelCore/network/NetToday.h"
+#include "WembrelCore/settings/SettingCodec.h"
 
 #include <QFile>
 

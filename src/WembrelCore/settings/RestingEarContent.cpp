@@ -1,4 +1,4 @@
-#include "settings/RestingEarContent.h"
+#include "WembrelCore/settings/RestingEarContent.h"
 
 namespace quendle {
 

@@ -1,4 +1,4 @@
-#include "settings/SavedKeepAwake.h"
+#include "WembrelCore/settings/SavedKeepAwake.h"
 
 namespace quendle {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "keepawake/KeepAwakeSession.h"
-#include "settings/ProcessStamp.h"
+#include "WembrelCore/keepawake/KeepAwakeSession.h"
+#include "WembrelCore/settings/ProcessStamp.h"
 
 namespace quendle {
 

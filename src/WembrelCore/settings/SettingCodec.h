@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/EnumNames.h"
-#include "foundation/ReferenceDate.h"
+#include "WembrelCore/foundation/EnumNames.h"
+#include "WembrelCore/foundation/ReferenceDate.h"
 
 #include <QByteArray>
 #include <QDateTime>

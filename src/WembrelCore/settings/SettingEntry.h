@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/SettingsPage.h"
+#include "WembrelCore/settings/SettingsPage.h"
 
 #include <QString>
 #include <QStringList>

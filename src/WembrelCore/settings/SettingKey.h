@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/SettingCodec.h"
+#include "WembrelCore/settings/SettingCodec.h"
 
 #include <QHashFunctions>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "settings/SettingObserver.h"
+#include "WembrelCore/settings/SettingObserver.h"
 
 namespace quendle {
 

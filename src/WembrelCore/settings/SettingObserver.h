@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/SettingsStore.h"
+#include "WembrelCore/settings/SettingsStore.h"
 
 #include <QPointer>
 #include <QSet>

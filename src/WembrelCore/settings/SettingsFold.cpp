@@ -1,6 +1,6 @@
-#include "settings/SettingsFold.h"
+#include "WembrelCore/settings/SettingsFold.h"
 
-#include "settings/SettingsIndex.h"
+#include "WembrelCore/settings/SettingsIndex.h"
 
 #include <QHash>
 #include <QMap>

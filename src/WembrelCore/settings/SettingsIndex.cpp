@@ -1,9 +1,9 @@
-#include "settings/SettingsIndex.h"
+#include "WembrelCore/settings/SettingsIndex.h"
 
-#include "settings/ModuleCatalog.h"
+#include "WembrelCore/settings/ModuleCatalog.h"
 
-#include "hotkeys/ShortcutCatalog.h"
-#include "notch/EarRoute.h"
+#include "WembrelCore/hotkeys/ShortcutCatalog.h"
+#include "WembrelCore/ears/EarRoute.h"
 
 #include <QHash>
 #include <QSet>

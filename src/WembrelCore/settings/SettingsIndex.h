@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/SettingEntry.h"
+#include "WembrelCore/settings/SettingEntry.h"
 
 #include <QList>
 #include <QString>

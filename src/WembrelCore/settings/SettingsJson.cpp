@@ -1,4 +1,4 @@
-#include "settings/SettingsJson.h"
+#include "WembrelCore/settings/SettingsJson.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
-#include "settings/SettingsListEdits.h"
+#include "WembrelCore/settings/SettingsListEdits.h"
 
-#include "foundation/GraphemeText.h"
+#include "WembrelCore/foundation/GraphemeText.h"
 
 #include <QTimeZone>
 

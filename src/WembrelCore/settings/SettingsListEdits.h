@@ -1,6 +1,6 @@
 #pragma once
 
-#include "timers/ClockZone.h"
+#include "WembrelCore/timers/ClockZone.h"
 
 #include <QList>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "settings/SettingsNavigation.h"
+#include "WembrelCore/settings/SettingsNavigation.h"
 
 namespace quendle {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/SettingsPage.h"
-#include "settings/SettingsSubpage.h"
+#include "WembrelCore/settings/SettingsPage.h"
+#include "WembrelCore/settings/SettingsSubpage.h"
 
 #include <QList>
 #include <QString>

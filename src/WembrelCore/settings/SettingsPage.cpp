@@ -1,4 +1,4 @@
-#include "settings/SettingsPage.h"
+#include "WembrelCore/settings/SettingsPage.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/EnumNames.h"
-#include "onboarding/Persona.h"
+#include "WembrelCore/foundation/EnumNames.h"
+#include "WembrelCore/onboarding/Persona.h"
 
 #include <QHash>
 #include <QList>

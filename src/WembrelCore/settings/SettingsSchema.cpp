@@ -1,12 +1,12 @@
-#include "settings/SettingsSchema.h"
+#include "WembrelCore/settings/SettingsSchema.h"
 
-#include "events/EventStyle.h"
-#include "notch/EarRoute.h"
-#include "pet/PetDelivery.h"
-#include "pet/PetRoute.h"
-#include "settings/ModuleCatalog.h"
-#include "settings/SettingCodec.h"
-#include "settings/SettingsJson.h"
+#include "WembrelCore/events/EventStyle.h"
+#include "WembrelCore/ears/EarRoute.h"
+#include "WembrelCore/pet/PetDelivery.h"
+#include "WembrelCore/pet/PetRoute.h"
+#include "WembrelCore/settings/ModuleCatalog.h"
+#include "WembrelCore/settings/SettingCodec.h"
+#include "WembrelCore/settings/SettingsJson.h"
 
 namespace quendle::SettingsSchema {
 

@@ -1,4 +1,4 @@
-#include "settings/SettingsSearchKeys.h"
+#include "WembrelCore/settings/SettingsSearchKeys.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "settings/SettingsStore.h"
+#include "WembrelCore/settings/SettingsStore.h"
 
-#include "settings/ModuleCatalog.h"
-#include "settings/SettingObserver.h"
-#include "settings/SettingsJson.h"
+#include "WembrelCore/settings/ModuleCatalog.h"
+#include "WembrelCore/settings/SettingObserver.h"
+#include "WembrelCore/settings/SettingsJson.h"
 
 namespace quendle {
 

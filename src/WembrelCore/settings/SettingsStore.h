@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/SettingKey.h"
-#include "settings/UserDefaults.h"
+#include "WembrelCore/settings/SettingKey.h"
+#include "WembrelCore/settings/UserDefaults.h"
 
 #include <QHash>
 #include <QJsonParseError>

@@ -1,9 +1,9 @@
 // Export, import and bulk resets of the settings store.
-#include "settings/SettingsStore.h"
+#include "WembrelCore/settings/SettingsStore.h"
 
-#include "settings/SettingsIndex.h"
-#include "settings/SettingsJson.h"
-#include "settings/SettingsSchema.h"
+#include "WembrelCore/settings/SettingsIndex.h"
+#include "WembrelCore/settings/SettingsJson.h"
+#include "WembrelCore/settings/SettingsSchema.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>

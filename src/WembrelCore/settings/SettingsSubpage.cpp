@@ -1,8 +1,8 @@
-#include "settings/SettingsSubpage.h"
+#include "WembrelCore/settings/SettingsSubpage.h"
 
-#include "settings/ModuleCatalog.h"
-#include "settings/SettingsFold.h"
-#include "settings/SettingsIndex.h"
+#include "WembrelCore/settings/ModuleCatalog.h"
+#include "WembrelCore/settings/SettingsFold.h"
+#include "WembrelCore/settings/SettingsIndex.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/SettingEntry.h"
-#include "settings/SettingsPage.h"
+#include "WembrelCore/settings/SettingEntry.h"
+#include "WembrelCore/settings/SettingsPage.h"
 
 #include <QList>
 #include <QString>

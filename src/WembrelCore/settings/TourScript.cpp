@@ -1,12 +1,12 @@
-#include "settings/TourScript.h"
+#include "WembrelCore/settings/TourScript.h"
 
-#include "hotkeys/HotkeyKeys.h"
-#include "notch/DockLayout.h"
-#include "notch/NotchKeys.h"
-#include "pet/PetArt.h"
-#include "pet/PetKeys.h"
-#include "settings/GeneralKeys.h"
-#include "settings/SettingsStore.h"
+#include "WembrelCore/hotkeys/HotkeyKeys.h"
+#include "WembrelCore/panel/DockLayout.h"
+#include "WembrelCore/notch/NotchKeys.h"
+#include "WembrelCore/pet/PetArt.h"
+#include "WembrelCore/pet/PetKeys.h"
+#include "WembrelCore/settings/GeneralKeys.h"
+#include "WembrelCore/settings/SettingsStore.h"
 
 using namespace Qt::Literals::StringLiterals;
 

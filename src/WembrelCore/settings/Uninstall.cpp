@@ -1,8 +1,8 @@
-#include "settings/Uninstall.h"
+#include "WembrelCore/settings/Uninstall.h"
 
-#include "home/QuickToggles.h"
-#include "integrations/KnownPaths.h"
-#include "network/CloudflareDNS.h"
+#include "WembrelCore/home/QuickToggles.h"
+#include "WembrelCore/integrations/KnownPaths.h"
+#include "WembrelCore/network/CloudflareDNS.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "timers/ClockZone.h"
+#include "WembrelCore/timers/ClockZone.h"
 
-#include "foundation/GraphemeText.h"
+#include "WembrelCore/foundation/GraphemeText.h"
 
 namespace quendle {
 

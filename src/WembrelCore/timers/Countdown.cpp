@@ -1,6 +1,6 @@
-#include "timers/Countdown.h"
+#include "WembrelCore/timers/Countdown.h"
 
-#include "settings/SettingCodec.h"
+#include "WembrelCore/settings/SettingCodec.h"
 
 namespace quendle {
 

@@ -1,6 +1,6 @@
-#include "timers/HydrationSchedule.h"
+#include "WembrelCore/timers/HydrationSchedule.h"
 
-#include "settings/SettingCodec.h"
+#include "WembrelCore/settings/SettingCodec.h"
 
 #include <algorithm>
 

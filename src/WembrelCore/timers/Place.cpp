@@ -1,4 +1,4 @@
-#include "timers/Place.h"
+#include "WembrelCore/timers/Place.h"
 
 namespace quendle {
 

@@ -1,6 +1,6 @@
-#include "timers/QuickTimer.h"
+#include "WembrelCore/timers/QuickTimer.h"
 
-#include "settings/SettingCodec.h"
+#include "WembrelCore/settings/SettingCodec.h"
 
 namespace quendle {
 

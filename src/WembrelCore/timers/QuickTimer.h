@@ -1,6 +1,6 @@
 #pragma once
 
-#include "timers/Countdown.h"
+#include "WembrelCore/timers/Countdown.h"
 
 namespace quendle {
 

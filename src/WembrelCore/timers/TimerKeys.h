@@ -1,10 +1,10 @@
 #pragma once
 
-#include "settings/SettingKey.h"
-#include "timers/ClockZone.h"
-#include "timers/HydrationSchedule.h"
-#include "timers/Place.h"
-#include "timers/QuickTimer.h"
+#include "WembrelCore/settings/SettingKey.h"
+#include "WembrelCore/timers/ClockZone.h"
+#include "WembrelCore/timers/HydrationSchedule.h"
+#include "WembrelCore/timers/Place.h"
+#include "WembrelCore/timers/QuickTimer.h"
 
 // Timers and reminders, weather and the world clock.
 namespace quendle::Keys {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolbox/ToolOutput.h"
+#include "WembrelCore/toolbox/ToolOutput.h"
 
 #include <QDateTime>
 #include <QString>

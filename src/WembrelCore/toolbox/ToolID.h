@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "foundation/EnumNames.h"
+#include "WembrelCore/foundation/EnumNames.h"
 
 namespace quendle {
 

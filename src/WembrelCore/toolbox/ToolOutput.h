@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolbox/ResultChip.h"
+#include "WembrelCore/toolbox/ResultChip.h"
 
 #include <QByteArray>
 #include <QList>

@@ -4,4 +4,6 @@ target_sources(WembrelCore PRIVATE
   toolbox/ToolID.h
   toolbox/ToolOutput.h
   toolbox/DetectionRecords.h
+  toolbox/ToolboxKeyMap.h
+  toolbox/ToolboxKeyMap.cpp
 )

@@ -1,4 +1,4 @@
-#include "vitals/BatteryState.h"
+#include "WembrelCore/vitals/BatteryState.h"
 
 #include <QDir>
 #include <QFile>

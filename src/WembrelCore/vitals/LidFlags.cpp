@@ -1,4 +1,4 @@
-#include "vitals/LidFlags.h"
+#include "WembrelCore/vitals/LidFlags.h"
 
 namespace quendle::LidFlags {
 

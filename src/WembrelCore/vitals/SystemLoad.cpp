@@ -1,4 +1,4 @@
-#include "vitals/SystemLoad.h"
+#include "WembrelCore/vitals/SystemLoad.h"
 
 #include <QByteArrayList>
 

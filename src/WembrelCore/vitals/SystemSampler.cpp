@@ -1,4 +1,4 @@
-#include "vitals/SystemSampler.h"
+#include "WembrelCore/vitals/SystemSampler.h"
 
 #include <QFile>
 #include <QTimer>

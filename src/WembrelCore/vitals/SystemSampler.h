@@ -1,7 +1,7 @@
 #pragma once
 
-#include "vitals/BatteryState.h"
-#include "vitals/SystemLoad.h"
+#include "WembrelCore/vitals/BatteryState.h"
+#include "WembrelCore/vitals/SystemLoad.h"
 
 #include <QDateTime>
 #include <QObject>

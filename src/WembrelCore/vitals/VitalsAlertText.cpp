@@ -1,6 +1,6 @@
-#include "vitals/VitalsAlertText.h"
+#include "WembrelCore/vitals/VitalsAlertText.h"
 
-#include "foundation/GraphemeText.h"
+#include "WembrelCore/foundation/GraphemeText.h"
 
 namespace quendle {
 

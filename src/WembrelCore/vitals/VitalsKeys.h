@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/SettingKey.h"
+#include "WembrelCore/settings/SettingKey.h"
 
 namespace quendle::Keys {
 

@@ -11,4 +11,6 @@ target_sources(WembrelCore PRIVATE
   vitals/VitalsRecords.h
   vitals/VitalsAlertText.h
   vitals/VitalsAlertText.cpp
+  vitals/HeavyNowMetrics.h
+  vitals/HeavyNowMetrics.cpp
 )

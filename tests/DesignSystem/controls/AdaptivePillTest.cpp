@@ -2,12 +2,12 @@
 
 #include <QHBoxLayout>
 
-#include "controls/AdaptivePill.h"
-#include "controls/DSPaint.h"
-#include "controls/DSSymbol.h"
-#include "controls/DSTruncatingText.h"
-#include "snapshots/PointerSimulation.h"
-#include "tokens/AnimationClock.h"
+#include "DesignSystem/controls/AdaptivePill.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "DesignSystem/controls/DSSymbol.h"
+#include "DesignSystem/controls/DSTruncatingText.h"
+#include "DesignSystem/snapshots/PointerSimulation.h"
+#include "DesignSystem/tokens/AnimationClock.h"
 
 using namespace quendle;
 using Pill = AdaptiveFlatLayout::Pill;

@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QVBoxLayout>
 
-#include "controls/AlertCard.h"
-#include "controls/CountdownRing.h"
-#include "controls/DSButton.h"
-#include "controls/DSLabel.h"
-#include "controls/IconTile.h"
-#include "snapshots/PointerSimulation.h"
+#include "DesignSystem/controls/AlertCard.h"
+#include "DesignSystem/controls/CountdownRing.h"
+#include "DesignSystem/controls/DSButton.h"
+#include "DesignSystem/controls/DSLabel.h"
+#include "DesignSystem/controls/IconTile.h"
+#include "DesignSystem/snapshots/PointerSimulation.h"
 
 using namespace quendle;
 using Action = AlertCardModel::Action;

@@ -2,13 +2,13 @@
 
 #include <QApplication>
 
-#include "controls/DSButton.h"
-#include "controls/DSIconButton.h"
-#include "controls/DSPaint.h"
-#include "snapshots/PointerSimulation.h"
-#include "tokens/AnimationClock.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSEnvironment.h"
+#include "DesignSystem/controls/DSButton.h"
+#include "DesignSystem/controls/DSIconButton.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "DesignSystem/snapshots/PointerSimulation.h"
+#include "DesignSystem/tokens/AnimationClock.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
 
 using namespace quendle;
 using K = DSPressStyle::Kind;

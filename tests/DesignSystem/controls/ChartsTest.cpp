@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 
-#include "controls/Heatmap.h"
-#include "controls/Sparkline.h"
-#include "tokens/DSColor.h"
+#include "DesignSystem/controls/Heatmap.h"
+#include "DesignSystem/controls/Sparkline.h"
+#include "DesignSystem/tokens/DSColor.h"
 
 using namespace quendle;
 

@@ -6,18 +6,18 @@
 #include <QSet>
 #include <QTemporaryDir>
 
-#include "controls/AppIcon.h"
-#include "controls/BrandMark.h"
-#include "controls/BrandStatusMark.h"
-#include "controls/DSLabel.h"
-#include "controls/DSPaint.h"
-#include "controls/DSSymbol.h"
-#include "controls/IconTile.h"
-#include "controls/Overhang.h"
-#include "controls/SectionHeader.h"
-#include "controls/ToolTile.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSFont.h"
+#include "DesignSystem/controls/AppIcon.h"
+#include "DesignSystem/controls/BrandMark.h"
+#include "DesignSystem/controls/BrandStatusMark.h"
+#include "DesignSystem/controls/DSLabel.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "DesignSystem/controls/DSSymbol.h"
+#include "DesignSystem/controls/IconTile.h"
+#include "DesignSystem/controls/Overhang.h"
+#include "DesignSystem/controls/SectionHeader.h"
+#include "DesignSystem/controls/ToolTile.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSFont.h"
 
 using namespace quendle;
 

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 
-#include "controls/DSResultChip.h"
-#include "controls/DSSegmented.h"
-#include "controls/DSTruncatingText.h"
-#include "snapshots/PointerSimulation.h"
-#include "tokens/AnimationClock.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSEnvironment.h"
-#include "tokens/DSFont.h"
+#include "DesignSystem/controls/DSResultChip.h"
+#include "DesignSystem/controls/DSSegmented.h"
+#include "DesignSystem/controls/DSTruncatingText.h"
+#include "DesignSystem/snapshots/PointerSimulation.h"
+#include "DesignSystem/tokens/AnimationClock.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
+#include "DesignSystem/tokens/DSFont.h"
 
 using namespace quendle;
 

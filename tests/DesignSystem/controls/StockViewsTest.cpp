@@ -4,18 +4,18 @@
 #include <QVBoxLayout>
 #include <limits>
 
-#include "controls/DSButton.h"
-#include "controls/DSLabel.h"
-#include "controls/DSPaint.h"
-#include "controls/EmptyState.h"
-#include "controls/GroupCard.h"
-#include "controls/ProgressRing.h"
-#include "controls/SectionHeader.h"
-#include "controls/StatusChip.h"
-#include "snapshots/PointerSimulation.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSEnvironment.h"
-#include "tokens/DSFont.h"
+#include "DesignSystem/controls/DSButton.h"
+#include "DesignSystem/controls/DSLabel.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "DesignSystem/controls/EmptyState.h"
+#include "DesignSystem/controls/GroupCard.h"
+#include "DesignSystem/controls/ProgressRing.h"
+#include "DesignSystem/controls/SectionHeader.h"
+#include "DesignSystem/controls/StatusChip.h"
+#include "DesignSystem/snapshots/PointerSimulation.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
+#include "DesignSystem/tokens/DSFont.h"
 
 using namespace quendle;
 

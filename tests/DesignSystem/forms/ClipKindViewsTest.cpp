@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "clipboard/ClipDisplayKindTint.h"
-#include "forms/ClipKindViews.h"
-#include "forms/DSAccessibility.h"
-#include "snapshots/PointerSimulation.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSMeasure.h"
+#include "WembrelCore/clipboard/ClipDisplayKindTint.h"
+#include "DesignSystem/forms/ClipKindViews.h"
+#include "DesignSystem/forms/DSAccessibility.h"
+#include "DesignSystem/snapshots/PointerSimulation.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSMeasure.h"
 
 using namespace quendle;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "forms/DSFormFold.h"
-#include "forms/FormRowStyle.h"
+#include "DesignSystem/forms/DSFormFold.h"
+#include "DesignSystem/forms/FormRowStyle.h"
 
 using namespace quendle;
 

@@ -3,17 +3,17 @@
 #include <QApplication>
 #include <QVBoxLayout>
 
-#include "controls/DSLabel.h"
-#include "forms/DSFormLinkRow.h"
-#include "forms/DSFormRow.h"
-#include "forms/DSFormSection.h"
-#include "forms/DSIconTile.h"
-#include "forms/DSOneLineHelp.h"
-#include "forms/FormSearchHit.h"
-#include "forms/FormText.h"
-#include "snapshots/PointerSimulation.h"
-#include "tokens/DSChrome.h"
-#include "tokens/DSColor.h"
+#include "DesignSystem/controls/DSLabel.h"
+#include "DesignSystem/forms/DSFormLinkRow.h"
+#include "DesignSystem/forms/DSFormRow.h"
+#include "DesignSystem/forms/DSFormSection.h"
+#include "DesignSystem/forms/DSIconTile.h"
+#include "DesignSystem/forms/DSOneLineHelp.h"
+#include "DesignSystem/forms/FormSearchHit.h"
+#include "DesignSystem/forms/FormText.h"
+#include "DesignSystem/snapshots/PointerSimulation.h"
+#include "DesignSystem/tokens/DSChrome.h"
+#include "DesignSystem/tokens/DSColor.h"
 
 using namespace quendle;
 

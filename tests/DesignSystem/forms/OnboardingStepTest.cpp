@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "forms/ChromeButton.h"
-#include "forms/DSOnboardingStep.h"
-#include "forms/FormText.h"
-#include "tokens/DSChrome.h"
+#include "DesignSystem/forms/ChromeButton.h"
+#include "DesignSystem/forms/DSOnboardingStep.h"
+#include "DesignSystem/forms/FormText.h"
+#include "DesignSystem/tokens/DSChrome.h"
 
 using namespace quendle;
 

@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QVBoxLayout>
 
-#include "controls/DSSymbol.h"
-#include "forms/ChromeButton.h"
-#include "forms/DSPermissionCard.h"
-#include "forms/DSStatusLabel.h"
-#include "forms/FormText.h"
-#include "tokens/DSChrome.h"
+#include "DesignSystem/controls/DSSymbol.h"
+#include "DesignSystem/forms/ChromeButton.h"
+#include "DesignSystem/forms/DSPermissionCard.h"
+#include "DesignSystem/forms/DSStatusLabel.h"
+#include "DesignSystem/forms/FormText.h"
+#include "DesignSystem/tokens/DSChrome.h"
 
 using namespace quendle;
 using K = PermissionCardState::Kind;

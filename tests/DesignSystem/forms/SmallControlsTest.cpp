@@ -4,16 +4,16 @@
 #include <QApplication>
 #include <QVBoxLayout>
 
-#include "controls/DSLabel.h"
-#include "controls/DSSymbol.h"
-#include "forms/CodePanel.h"
-#include "forms/DSMenuLabel.h"
-#include "forms/DSToggleChip.h"
-#include "forms/DropZone.h"
-#include "snapshots/PointerSimulation.h"
-#include "tokens/AnimationClock.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSFont.h"
+#include "DesignSystem/controls/DSLabel.h"
+#include "DesignSystem/controls/DSSymbol.h"
+#include "DesignSystem/forms/CodePanel.h"
+#include "DesignSystem/forms/DSMenuLabel.h"
+#include "DesignSystem/forms/DSToggleChip.h"
+#include "DesignSystem/forms/DropZone.h"
+#include "DesignSystem/snapshots/PointerSimulation.h"
+#include "DesignSystem/tokens/AnimationClock.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSFont.h"
 
 using namespace quendle;
 

@@ -3,14 +3,14 @@
 #include <QAccessible>
 #include <QApplication>
 
-#include "controls/DSIconButton.h"
-#include "controls/DSLabel.h"
-#include "forms/DSSlider.h"
-#include "forms/DSStepper.h"
-#include "snapshots/PointerSimulation.h"
-#include "tokens/AnimationClock.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSEnvironment.h"
+#include "DesignSystem/controls/DSIconButton.h"
+#include "DesignSystem/controls/DSLabel.h"
+#include "DesignSystem/forms/DSSlider.h"
+#include "DesignSystem/forms/DSStepper.h"
+#include "DesignSystem/snapshots/PointerSimulation.h"
+#include "DesignSystem/tokens/AnimationClock.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
 
 using namespace quendle;
 namespace G = SliderGeometry;

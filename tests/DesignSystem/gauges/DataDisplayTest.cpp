@@ -3,14 +3,14 @@
 #include <QAccessible>
 #include <QApplication>
 
-#include "controls/DSLabel.h"
-#include "controls/DSSymbol.h"
-#include "forms/DSAccessibility.h"
-#include "gauges/DataDisplay.h"
-#include "tokens/AnimationClock.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSEnvironment.h"
-#include "tokens/DSFont.h"
+#include "DesignSystem/controls/DSLabel.h"
+#include "DesignSystem/controls/DSSymbol.h"
+#include "DesignSystem/forms/DSAccessibility.h"
+#include "DesignSystem/gauges/DataDisplay.h"
+#include "DesignSystem/tokens/AnimationClock.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
+#include "DesignSystem/tokens/DSFont.h"
 
 using namespace quendle;
 

@@ -2,12 +2,12 @@
 
 #include <QApplication>
 
-#include "controls/BrandMark.h"
-#include "controls/DSLabel.h"
-#include "controls/DSSymbol.h"
-#include "gauges/EventToast.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSFont.h"
+#include "DesignSystem/controls/BrandMark.h"
+#include "DesignSystem/controls/DSLabel.h"
+#include "DesignSystem/controls/DSSymbol.h"
+#include "DesignSystem/gauges/EventToast.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSFont.h"
 
 using namespace quendle;
 

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "gauges/FlowLayout.h"
+#include "DesignSystem/gauges/FlowLayout.h"
 
 using namespace quendle;
 

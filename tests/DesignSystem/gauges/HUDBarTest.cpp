@@ -2,9 +2,9 @@
 
 #include <QHBoxLayout>
 
-#include "gauges/HUDBarView.h"
-#include "gauges/KeyedAnimations.h"
-#include "tokens/AnimationClock.h"
+#include "DesignSystem/gauges/HUDBarView.h"
+#include "DesignSystem/gauges/KeyedAnimations.h"
+#include "DesignSystem/tokens/AnimationClock.h"
 
 using namespace quendle;
 using HUDBar::Effect;

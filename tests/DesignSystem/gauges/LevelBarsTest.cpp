@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "gauges/KeyedAnimations.h"
-#include "gauges/LevelBars.h"
-#include "tokens/AnimationClock.h"
+#include "DesignSystem/gauges/KeyedAnimations.h"
+#include "DesignSystem/gauges/LevelBars.h"
+#include "DesignSystem/tokens/AnimationClock.h"
 
 using namespace quendle;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "gauges/MetaChip.h"
-#include "tokens/DSColor.h"
+#include "DesignSystem/gauges/MetaChip.h"
+#include "DesignSystem/tokens/DSColor.h"
 
 using namespace quendle;
 

@@ -3,9 +3,9 @@
 #include <QWidget>
 #include <memory>
 
-#include "controls/HoverCardCenter.h"
-#include "hovercards/HoverCardTrigger.h"
-#include "snapshots/PointerSimulation.h"
+#include "DesignSystem/controls/HoverCardCenter.h"
+#include "DesignSystem/hovercards/HoverCardTrigger.h"
+#include "DesignSystem/snapshots/PointerSimulation.h"
 
 using namespace quendle;
 

@@ -2,13 +2,13 @@
 
 #include <QApplication>
 
-#include "controls/HoverCardCenter.h"
-#include "hovercards/HoverCardLayer.h"
-#include "hovercards/HoverCardTrigger.h"
-#include "hovercards/HoverCardView.h"
-#include "snapshots/PointerSimulation.h"
-#include "tokens/AnimationClock.h"
-#include "tokens/DSEnvironment.h"
+#include "DesignSystem/controls/HoverCardCenter.h"
+#include "DesignSystem/hovercards/HoverCardLayer.h"
+#include "DesignSystem/hovercards/HoverCardTrigger.h"
+#include "DesignSystem/hovercards/HoverCardView.h"
+#include "DesignSystem/snapshots/PointerSimulation.h"
+#include "DesignSystem/tokens/AnimationClock.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
 
 using namespace quendle;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "hovercards/HoverCardContent.h"
-#include "hovercards/HoverCardView.h"
-#include "tokens/DSFont.h"
+#include "DesignSystem/hovercards/HoverCardContent.h"
+#include "DesignSystem/hovercards/HoverCardView.h"
+#include "DesignSystem/tokens/DSFont.h"
 
 using namespace quendle;
 using Row = HoverCardContent::Row;

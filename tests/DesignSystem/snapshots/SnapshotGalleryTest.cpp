@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "snapshots/SnapshotCatalogue.h"
+#include "DesignSystem/snapshots/SnapshotCatalogue.h"
 
 using namespace quendle;
 

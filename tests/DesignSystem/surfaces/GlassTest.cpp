@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "controls/DSPaint.h"
-#include "notch/NotchTheme.h"
-#include "surfaces/DSGlass.h"
-#include "surfaces/DSThemedSurface.h"
-#include "surfaces/RimRing.h"
-#include "tokens/DSEnvironment.h"
+#include "DesignSystem/controls/DSPaint.h"
+#include "WembrelCore/notch/NotchTheme.h"
+#include "DesignSystem/surfaces/DSGlass.h"
+#include "DesignSystem/surfaces/DSThemedSurface.h"
+#include "DesignSystem/surfaces/RimRing.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
 
 using namespace quendle;
 

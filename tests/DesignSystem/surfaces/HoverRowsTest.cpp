@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "surfaces/DSHoverRows.h"
+#include "DesignSystem/surfaces/DSHoverRows.h"
 
 using namespace quendle;
 

@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QVBoxLayout>
 
-#include "controls/DSLabel.h"
-#include "snapshots/PointerSimulation.h"
-#include "surfaces/DSHoverSurface.h"
-#include "tokens/AnimationClock.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSEnvironment.h"
+#include "DesignSystem/controls/DSLabel.h"
+#include "DesignSystem/snapshots/PointerSimulation.h"
+#include "DesignSystem/surfaces/DSHoverSurface.h"
+#include "DesignSystem/tokens/AnimationClock.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
 
 using namespace quendle;
 

@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QHBoxLayout>
 
-#include "controls/DSLabel.h"
-#include "snapshots/PointerSimulation.h"
-#include "surfaces/LinkedHoverCenter.h"
-#include "tokens/AnimationClock.h"
-#include "tokens/DSEnvironment.h"
+#include "DesignSystem/controls/DSLabel.h"
+#include "DesignSystem/snapshots/PointerSimulation.h"
+#include "DesignSystem/surfaces/LinkedHoverCenter.h"
+#include "DesignSystem/tokens/AnimationClock.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
 
 using namespace quendle;
 

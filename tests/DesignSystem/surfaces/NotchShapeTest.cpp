@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "surfaces/NotchShape.h"
+#include "DesignSystem/surfaces/NotchShape.h"
 
 using namespace quendle;
 

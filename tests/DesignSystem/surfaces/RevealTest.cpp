@@ -2,10 +2,10 @@
 
 #include <QVBoxLayout>
 
-#include "controls/DSLabel.h"
-#include "surfaces/DSHoverSurface.h"
-#include "tokens/AnimationClock.h"
-#include "tokens/DSEnvironment.h"
+#include "DesignSystem/controls/DSLabel.h"
+#include "DesignSystem/surfaces/DSHoverSurface.h"
+#include "DesignSystem/tokens/AnimationClock.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
 
 using namespace quendle;
 

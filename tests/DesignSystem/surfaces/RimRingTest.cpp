@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "surfaces/RimRing.h"
-#include "tokens/DSEnvironment.h"
+#include "DesignSystem/surfaces/RimRing.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
 
 using namespace quendle;
 

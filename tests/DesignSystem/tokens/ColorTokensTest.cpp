@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "tokens/DSColor.h"
-#include "tokens/DSEnvironment.h"
-#include "tokens/DSPanel.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
+#include "DesignSystem/tokens/DSPanel.h"
 
 #include <QWidget>
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "tokens/AnimatedValue.h"
-#include "tokens/AnimationClock.h"
-#include "tokens/DSMotion.h"
+#include "DesignSystem/tokens/AnimatedValue.h"
+#include "DesignSystem/tokens/AnimationClock.h"
+#include "DesignSystem/tokens/DSMotion.h"
 
 using namespace quendle;
 

@@ -3,11 +3,11 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 
-#include "tokens/DSChrome.h"
-#include "tokens/DSColor.h"
-#include "tokens/DSFont.h"
-#include "tokens/DSMeasure.h"
-#include "tokens/DSPanel.h"
+#include "DesignSystem/tokens/DSChrome.h"
+#include "DesignSystem/tokens/DSColor.h"
+#include "DesignSystem/tokens/DSFont.h"
+#include "DesignSystem/tokens/DSMeasure.h"
+#include "DesignSystem/tokens/DSPanel.h"
 
 using namespace quendle;
 using W = DS::FontToken::Weight;

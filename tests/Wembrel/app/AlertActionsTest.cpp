@@ -1,4 +1,4 @@
-#include "app/AlertActions.h"
+#include "Wembrel/app/AlertActions.h"
 
 #include "FakeNotchAccess.h"
 

@@ -1,11 +1,11 @@
-#include "app/AppDelegate.h"
-#include "app/AppEnvironment.h"
-#include "permissions/PermissionKeys.h"
-#include "onboarding/OnboardingKeys.h"
-#include "settings/GeneralKeys.h"
-#include "settings/MemoryUserDefaults.h"
-#include "settings/ModuleCatalog.h"
-#include "settings/SettingsStore.h"
+#include "Wembrel/app/AppDelegate.h"
+#include "Wembrel/app/AppEnvironment.h"
+#include "WembrelCore/permissions/PermissionKeys.h"
+#include "WembrelCore/onboarding/OnboardingKeys.h"
+#include "WembrelCore/settings/GeneralKeys.h"
+#include "WembrelCore/settings/MemoryUserDefaults.h"
+#include "WembrelCore/settings/ModuleCatalog.h"
+#include "WembrelCore/settings/SettingsStore.h"
 
 #include <QMenu>
 

@@ -1,13 +1,13 @@
-#include "app/AppEnvironment.h"
-#include "app/EventDelivery.h"
-#include "app/PhoneCleanUp.h"
-#include "controls/HoverCardCenter.h"
-#include "events/EventStyle.h"
-#include "hovercards/HoverCardKeys.h"
-#include "phone/PhoneKeys.h"
-#include "settings/GeneralKeys.h"
-#include "settings/MemoryUserDefaults.h"
-#include "settings/SettingsStore.h"
+#include "Wembrel/app/AppEnvironment.h"
+#include "Wembrel/app/EventDelivery.h"
+#include "Wembrel/app/PhoneCleanUp.h"
+#include "DesignSystem/controls/HoverCardCenter.h"
+#include "WembrelCore/events/EventStyle.h"
+#include "WembrelCore/hovercards/HoverCardKeys.h"
+#include "WembrelCore/phone/PhoneKeys.h"
+#include "WembrelCore/settings/GeneralKeys.h"
+#include "WembrelCore/settings/MemoryUserDefaults.h"
+#include "WembrelCore/settings/SettingsStore.h"
 
 #include <QTimer>
 

@@ -1,5 +1,5 @@
-#include "app/AppBundle.h"
-#include "app/CommandLine.h"
+#include "Wembrel/app/AppBundle.h"
+#include "Wembrel/app/CommandLine.h"
 
 #include <gtest/gtest.h>
 

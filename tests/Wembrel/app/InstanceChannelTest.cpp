@@ -1,9 +1,9 @@
-#include "app/InstanceChannel.h"
-#include "events/EventKeys.h"
-#include "integrations/IntegrationKeys.h"
-#include "settings/FileUserDefaults.h"
-#include "settings/GeneralKeys.h"
-#include "settings/SettingsStore.h"
+#include "Wembrel/app/InstanceChannel.h"
+#include "WembrelCore/events/EventKeys.h"
+#include "WembrelCore/integrations/IntegrationKeys.h"
+#include "WembrelCore/settings/FileUserDefaults.h"
+#include "WembrelCore/settings/GeneralKeys.h"
+#include "WembrelCore/settings/SettingsStore.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "app/ModuleContext.h"
-#include "notch/NotchKeys.h"
-#include "settings/MemoryUserDefaults.h"
-#include "settings/SettingsStore.h"
+#include "Wembrel/app/ModuleContext.h"
+#include "WembrelCore/notch/NotchKeys.h"
+#include "WembrelCore/settings/MemoryUserDefaults.h"
+#include "WembrelCore/settings/SettingsStore.h"
 
 #include "FakeNotchAccess.h"
 

@@ -1,4 +1,4 @@
-#include "app/NotchScreenChoice.h"
+#include "Wembrel/app/NotchScreenChoice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "app/StatusReport.h"
-#include "foundation/ReferenceDate.h"
-#include "keepawake/KeepAwakeLog.h"
+#include "Wembrel/app/StatusReport.h"
+#include "WembrelCore/foundation/ReferenceDate.h"
+#include "WembrelCore/keepawake/KeepAwakeLog.h"
 #include "TestFiles.h"
 
 #include <QDir>

@@ -1,11 +1,11 @@
-#include "app/AppDelegate.h"
-#include "app/AppEnvironment.h"
-#include "app/ModuleContext.h"
-#include "process/ProcessRegistry.h"
-#include "settings/GeneralKeys.h"
-#include "settings/MemoryUserDefaults.h"
-#include "settings/ModuleCatalog.h"
-#include "settings/SettingsStore.h"
+#include "Wembrel/app/AppDelegate.h"
+#include "Wembrel/app/AppEnvironment.h"
+#include "Wembrel/app/ModuleContext.h"
+#include "WembrelCore/process/ProcessRegistry.h"
+#include "WembrelCore/settings/GeneralKeys.h"
+#include "WembrelCore/settings/MemoryUserDefaults.h"
+#include "WembrelCore/settings/ModuleCatalog.h"
+#include "WembrelCore/settings/SettingsStore.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
-#include "app/UrlScheme.h"
-#include "events/EventKeys.h"
-#include "integrations/IntegrationKeys.h"
-#include "settings/MemoryUserDefaults.h"
-#include "settings/SettingsStore.h"
+#include "Wembrel/app/UrlScheme.h"
+#include "WembrelCore/events/EventKeys.h"
+#include "WembrelCore/integrations/IntegrationKeys.h"
+#include "WembrelCore/settings/MemoryUserDefaults.h"
+#include "WembrelCore/settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
 

@@ -12,4 +12,5 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   app/StatusReportTest.cpp
   app/TerminationTest.cpp
   app/UrlSchemeTest.cpp
+  app/MenuBarControllerTest.cpp
 )

@@ -1,9 +1,9 @@
-#include "controls/DSLabel.h"
-#include "controls/DSSymbol.h"
-#include "modules/ModuleSnapshots.h"
-#include "modules/PlaceholderModule.h"
-#include "snapshots/SnapshotCatalogue.h"
-#include "settings/ModuleCatalog.h"
+#include "DesignSystem/controls/DSLabel.h"
+#include "DesignSystem/controls/DSSymbol.h"
+#include "Wembrel/modules/ModuleSnapshots.h"
+#include "Wembrel/modules/PlaceholderModule.h"
+#include "DesignSystem/snapshots/SnapshotCatalogue.h"
+#include "WembrelCore/settings/ModuleCatalog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "navigation/NavHeroes.h"
+#include "Wembrel/navigation/NavHeroes.h"
 
-#include "notch/NavMotion.h"
+#include "WembrelCore/navigation/NavMotion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "navigation/HeroMatch.h"
-#include "navigation/NavEnvironment.h"
-#include "navigation/NavReport.h"
-#include "navigation/NavScreen.h"
-#include "navigation/NavStack.h"
-#include "navigation/NavTransformEffect.h"
+#include "Wembrel/navigation/HeroMatch.h"
+#include "Wembrel/navigation/NavEnvironment.h"
+#include "Wembrel/navigation/NavReport.h"
+#include "Wembrel/navigation/NavScreen.h"
+#include "Wembrel/navigation/NavStack.h"
+#include "Wembrel/navigation/NavTransformEffect.h"
 
 #include "FakeNavSource.h"
 

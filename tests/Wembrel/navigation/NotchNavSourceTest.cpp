@@ -1,5 +1,5 @@
-#include "navigation/NotchNavSource.h"
-#include "tokens/AnimationClock.h"
+#include "Wembrel/navigation/NotchNavSource.h"
+#include "DesignSystem/tokens/AnimationClock.h"
 
 #include "notch/NotchModelFixture.h"
 

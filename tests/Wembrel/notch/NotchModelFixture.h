@@ -2,12 +2,12 @@
 
 #include "FakeHotkeyBinder.h"
 #include "FakeNotchScheduler.h"
-#include "ears/MenuBarScanner.h"
-#include "notch/NotchClock.h"
-#include "notch/NotchModel.h"
-#include "settings/Keys.h"
-#include "settings/MemoryUserDefaults.h"
-#include "settings/SettingsStore.h"
+#include "WembrelCore/ears/MenuBarScanner.h"
+#include "WembrelCore/notch/NotchClock.h"
+#include "Wembrel/notch/NotchModel.h"
+#include "WembrelCore/settings/Keys.h"
+#include "WembrelCore/settings/MemoryUserDefaults.h"
+#include "WembrelCore/settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "NotchModelFixture.h"
 
-#include "home/HomeWidgetKind.h"
+#include "WembrelCore/home/HomeWidgetKind.h"
 
 namespace quendle {
 

@@ -1,7 +1,7 @@
 #include "NotchModelFixture.h"
 
-#include "home/HomeWidgetKind.h"
-#include "notch/EarWidth.h"
+#include "WembrelCore/home/HomeWidgetKind.h"
+#include "WembrelCore/ears/EarWidth.h"
 
 namespace quendle {
 

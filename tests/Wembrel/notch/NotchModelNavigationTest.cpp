@@ -1,6 +1,6 @@
 #include "NotchModelFixture.h"
 
-#include "notch/NavMotion.h"
+#include "WembrelCore/navigation/NavMotion.h"
 
 namespace quendle {
 

@@ -1,4 +1,4 @@
-#include "platform/ScreenCoordinates.h"
+#include "Wembrel/platform/ScreenCoordinates.h"
 
 #include <gtest/gtest.h>
 

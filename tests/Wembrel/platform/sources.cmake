@@ -1,4 +1,5 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   platform/ScreenCoordinatesTest.cpp
   platform/XdgAutostartLoginItemTest.cpp
+  platform/CurlHttpTransportTest.cpp
 )

@@ -1,4 +1,4 @@
-#include "window/NotchHitRegion.h"
+#include "Wembrel/window/NotchHitRegion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "snapshots/SnapshotCatalogue.h"
-#include "window/NotchSnapshots.h"
+#include "DesignSystem/snapshots/SnapshotCatalogue.h"
+#include "Wembrel/window/NotchSnapshots.h"
 
 #include <QDir>
 #include <QImage>

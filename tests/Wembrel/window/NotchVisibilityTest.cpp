@@ -1,5 +1,5 @@
-#include "window/NotchPanel.h"
-#include "window/NotchVisibility.h"
+#include "Wembrel/window/NotchPanel.h"
+#include "Wembrel/window/NotchVisibility.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "calendar/BrewTool.h"
+#include "WembrelCore/calendar/BrewTool.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,3 +1,5 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   ears/ActivityArbiterTest.cpp
+  ears/EarFitTest.cpp
+  ears/EarRouteTest.cpp
 )

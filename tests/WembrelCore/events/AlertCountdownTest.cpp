@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "events/AlertCountdown.h"
+#include "WembrelCore/events/AlertCountdown.h"
 
 using namespace quendle;
 

@@ -1,5 +1,5 @@
-#include "events/EventCatalog.h"
-#include "events/NotchSoundRules.h"
+#include "WembrelCore/events/EventCatalog.h"
+#include "WembrelCore/events/NotchSoundRules.h"
 
 #include <gtest/gtest.h>
 

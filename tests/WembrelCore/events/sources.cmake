@@ -1,4 +1,5 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   events/EventCatalogTest.cpp
   events/AlertCountdownTest.cpp
+  events/HookRateLimiterTest.cpp
 )

@@ -1,4 +1,4 @@
-#include "foundation/ReferenceDate.h"
+#include "WembrelCore/foundation/ReferenceDate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   foundation/ReferenceDateTest.cpp
   foundation/SerialQueueTest.cpp
+  foundation/ByteFormatTest.cpp
 )

@@ -1,7 +1,7 @@
-#include "health/FeatureHealth.h"
-#include "reports/ReportKeys.h"
-#include "settings/MemoryUserDefaults.h"
-#include "settings/SettingsStore.h"
+#include "WembrelCore/health/FeatureHealth.h"
+#include "WembrelCore/reports/ReportKeys.h"
+#include "WembrelCore/settings/MemoryUserDefaults.h"
+#include "WembrelCore/settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
 

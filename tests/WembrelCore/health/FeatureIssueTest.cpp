@@ -1,4 +1,4 @@
-#include "health/FeatureIssue.h"
+#include "WembrelCore/health/FeatureIssue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "home/HomeWidgetLayout.h"
+#include "WembrelCore/home/HomeWidgetLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "home/QuickToggles.h"
+#include "WembrelCore/home/QuickToggles.h"
 
 #include <gtest/gtest.h>
 

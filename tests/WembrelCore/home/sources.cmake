@@ -1,7 +1,7 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   home/HomeWidgetLayoutTest.cpp
   home/QuickTogglesTest.cpp
-)
-target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   home/MinutesLeftTextTest.cpp
+  home/HomeCanvasTest.cpp
+  home/HomeLayoutTest.cpp
 )

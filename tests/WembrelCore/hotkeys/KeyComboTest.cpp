@@ -1,6 +1,6 @@
-#include "hotkeys/KeyCombo.h"
-#include "hotkeys/QuitAppLists.h"
-#include "hotkeys/ShortcutCatalog.h"
+#include "WembrelCore/hotkeys/KeyCombo.h"
+#include "WembrelCore/hotkeys/QuitAppLists.h"
+#include "WembrelCore/hotkeys/ShortcutCatalog.h"
 
 #include <gtest/gtest.h>
 

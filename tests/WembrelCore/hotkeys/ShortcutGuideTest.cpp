@@ -1,4 +1,4 @@
-#include "hotkeys/ShortcutGuide.h"
+#include "WembrelCore/hotkeys/ShortcutGuide.h"
 
 #include <gtest/gtest.h>
 

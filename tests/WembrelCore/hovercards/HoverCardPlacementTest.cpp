@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "hovercards/HoverCardPlacement.h"
+#include "WembrelCore/hovercards/HoverCardPlacement.h"
 
 using namespace quendle;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "hovercards/HoverIntent.h"
+#include "WembrelCore/hovercards/HoverIntent.h"
 
 using namespace quendle;
 using HI = HoverIntent;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "hovercards/HoverSummary.h"
+#include "WembrelCore/hovercards/HoverSummary.h"
 
 using namespace quendle;
 

@@ -1,4 +1,4 @@
-#include "integrations/KnownPaths.h"
+#include "WembrelCore/integrations/KnownPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "keepawake/KeepAwakeSession.h"
+#include "WembrelCore/keepawake/KeepAwakeSession.h"
 
-#include "foundation/ReferenceDate.h"
+#include "WembrelCore/foundation/ReferenceDate.h"
 
 #include <gtest/gtest.h>
 

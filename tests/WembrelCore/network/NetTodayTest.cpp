@@ -1,5 +1,5 @@
-#include "network/CloudflareDNS.h"
-#include "network/NetToday.h"
+#include "WembrelCore/network/CloudflareDNS.h"
+#include "WembrelCore/network/NetToday.h"
 
 #include <gtest/gtest.h>
 

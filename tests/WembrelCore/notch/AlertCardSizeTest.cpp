@@ -1,5 +1,5 @@
-#include "notch/AlertCardSize.h"
-#include "settings/SettingCodec.h"
+#include "WembrelCore/notch/AlertCardSize.h"
+#include "WembrelCore/settings/SettingCodec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "notch/HoverCoordinator.h"
+#include "WembrelCore/notch/HoverCoordinator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "notch/MovieMode.h"
+#include "WembrelCore/notch/MovieMode.h"
 
-#include "ears/Activity.h"
+#include "WembrelCore/ears/Activity.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "notch/NotchClock.h"
-#include "notch/NotchLocale.h"
+#include "WembrelCore/notch/NotchClock.h"
+#include "WembrelCore/notch/NotchLocale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "notch/NotchGeometry.h"
+#include "WembrelCore/notch/NotchGeometry.h"
 
 #include <gtest/gtest.h>
 

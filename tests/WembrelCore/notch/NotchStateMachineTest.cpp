@@ -1,5 +1,5 @@
-#include "notch/NotchStateMachine.h"
-#include "notch/PinReasons.h"
+#include "WembrelCore/notch/NotchStateMachine.h"
+#include "WembrelCore/notch/PinReasons.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "notch/NotchTheme.h"
-#include "settings/SettingCodec.h"
+#include "WembrelCore/notch/NotchTheme.h"
+#include "WembrelCore/settings/SettingCodec.h"
 
 #include <gtest/gtest.h>
 

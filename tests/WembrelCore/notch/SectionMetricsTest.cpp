@@ -1,5 +1,5 @@
-#include "notch/HeavyNowMetrics.h"
-#include "notch/ShelfMetrics.h"
+#include "WembrelCore/vitals/HeavyNowMetrics.h"
+#include "WembrelCore/shelf/ShelfMetrics.h"
 
 #include <gtest/gtest.h>
 

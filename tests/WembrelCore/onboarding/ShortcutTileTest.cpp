@@ -1,5 +1,5 @@
-#include "onboarding/Persona.h"
-#include "onboarding/ShortcutTile.h"
+#include "WembrelCore/onboarding/Persona.h"
+#include "WembrelCore/onboarding/ShortcutTile.h"
 
 #include <gtest/gtest.h>
 

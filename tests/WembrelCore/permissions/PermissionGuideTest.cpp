@@ -1,7 +1,7 @@
 #include "FakePermissionProbe.h"
-#include "permissions/PermissionFlow.h"
-#include "permissions/PermissionGuide.h"
-#include "permissions/PermissionKeys.h"
+#include "WembrelCore/permissions/PermissionFlow.h"
+#include "WembrelCore/permissions/PermissionGuide.h"
+#include "WembrelCore/permissions/PermissionKeys.h"
 
 #include <gtest/gtest.h>
 

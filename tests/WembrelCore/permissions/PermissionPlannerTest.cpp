@@ -1,10 +1,10 @@
-#include "home/HomeKeys.h"
-#include "hotkeys/HotkeyKeys.h"
-#include "notch/NotchKeys.h"
-#include "permissions/PermissionPlanner.h"
-#include "settings/MemoryUserDefaults.h"
-#include "settings/ModuleCatalog.h"
-#include "settings/SettingsStore.h"
+#include "WembrelCore/home/HomeKeys.h"
+#include "WembrelCore/hotkeys/HotkeyKeys.h"
+#include "WembrelCore/notch/NotchKeys.h"
+#include "WembrelCore/permissions/PermissionPlanner.h"
+#include "WembrelCore/settings/MemoryUserDefaults.h"
+#include "WembrelCore/settings/ModuleCatalog.h"
+#include "WembrelCore/settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "FakeBusServiceDirectory.h"
-#include "permissions/ServicePermissionProbe.h"
+#include "WembrelCore/permissions/ServicePermissionProbe.h"
 
 #include <gtest/gtest.h>
 

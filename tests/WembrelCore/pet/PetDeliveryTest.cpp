@@ -1,7 +1,7 @@
-#include "pet/PetCardStyle.h"
-#include "pet/PetChattiness.h"
-#include "pet/PetDelivery.h"
-#include "pet/PetPlace.h"
+#include "WembrelCore/pet/PetCardStyle.h"
+#include "WembrelCore/pet/PetChattiness.h"
+#include "WembrelCore/pet/PetDelivery.h"
+#include "WembrelCore/pet/PetPlace.h"
 
 #include <gtest/gtest.h>
 

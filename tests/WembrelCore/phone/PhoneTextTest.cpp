@@ -1,6 +1,6 @@
-#include "phone/PhoneKeys.h"
-#include "phone/PhonePolicy.h"
-#include "phone/PhoneText.h"
+#include "WembrelCore/phone/PhoneKeys.h"
+#include "WembrelCore/phone/PhonePolicy.h"
+#include "WembrelCore/phone/PhoneText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "phone/TelegramConfig.h"
-#include "phone/TelegramSetup.h"
+#include "WembrelCore/phone/TelegramConfig.h"
+#include "WembrelCore/phone/TelegramSetup.h"
 
 #include <gtest/gtest.h>
 

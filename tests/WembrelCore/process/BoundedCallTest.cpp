@@ -1,7 +1,7 @@
-#include "process/BoundedCall.h"
+#include "WembrelCore/process/BoundedCall.h"
 
 #include "ProcessTestSupport.h"
-#include "process/ProcessRegistry.h"
+#include "WembrelCore/process/ProcessRegistry.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "process/ExecutableLocator.h"
-#include "process/SystemTool.h"
+#include "WembrelCore/process/ExecutableLocator.h"
+#include "WembrelCore/process/SystemTool.h"
 
 #include <QDir>
 #include <QFile>

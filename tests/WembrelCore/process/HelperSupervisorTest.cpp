@@ -1,4 +1,4 @@
-#include "process/HelperSupervisor.h"
+#include "WembrelCore/process/HelperSupervisor.h"
 
 #include "ProcessTestSupport.h"
 

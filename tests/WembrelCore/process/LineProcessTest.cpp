@@ -1,7 +1,7 @@
-#include "process/LineProcess.h"
+#include "WembrelCore/process/LineProcess.h"
 
 #include "ProcessTestSupport.h"
-#include "process/ProcessRegistry.h"
+#include "WembrelCore/process/ProcessRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "process/ManagedProcess.h"
+#include "WembrelCore/process/ManagedProcess.h"
 
 #include "ProcessTestSupport.h"
-#include "process/ExecutableLocator.h"
-#include "process/ProcessRegistry.h"
+#include "WembrelCore/process/ExecutableLocator.h"
+#include "WembrelCore/process/ProcessRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "process/PermissionCheckQueue.h"
+#include "WembrelCore/process/PermissionCheckQueue.h"
 
 #include "ProcessTestSupport.h"
 

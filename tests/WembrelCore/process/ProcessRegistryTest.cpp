@@ -1,5 +1,5 @@
-#include "process/ProcessRegistry.h"
-#include "process/SpawnResponsibility.h"
+#include "WembrelCore/process/ProcessRegistry.h"
+#include "WembrelCore/process/SpawnResponsibility.h"
 
 #include "ProcessTestSupport.h"
 

@@ -1,9 +1,9 @@
-#include "process/ProcessRunner.h"
+#include "WembrelCore/process/ProcessRunner.h"
 
 #include "ProcessTestSupport.h"
-#include "maintenance/ScanCancel.h"
-#include "process/ExecutableLocator.h"
-#include "process/ProcessRegistry.h"
+#include "WembrelCore/maintenance/ScanCancel.h"
+#include "WembrelCore/process/ExecutableLocator.h"
+#include "WembrelCore/process/ProcessRegistry.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "process/TransientMessage.h"
+#include "WembrelCore/process/TransientMessage.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

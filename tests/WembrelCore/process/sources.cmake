@@ -11,4 +11,6 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   process/ProcessTestSupport.h
   process/SafeFileTest.cpp
   process/TransientMessageTest.cpp
+  process/SpawnEnvironmentTest.cpp
+  process/AdminRunnerTest.cpp
 )

@@ -1,4 +1,4 @@
-#include "reports/CrashLog.h"
+#include "WembrelCore/reports/CrashLog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "reports/Diagnostics.h"
-#include "reports/Redact.h"
+#include "WembrelCore/reports/Diagnostics.h"
+#include "WembrelCore/reports/Redact.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "reports/AnonymousMachineId.h"
-#include "foundation/GraphemeText.h"
-#include "reports/ReportPayload.h"
+#include "WembrelCore/reports/AnonymousMachineId.h"
+#include "WembrelCore/foundation/GraphemeText.h"
+#include "WembrelCore/reports/ReportPayload.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "runtime/DevServerScanner.h"
+#include "WembrelCore/runtime/DevServerScanner.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "runtime/RuntimeText.h"
+#include "WembrelCore/runtime/RuntimeText.h"
 
 #include <gtest/gtest.h>
 

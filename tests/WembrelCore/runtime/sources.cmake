@@ -1,2 +1,6 @@
-target_sources(${QUENDLE_TEST_TARGET} PRIVATE runtime/RuntimeTextTest.cpp)
-target_sources(${QUENDLE_TEST_TARGET} PRIVATE runtime/DevServerScannerTest.cpp)
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  runtime/RuntimeTextTest.cpp
+  runtime/DevServerScannerTest.cpp
+  runtime/RuntimeLinksTest.cpp
+  runtime/RuntimeMetricsTest.cpp
+)

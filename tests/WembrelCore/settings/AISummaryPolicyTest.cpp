@@ -1,4 +1,4 @@
-#include "settings/AISummaryPolicy.h"
+#include "WembrelCore/settings/AISummaryPolicy.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "settings/CorruptFile.h"
+#include "WembrelCore/settings/CorruptFile.h"
 
 #include <QDir>
 #include <QFile>

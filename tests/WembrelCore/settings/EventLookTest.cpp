@@ -1,8 +1,8 @@
-#include "events/EventCatalog.h"
-#include "events/EventKeys.h"
-#include "settings/EventLook.h"
-#include "settings/MemoryUserDefaults.h"
-#include "settings/SettingsStore.h"
+#include "WembrelCore/events/EventCatalog.h"
+#include "WembrelCore/events/EventKeys.h"
+#include "WembrelCore/settings/EventLook.h"
+#include "WembrelCore/settings/MemoryUserDefaults.h"
+#include "WembrelCore/settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "settings/CorruptFile.h"
-#include "settings/FileUserDefaults.h"
+#include "WembrelCore/settings/CorruptFile.h"
+#include "WembrelCore/settings/FileUserDefaults.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "settings/LegacyMigration.h"
-#include "settings/MemoryUserDefaults.h"
+#include "WembrelCore/settings/LegacyMigration.h"
+#include "WembrelCore/settings/MemoryUserDefaults.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "settings/ModuleCatalog.h"
+#include "WembrelCore/settings/ModuleCatalog.h"
 
 #include <gtest/gtest.h>
 

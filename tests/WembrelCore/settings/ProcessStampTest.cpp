@@ -1,9 +1,9 @@
-#include "settings/ProcessStamp.h"
-#include "settings/SavedKeepAwake.h"
+#include "WembrelCore/settings/ProcessStamp.h"
+#include "WembrelCore/settings/SavedKeepAwake.h"
 
 #include "FakeProcessStampSource.h"
 
-#include "foundation/ReferenceDate.h"
+#include "WembrelCore/foundation/ReferenceDate.h"
 
 #include <gtest/gtest.h>
 

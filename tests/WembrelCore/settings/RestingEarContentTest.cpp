@@ -1,7 +1,7 @@
-#include "settings/AlertStyle.h"
-#include "settings/DisplayChoice.h"
-#include "settings/RestingEarContent.h"
-#include "settings/SettingCodec.h"
+#include "WembrelCore/settings/AlertStyle.h"
+#include "WembrelCore/settings/DisplayChoice.h"
+#include "WembrelCore/settings/RestingEarContent.h"
+#include "WembrelCore/settings/SettingCodec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "settings/SettingKey.h"
+#include "WembrelCore/settings/SettingKey.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "settings/ModuleCatalog.h"
-#include "settings/SettingsFold.h"
-#include "settings/SettingsIndex.h"
+#include "WembrelCore/settings/ModuleCatalog.h"
+#include "WembrelCore/settings/SettingsFold.h"
+#include "WembrelCore/settings/SettingsIndex.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "settings/SettingsIndex.h"
+#include "WembrelCore/settings/SettingsIndex.h"
 
 #include <gtest/gtest.h>
 

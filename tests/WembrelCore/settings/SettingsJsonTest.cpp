@@ -1,5 +1,5 @@
-#include "settings/SettingsJson.h"
-#include "settings/SettingCodec.h"
+#include "WembrelCore/settings/SettingsJson.h"
+#include "WembrelCore/settings/SettingCodec.h"
 
 #include <gtest/gtest.h>
 

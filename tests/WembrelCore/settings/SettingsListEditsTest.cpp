@@ -1,4 +1,4 @@
-#include "settings/SettingsListEdits.h"
+#include "WembrelCore/settings/SettingsListEdits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "settings/SettingsNavigation.h"
+#include "WembrelCore/settings/SettingsNavigation.h"
 
 #include <gtest/gtest.h>
 

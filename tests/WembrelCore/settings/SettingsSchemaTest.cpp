@@ -1,4 +1,4 @@
-#include "settings/SettingsSchema.h"
+#include "WembrelCore/settings/SettingsSchema.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "settings/MemoryUserDefaults.h"
-#include "settings/SettingObserver.h"
-#include "settings/SettingsStore.h"
+#include "WembrelCore/settings/MemoryUserDefaults.h"
+#include "WembrelCore/settings/SettingObserver.h"
+#include "WembrelCore/settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "settings/SettingsIndex.h"
-#include "settings/SettingsSubpage.h"
+#include "WembrelCore/settings/SettingsIndex.h"
+#include "WembrelCore/settings/SettingsSubpage.h"
 
 #include <gtest/gtest.h>
 

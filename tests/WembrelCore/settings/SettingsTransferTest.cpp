@@ -1,10 +1,10 @@
-#include "settings/FileUserDefaults.h"
-#include "settings/LegacyMigration.h"
-#include "settings/MemoryUserDefaults.h"
-#include "settings/SettingsStore.h"
+#include "WembrelCore/settings/FileUserDefaults.h"
+#include "WembrelCore/settings/LegacyMigration.h"
+#include "WembrelCore/settings/MemoryUserDefaults.h"
+#include "WembrelCore/settings/SettingsStore.h"
 
-#include "pet/PetKeys.h"
-#include "settings/GeneralKeys.h"
+#include "WembrelCore/pet/PetKeys.h"
+#include "WembrelCore/settings/GeneralKeys.h"
 
 #include <QTemporaryDir>
 

@@ -1,10 +1,10 @@
-#include "hotkeys/HotkeyKeys.h"
-#include "notch/NotchKeys.h"
-#include "pet/PetKeys.h"
-#include "settings/GeneralKeys.h"
-#include "settings/MemoryUserDefaults.h"
-#include "settings/SettingsStore.h"
-#include "settings/TourScript.h"
+#include "WembrelCore/hotkeys/HotkeyKeys.h"
+#include "WembrelCore/notch/NotchKeys.h"
+#include "WembrelCore/pet/PetKeys.h"
+#include "WembrelCore/settings/GeneralKeys.h"
+#include "WembrelCore/settings/MemoryUserDefaults.h"
+#include "WembrelCore/settings/SettingsStore.h"
+#include "WembrelCore/settings/TourScript.h"
 
 #include <gtest/gtest.h>
 

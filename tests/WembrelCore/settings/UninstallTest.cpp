@@ -1,7 +1,7 @@
-#include "settings/Uninstall.h"
+#include "WembrelCore/settings/Uninstall.h"
 
-#include "integrations/KnownPaths.h"
-#include "network/CloudflareDNS.h"
+#include "WembrelCore/integrations/KnownPaths.h"
+#include "WembrelCore/network/CloudflareDNS.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "timers/QuickTimer.h"
+#include "WembrelCore/timers/QuickTimer.h"
 
-#include "foundation/ReferenceDate.h"
+#include "WembrelCore/foundation/ReferenceDate.h"
 
 #include <gtest/gtest.h>
 

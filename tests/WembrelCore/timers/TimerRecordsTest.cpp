@@ -1,6 +1,6 @@
-#include "timers/ClockZone.h"
-#include "timers/HydrationSchedule.h"
-#include "timers/Place.h"
+#include "WembrelCore/timers/ClockZone.h"
+#include "WembrelCore/timers/HydrationSchedule.h"
+#include "WembrelCore/timers/Place.h"
 
 #include <gtest/gtest.h>
 

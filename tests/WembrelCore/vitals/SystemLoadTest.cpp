@@ -1,6 +1,6 @@
-#include "vitals/BatteryState.h"
-#include "vitals/LidFlags.h"
-#include "vitals/SystemSampler.h"
+#include "WembrelCore/vitals/BatteryState.h"
+#include "WembrelCore/vitals/LidFlags.h"
+#include "WembrelCore/vitals/SystemSampler.h"
 
 #include <gtest/gtest.h>
 

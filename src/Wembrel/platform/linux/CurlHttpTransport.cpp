@@ -1,4 +1,4 @@
-#include "platform/linux/CurlHttpTransport.h"
+#include "Wembrel/platform/linux/CurlHttpTransport.h"
 
 #include <curl/curl.h>
 

@@ -1,4 +1,4 @@
-#include "platform/linux/DBusServiceDirectory.h"
+#include "Wembrel/platform/linux/DBusServiceDirectory.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

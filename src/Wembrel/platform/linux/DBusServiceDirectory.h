@@ -1,6 +1,6 @@
 #pragma once
 
-#include "permissions/ServicePermissionProbe.h"
+#include "WembrelCore/permissions/ServicePermissionProbe.h"
 
 namespace quendle {
 

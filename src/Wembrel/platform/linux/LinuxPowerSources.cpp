@@ -1,6 +1,6 @@
-#include "platform/linux/LinuxPowerSources.h"
+#include "Wembrel/platform/linux/LinuxPowerSources.h"
 
-#include "services/PowerSupplyFacts.h"
+#include "WembrelCore/keepawake/PowerSupplyFacts.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

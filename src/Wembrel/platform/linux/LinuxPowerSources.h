@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/SystemPower.h"
+#include "Wembrel/keepawake/SystemPower.h"
 
 namespace quendle {
 

@@ -1,6 +1,6 @@
-#include "platform/linux/LogindLidFlags.h"
+#include "Wembrel/platform/linux/LogindLidFlags.h"
 
-#include "vitals/LidFlags.h"
+#include "WembrelCore/vitals/LidFlags.h"
 
 #include <QDBusConnection>
 #include <QDBusInterface>

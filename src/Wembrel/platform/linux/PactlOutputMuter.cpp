@@ -1,6 +1,6 @@
-#include "platform/linux/PactlOutputMuter.h"
+#include "Wembrel/platform/linux/PactlOutputMuter.h"
 
-#include "process/ProcessRunner.h"
+#include "WembrelCore/process/ProcessRunner.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "platform/linux/QtKeychainSecretStore.h"
+#include "Wembrel/platform/linux/QtKeychainSecretStore.h"
 
 #include <qt6keychain/keychain.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/Keychain.h"
+#include "WembrelCore/secrets/Keychain.h"
 
 namespace quendle {
 

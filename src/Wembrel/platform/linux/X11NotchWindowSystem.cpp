@@ -1,4 +1,4 @@
-#include "platform/linux/X11NotchWindowSystem.h"
+#include "Wembrel/platform/linux/X11NotchWindowSystem.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

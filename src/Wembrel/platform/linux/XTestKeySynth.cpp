@@ -1,4 +1,4 @@
-#include "platform/linux/XTestKeySynth.h"
+#include "Wembrel/platform/linux/XTestKeySynth.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/PastePoster.h"
+#include "WembrelCore/clipboard/PastePoster.h"
 
 struct _XDisplay;
 

@@ -1,4 +1,4 @@
-#include "platform/linux/XdgAutostartLoginItem.h"
+#include "Wembrel/platform/linux/XdgAutostartLoginItem.h"
 
 #include <QCoreApplication>
 #include <QDir>

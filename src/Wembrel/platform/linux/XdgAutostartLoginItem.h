@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/LaunchAtLogin.h"
+#include "WembrelCore/app/LaunchAtLogin.h"
 
 namespace quendle {
 

@@ -1,13 +1,13 @@
 // Puts the notch windows on the X display it is started on and prints, one JSON
 // line per window, where they are and how the server shapes them.
-#include "notch/NotchModel.h"
-#include "settings/MemoryUserDefaults.h"
-#include "settings/SettingsStore.h"
-#include "window/NotchPanel.h"
-#include "window/NotchScreens.h"
-#include "window/NotchWindowController.h"
-#include "window/NotchWindowSystem.h"
-#include "window/NotchWindows.h"
+#include "Wembrel/notch/NotchModel.h"
+#include "WembrelCore/settings/MemoryUserDefaults.h"
+#include "WembrelCore/settings/SettingsStore.h"
+#include "Wembrel/window/NotchPanel.h"
+#include "Wembrel/window/NotchScreens.h"
+#include "Wembrel/window/NotchWindowController.h"
+#include "Wembrel/window/NotchWindowSystem.h"
+#include "Wembrel/window/NotchWindows.h"
 
 #include <QApplication>
 #include <QJsonArray>

@@ -1,3 +1,0 @@
-target_sources(${QUENDLE_BENCH_TARGET} PRIVATE
-  notch/NavMotionBench.cpp
-)

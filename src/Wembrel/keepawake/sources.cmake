@@ -1,0 +1,4 @@
+target_sources(Wembrel PRIVATE
+  keepawake/SystemPower.h
+  keepawake/SystemPower.cpp
+)

@@ -1,0 +1,4 @@
+target_sources(Wembrel PRIVATE
+  updates/AppUpdater.h
+  updates/AppUpdater.cpp
+)

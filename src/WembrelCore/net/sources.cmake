@@ -1,0 +1,4 @@
+target_sources(WembrelCore PRIVATE
+  net/HttpClient.h
+  net/HttpClient.cpp
+)

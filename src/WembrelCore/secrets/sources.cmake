@@ -1,0 +1,4 @@
+target_sources(WembrelCore PRIVATE
+  secrets/Keychain.h
+  secrets/Keychain.cpp
+)
