@@ -5,7 +5,8 @@
 namespace quendle {
 
 // Removes personal data from text that leaves the machine in a report: the
-// user name in home-folder paths (macOS and Linux), e-mail addresses and bot
+// user name in paths (homes and media folders on macOS and Linux, and that
+// name wherever else it is a path component), e-mail addresses and bot
 // tokens.
 namespace Redact {
 

@@ -13,8 +13,8 @@ TEST(Redact, RemovesHomesAddressesAndTokens)
     } cases[] = {
         {"/Users/someone/Library/Logs", "~/Library/Logs"},
         {"/Users/Shared/file", "~/file"},
-        {"\"/Users/a\"b/x\"", "\"/Users/a\"b/x\""},
-        {"/Users/a\nb/x", "/Users/a\nb/x"},
+        {"\"/Users/a\"b/x\"", "\"~\"b/x\""},
+        {"/Users/a\nb/x", "~\nb/x"},
         {"/home/ada/.local/share/Quendle", "~/.local/share/Quendle"},
         {"cwd=/home/ada done", "cwd=~ done"},
         {"/root/.config/x", "~/.config/x"},
@@ -23,9 +23,33 @@ TEST(Redact, RemovesHomesAddressesAndTokens)
          "GET https://api.telegram.org/bot[token]/getUpdates"},
         {"token 123456789:AAH4xY_z-0123456789abcdefghijklmnopq", "token [token]"},
         {"12:30:45 nothing secret", "12:30:45 nothing secret"},
+        // One path never runs into the next.
+        {"cd /home/ada && ls /home/ada/src", "cd ~ && ls ~/src"},
+        {"open \"/Users/ada/a b/c\" /Users/ada/d", "open \"~/a b/c\" ~/d"},
+        {"/media/ada/USB/file and /run/media/ada/Disk", "~/USB/file and ~/Disk"},
+        {"/home/ada/x copied to /srv/ada/x and /backup/ada", "~/x copied to /srv/[user]/x and /backup/[user]"},
+        {"/home/ada/adam stays", "~/adam stays"},
+        {"/home//home/ada/x", "~/x"},
+        {"write to jörg.müller@straße.de and 山田@例え.jp", "write to [email] and [email]"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(Redact::text(c.in), c.out) << c.in.toStdString();
+}
+
+TEST(Redact, RedactingTwiceGivesTheSameTextAsOnce)
+{
+    const QString texts[] = {
+        "/home/ada/home/bob/x",
+        "/home//home//home/ada",
+        "ls /Users/a/Users/b /media/c/run/media/d",
+        "a@b.cd@e.fg /root/x",
+        "bot123456789:AAH4xY_z-0123456789abcdefghijklmnopq@example.com",
+    };
+    for (const QString &text : texts) {
+        const QString once = Redact::text(text);
+        EXPECT_EQ(Redact::text(once), once) << text.toStdString();
+        EXPECT_FALSE(once.contains(QLatin1String("/home/"))) << once.toStdString();
+    }
 }
 
 TEST(Redact, LooksLikeEmailOnlyForOneWholeAddress)
