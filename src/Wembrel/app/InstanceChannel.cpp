@@ -5,10 +5,13 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTimer>
 
 #include <cerrno>
+#include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace quendle {
@@ -27,6 +30,32 @@ bool makePrivateFolder(const QString &path)
     if ((st.st_mode & 077) != 0 && ::chmod(native.constData(), 0700) != 0)
         return false;
     return true;
+}
+
+// A listening socket whose file is 0600 from the start: the mode is set on the
+// socket before bind (bind applies it, less the umask), never after.
+int listeningSocket(const QString &path, int *error)
+{
+    const QByteArray native = QFile::encodeName(path);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (native.size() >= qsizetype(sizeof address.sun_path)) {
+        *error = ENAMETOOLONG;
+        return -1;
+    }
+    std::memcpy(address.sun_path, native.constData(), std::size_t(native.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) {
+        *error = errno;
+        return -1;
+    }
+    if (::fchmod(fd, 0600) != 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
+        || ::listen(fd, 16) != 0) {
+        *error = errno;
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 } // namespace
@@ -88,27 +117,33 @@ bool InstanceChannel::listen()
 {
     if (m_path.isEmpty())
         return false;
-    m_server = new QLocalServer(this);
-    // No socket options: with them Qt binds elsewhere and renames over the path,
-    // which would silently displace a running instance. The folder is private.
-    if (!m_server->listen(m_path)) {
+    // Bound here rather than by Qt's socket options, which bind elsewhere and
+    // rename over the path and so would silently displace a running instance.
+    int error = 0;
+    int fd = listeningSocket(m_path, &error);
+    if (fd < 0 && error == EADDRINUSE) {
         // Another instance may have started at the same moment: its socket stays.
         QLocalSocket probe;
         probe.connectToServer(m_path);
         const bool live = probe.waitForConnected(500);
         probe.abort();
-        if (live) {
-            delete m_server;
-            m_server = nullptr;
+        if (live)
             return false;
-        }
         // A socket left by a crashed instance: nobody answers on it any more.
-        QLocalServer::removeServer(m_path);
-        if (!m_server->listen(m_path)) {
-            delete m_server;
-            m_server = nullptr;
-            return false;
-        }
+        struct stat st {};
+        const QByteArray native = QFile::encodeName(m_path);
+        if (::lstat(native.constData(), &st) == 0 && S_ISSOCK(st.st_mode))
+            ::unlink(native.constData());
+        fd = listeningSocket(m_path, &error);
+    }
+    if (fd < 0)
+        return false;
+    m_server = new QLocalServer(this);
+    if (!m_server->listen(qintptr(fd))) {
+        ::close(fd);
+        delete m_server;
+        m_server = nullptr;
+        return false;
     }
     connect(m_server, &QLocalServer::newConnection, this, &InstanceChannel::accept);
     return true;
@@ -119,38 +154,47 @@ bool InstanceChannel::isListening() const { return m_server && m_server->isListe
 void InstanceChannel::accept()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-        if (peerUid(socket->socketDescriptor()) != qint64(::getuid())) {
+        // Only our own user, and only a few at once: a flood of silent
+        // connections must not use up our descriptors.
+        if (peerUid(socket->socketDescriptor()) != qint64(::getuid()) || m_readers.size() >= maxConnections) {
             socket->abort();
             socket->deleteLater();
             continue;
         }
+        m_readers.insert(socket, InstanceLineReader());
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+            readFrom(socket);
+            drop(socket);
+        });
+        // A peer that has not finished by then is closed, whatever it sent.
+        QTimer::singleShot(m_peerDeadlineMs, socket, [this, socket] { drop(socket); });
         if (socket->bytesAvailable() > 0)
             readFrom(socket);
     }
 }
 
+void InstanceChannel::drop(QLocalSocket *socket)
+{
+    if (m_readers.remove(socket) == 0)
+        return;
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+}
+
 void InstanceChannel::readFrom(QLocalSocket *socket)
 {
-    QList<QUrl> urls;
-    bool reopen = false;
-    while (socket->canReadLine()) {
-        const QByteArray line = socket->readLine(maxLineBytes).trimmed();
-        if (line.startsWith("open ")) {
-            const QUrl url = QUrl::fromEncoded(line.mid(5), QUrl::StrictMode);
-            if (url.isValid())
-                urls.append(url);
-        } else if (line == "reopen") {
-            reopen = true;
-        }
-    }
-    if (socket->bytesAvailable() > maxLineBytes) {
-        socket->abort();
+    const auto reader = m_readers.find(socket);
+    if (reader == m_readers.end())
+        return;
+    const InstanceLineReader::Lines lines = reader->feed(socket->readAll());
+    if (reader->refused()) {
+        drop(socket);
         return;
     }
-    if (!urls.isEmpty() || reopen)
-        emit received(urls);
+    if (!lines.urls.isEmpty() || lines.reopen)
+        emit received(lines.urls);
 }
 
 } // namespace quendle

@@ -5,4 +5,6 @@ target_sources(WembrelCore PRIVATE
   app/MenuBarModel.cpp
   app/MemoryWatch.h
   app/MemoryWatch.cpp
+  app/InstanceLineReader.h
+  app/InstanceLineReader.cpp
 )

@@ -7,13 +7,17 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QEventLoop>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
+#include <atomic>
 #include <csignal>
+#include <memory>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -87,6 +91,95 @@ TEST(InstanceChannelTest, ForwardsLinksToTheListener)
     EXPECT_EQ(received.at(0), QList<QUrl>{QUrl("quendle://palette")});
 }
 
+// Runs the server's loop until `done` holds; the client side runs on a thread.
+static void runUntil(const std::function<bool()> &done, const std::function<void()> &client)
+{
+    QThread *thread = QThread::create(client);
+    thread->start();
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done() && thread->isFinished())
+            loop.quit();
+    });
+    poll.start(10);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit); // a guard against hanging, not a measurement
+    loop.exec();
+    thread->wait();
+    delete thread;
+}
+
+TEST(InstanceChannelTest, SocketIsCreatedPrivate)
+{
+    QTemporaryDir run;
+    const mode_t saved = ::umask(022);
+    InstanceChannel server(run.path());
+    const bool listening = server.listen();
+    ::umask(saved);
+    ASSERT_TRUE(listening);
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(server.path()).constData(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+// 65,535 bytes and a link in one line: the line is refused whole, the link is
+// not handled and the connection is closed.
+TEST(InstanceChannelTest, OverlongLineIsRefusedWholeAndClosed)
+{
+    QTemporaryDir run;
+    InstanceChannel server(run.path());
+    ASSERT_TRUE(server.listen());
+    int received = 0;
+    QObject::connect(&server, &InstanceChannel::received, [&](const QList<QUrl> &) { ++received; });
+    bool closedByServer = false;
+    std::atomic<bool> clientDone = false;
+    runUntil([&] { return clientDone.load(); }, [&] {
+        QLocalSocket socket;
+        socket.connectToServer(server.path());
+        if (!socket.waitForConnected(5000))
+            return;
+        socket.write(QByteArray(65535, 'x') + "open quendle://settings/smuggled\n");
+        socket.waitForBytesWritten(5000);
+        closedByServer = socket.state() == QLocalSocket::UnconnectedState || socket.waitForDisconnected(15000);
+        clientDone = true;
+    });
+    EXPECT_TRUE(closedByServer);
+    EXPECT_EQ(received, 0);
+    EXPECT_EQ(server.connectionCount(), 0);
+}
+
+// Silent peers are closed after the deadline, and no more than the cap are held.
+TEST(InstanceChannelTest, SilentPeersAreClosedAndCapped)
+{
+    QTemporaryDir run;
+    InstanceChannel server(run.path());
+    server.setPeerDeadline(300);
+    ASSERT_TRUE(server.listen());
+    int mostHeld = 0;
+    std::atomic<int> closed = 0;
+    const int peers = InstanceChannel::maxConnections + 4;
+    runUntil([&] {
+        mostHeld = std::max(mostHeld, server.connectionCount());
+        return closed.load() == peers;
+    }, [&] {
+        std::vector<std::unique_ptr<QLocalSocket>> sockets;
+        for (int i = 0; i < peers; ++i) {
+            sockets.push_back(std::make_unique<QLocalSocket>());
+            sockets.back()->connectToServer(server.path());
+            sockets.back()->waitForConnected(5000);
+        }
+        for (auto &socket : sockets) {
+            if (socket->state() == QLocalSocket::UnconnectedState || socket->waitForDisconnected(5000))
+                ++closed;
+        }
+    });
+    EXPECT_EQ(closed.load(), peers);
+    EXPECT_GT(mostHeld, 0);
+    EXPECT_LE(mostHeld, InstanceChannel::maxConnections);
+    EXPECT_EQ(server.connectionCount(), 0);
+}
+
 // Two real programs: the second hands its link to the first and leaves; the
 // first quits on SIGTERM with its clean-quit stamp.
 TEST(InstanceChannelProcessTest, SecondLaunchForwardsItsLinkAndSigtermQuitsCleanly)
@@ -130,4 +223,38 @@ TEST(InstanceChannelProcessTest, SecondLaunchForwardsItsLinkAndSigtermQuitsClean
     const auto stamp = settings.value(Keys::appQuit);
     ASSERT_TRUE(stamp);
     EXPECT_EQ(stamp->pid, qint32(firstPid));
+}
+
+// SIGINT and SIGHUP quit as cleanly as SIGTERM: clean-quit stamp written, and
+// the run's harness folder removed, as is one a killed run left behind.
+TEST(InstanceChannelProcessTest, InterruptAndHangUpQuitCleanly)
+{
+    for (const int signal : {SIGINT, SIGHUP}) {
+        QTemporaryDir home;
+        QDir().mkpath(home.filePath("run"));
+        QFile::setPermissions(home.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString stale = home.filePath("tmp") + "/quendle-harness-999999999";
+        QDir().mkpath(stale + "/Quendle");
+
+        QProcess app;
+        app.setProcessEnvironment(appEnvironment(home));
+        app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        app.start(QUENDLE_APP_BINARY, {});
+        ASSERT_TRUE(app.waitForStarted());
+        const qint64 pid = app.processId();
+        const QString socket = home.filePath("run") + "/quendle/instance.sock";
+        ASSERT_TRUE(eventually([&] { return QFileInfo::exists(socket); }));
+        ::kill(pid_t(pid), signal);
+        ASSERT_TRUE(app.waitForFinished(30000));
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << "signal " << signal;
+        EXPECT_EQ(app.exitCode(), 0) << "signal " << signal;
+
+        FileUserDefaults defaults(home.filePath("config") + "/Quendle", "com.quendle.app");
+        SettingsStore settings(defaults);
+        const auto stamp = settings.value(Keys::appQuit);
+        ASSERT_TRUE(stamp) << "signal " << signal;
+        EXPECT_EQ(stamp->pid, qint32(pid));
+        EXPECT_EQ(QDir(home.filePath("tmp")).entryList({"quendle-harness-*"}, QDir::AllEntries), QStringList())
+            << "signal " << signal;
+    }
 }
