@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace quendle {
@@ -32,6 +33,16 @@ void Termination::run() const
 namespace {
 
 int g_pipe[2] = {-1, -1};
+constexpr int quitSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+sigset_t quitSignalSet()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : quitSignals)
+        sigaddset(&set, signal);
+    return set;
+}
 
 void onSignal(int)
 {
@@ -43,24 +54,55 @@ void onSignal(int)
 
 } // namespace
 
+void SignalRelay::holdQuitSignals()
+{
+    const sigset_t set = quitSignalSet();
+    ::pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
 SignalRelay::SignalRelay(QObject *parent) : QObject(parent)
 {
+    if (install()) {
+        m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
+        connect(m_notifier, &QSocketNotifier::activated, this, &SignalRelay::drain);
+    }
+    // A signal held back since start-up arrives now: through the pipe, or
+    // with its default effect when the relay could not be set up.
+    const sigset_t set = quitSignalSet();
+    ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+}
+
+bool SignalRelay::install()
+{
     if (g_pipe[0] >= 0 || ::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
-        return;
+        return false;
     struct sigaction action {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    if (::sigaction(SIGTERM, &action, nullptr) != 0)
-        return;
-    m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &SignalRelay::drain);
+    for (const int signal : quitSignals) {
+        if (::sigaction(signal, &action, nullptr) != 0) {
+            for (const int installed : quitSignals)
+                ::signal(installed, SIG_DFL);
+            ::close(g_pipe[0]);
+            ::close(g_pipe[1]);
+            g_pipe[0] = g_pipe[1] = -1;
+            return false;
+        }
+    }
+    return true;
 }
 
 SignalRelay::~SignalRelay()
 {
-    if (m_notifier)
-        ::signal(SIGTERM, SIG_DFL);
+    if (m_notifier) {
+        for (const int signal : quitSignals)
+            ::signal(signal, SIG_DFL);
+        delete m_notifier;
+        ::close(g_pipe[0]);
+        ::close(g_pipe[1]);
+        g_pipe[0] = g_pipe[1] = -1;
+    }
 }
 
 void SignalRelay::drain()

@@ -12,7 +12,7 @@ class ProcessRegistry;
 class SettingsStore;
 
 // The orderly end of the run, the same for the tray's Quit, the main menu and
-// SIGTERM: clean-quit stamp, Step away restore, integration services stopped,
+// SIGTERM, SIGINT and SIGHUP: clean-quit stamp, Step away restore, integration services stopped,
 // modules stopped, every child process ended. Each step finishes before the next.
 struct Termination {
     SettingsStore *settings = nullptr;
@@ -26,11 +26,18 @@ struct Termination {
     void run() const;
 };
 
-// Turns SIGTERM into a queued call on the main thread: the handler only writes
-// a byte into a pipe that the event loop watches. One per process.
+// Turns SIGTERM, SIGINT and SIGHUP into a queued call on the main thread: the
+// handler only writes a byte into a pipe that the event loop watches. One per
+// process.
 class SignalRelay : public QObject {
     Q_OBJECT
 public:
+    // Holds the quit signals back until the relay is in place, so one sent
+    // during start-up is delivered then rather than lost or fatal. The first
+    // line of main(), before any thread starts: threads inherit the mask, so
+    // the signals reach the main thread only.
+    static void holdQuitSignals();
+
     explicit SignalRelay(QObject *parent = nullptr);
     ~SignalRelay() override;
 
@@ -40,6 +47,7 @@ signals:
     void terminateRequested();
 
 private:
+    static bool install();
     void drain();
 
     QSocketNotifier *m_notifier = nullptr;

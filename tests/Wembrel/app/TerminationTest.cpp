@@ -1,6 +1,7 @@
 #include "Wembrel/app/AppDelegate.h"
 #include "Wembrel/app/AppEnvironment.h"
 #include "Wembrel/app/ModuleContext.h"
+#include "Wembrel/app/Termination.h"
 #include "WembrelCore/process/ProcessRegistry.h"
 #include "WembrelCore/settings/GeneralKeys.h"
 #include "WembrelCore/settings/MemoryUserDefaults.h"
@@ -75,4 +76,21 @@ TEST(TerminationTest, StampsStopsModulesAndEndsChildrenInOrder)
     EXPECT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGKILL);
     ProcessRegistry::shared().remove(child);
+}
+
+// A quit signal sent before the relay exists waits, held, and then takes the
+// same orderly path; SIGINT and SIGHUP as well as SIGTERM.
+TEST(SignalRelayTest, QuitSignalsHeldFromStartArriveThroughTheRelay)
+{
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SignalRelay::holdQuitSignals();
+        ::raise(signal);
+        SignalRelay relay;
+        ASSERT_TRUE(relay.isActive());
+        int requested = 0;
+        QObject::connect(&relay, &SignalRelay::terminateRequested, [&] { ++requested; });
+        for (int i = 0; i < 1000 && requested == 0; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_EQ(requested, 1) << "signal " << signal;
+    }
 }
