@@ -1,5 +1,7 @@
 #include "WembrelCore/process/ChildSpawn.h"
 
+#include "WembrelCore/process/ChildLauncher.h"
+#include "WembrelCore/process/SpawnEnvironment.h"
 #include "WembrelCore/process/SpawnResponsibility.h"
 
 #include <cerrno>
@@ -36,9 +38,9 @@ QList<QByteArray> environment(const std::optional<QHash<QString, QString>> &give
     if (given) {
         out.reserve(given->size() + 1);
         for (auto it = given->cbegin(); it != given->cend(); ++it) {
-            if (path && it.key() == QLatin1String("PATH"))
+            if ((path && it.key() == QLatin1String("PATH")) || SpawnEnvironment::problem(it.key(), it.value()))
                 continue;
-            out.append(it.key().toUtf8() + '=' + it.value().toUtf8());
+            out.append(SpawnEnvironment::entry(it.key(), it.value()));
         }
     } else {
         for (char **entry = environ; entry && *entry; ++entry) {
@@ -52,64 +54,16 @@ QList<QByteArray> environment(const std::optional<QHash<QString, QString>> &give
     return out;
 }
 
-namespace {
-
-// Owns the spawn description for one start.
-struct SpawnDescription
-{
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attributes;
-    SpawnDescription()
-    {
-        posix_spawn_file_actions_init(&actions);
-        posix_spawnattr_init(&attributes);
-    }
-    ~SpawnDescription()
-    {
-        posix_spawn_file_actions_destroy(&actions);
-        posix_spawnattr_destroy(&attributes);
-    }
-};
-
-int addStream(posix_spawn_file_actions_t *actions, int fd, int target, int nullFlags)
-{
-    if (fd >= 0)
-        return posix_spawn_file_actions_adddup2(actions, fd, target);
-    return posix_spawn_file_actions_addopen(actions, target, "/dev/null", nullFlags, 0);
-}
-
-} // namespace
-
 int spawn(const Plan &plan, pid_t *pid)
 {
-    SpawnDescription d;
-    int error = addStream(&d.actions, plan.stdinFd, 0, O_RDONLY);
-    if (!error)
-        error = addStream(&d.actions, plan.stdoutFd, 1, O_WRONLY);
-    if (!error)
-        error = addStream(&d.actions, plan.stderrFd, 2, O_WRONLY);
-    // Nothing of this process leaks into the child beyond its three streams.
-    if (!error)
-        error = posix_spawn_file_actions_addclosefrom_np(&d.actions, 3);
-    QByteArray directory;
-    if (!error && plan.directory) {
-        directory = plan.directory->toUtf8();
-        error = posix_spawn_file_actions_addchdir_np(&d.actions, directory.constData());
+    if (plan.disclaim) {
+        // Only where the system has the function (not Linux); it marks
+        // attributes this start path does not otherwise use.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        SpawnResponsibility::disclaim(&attributes);
+        posix_spawnattr_destroy(&attributes);
     }
-    if (error)
-        return error;
-
-    sigset_t all;
-    sigset_t none;
-    sigfillset(&all);
-    sigemptyset(&none);
-    posix_spawnattr_setsigdefault(&d.attributes, &all);
-    posix_spawnattr_setsigmask(&d.attributes, &none);
-    posix_spawnattr_setpgroup(&d.attributes, 0);
-    posix_spawnattr_setflags(&d.attributes,
-                             POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
-    if (plan.disclaim)
-        SpawnResponsibility::disclaim(&d.attributes);
 
     QList<QByteArray> arguments;
     arguments.reserve(plan.arguments.size());
@@ -126,8 +80,17 @@ int spawn(const Plan &plan, pid_t *pid)
     for (const QByteArray &entry : plan.environment)
         envp.push_back(const_cast<char *>(entry.constData()));
     envp.push_back(nullptr);
+    const QByteArray directory = plan.directory ? plan.directory->toUtf8() : QByteArray();
 
-    return posix_spawn(pid, plan.executable.constData(), &d.actions, &d.attributes, argv.data(), envp.data());
+    ChildLauncher::Launch launch;
+    launch.executable = plan.executable.constData();
+    launch.argv = argv.data();
+    launch.envp = envp.data();
+    launch.directory = plan.directory ? directory.constData() : nullptr;
+    launch.streams[0] = plan.stdinFd;
+    launch.streams[1] = plan.stdoutFd;
+    launch.streams[2] = plan.stderrFd;
+    return ChildLauncher::launch(launch, pid);
 }
 
 int exitCode(int waitStatus)

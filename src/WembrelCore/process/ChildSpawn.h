@@ -12,14 +12,16 @@
 namespace quendle {
 
 // The shared start of every child: its own process group, default signals,
-// an empty mask and no inherited descriptors beyond 0, 1 and 2.
+// an empty mask, no inherited descriptors beyond 0, 1 and 2, and an end
+// with this process (ChildLauncher).
 namespace ChildSpawn {
 
 // A regular file this process may execute.
 bool isExecutableFile(const QString &path);
 
 // "NAME=value" entries: `given`, or this process's environment when none, with
-// PATH set to `path` when one is given.
+// PATH set to `path` when one is given. A given variable that would make an
+// ambiguous entry (SpawnEnvironment's rule) is left out.
 QList<QByteArray> environment(const std::optional<QHash<QString, QString>> &given,
                               const std::optional<QByteArray> &path);
 

@@ -4,8 +4,6 @@
 
 namespace quendle::SpawnEnvironment {
 
-namespace {
-
 std::optional<QString> problem(const QString &name, const QString &value)
 {
     if (name.isEmpty())
@@ -19,7 +17,7 @@ std::optional<QString> problem(const QString &name, const QString &value)
     return std::nullopt;
 }
 
-} // namespace
+QByteArray entry(const QString &name, const QString &value) { return (name + QLatin1Char('=') + value).toUtf8(); }
 
 std::optional<Entries> entries(const QHash<QString, QString> &environment, QString *error)
 {
@@ -33,7 +31,7 @@ std::optional<Entries> entries(const QHash<QString, QString> &environment, QStri
                 *error = *message;
             return std::nullopt;
         }
-        const QByteArray text = (it.key() + QLatin1Char('=') + it.value()).toUtf8();
+        const QByteArray text = entry(it.key(), it.value());
         auto copy = std::make_unique<char[]>(std::size_t(text.size()) + 1);
         std::memcpy(copy.get(), text.constData(), std::size_t(text.size()) + 1);
         out.m_pointers.push_back(copy.get());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 
@@ -29,6 +30,12 @@ private:
     std::vector<std::unique_ptr<char[]>> m_strings;
     std::vector<char *> m_pointers{nullptr};
 };
+
+// Why NAME=value would be an ambiguous entry, or nothing when it is sound: an
+// empty name, "=" or NUL in the name, NUL in the value.
+std::optional<QString> problem(const QString &name, const QString &value);
+// The entry "NAME=value" in UTF-8.
+QByteArray entry(const QString &name, const QString &value);
 
 // One entry per variable, in the dictionary's order. A name that is empty or
 // holds "=" or NUL, or a value holding NUL, would make an ambiguous entry: the

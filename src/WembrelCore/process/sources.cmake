@@ -1,6 +1,8 @@
 target_sources(WembrelCore PRIVATE
   process/BoundedCall.cpp
   process/BoundedCall.h
+  process/ChildLauncher.cpp
+  process/ChildLauncher.h
   process/ChildSpawn.cpp
   process/ChildSpawn.h
   process/ExecutableLocator.cpp

@@ -1,5 +1,6 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   process/BoundedCallTest.cpp
+  process/ChildLauncherTest.cpp
   process/ExecutableLocatorTest.cpp
   process/HelperSupervisorTest.cpp
   process/LineProcessTest.cpp
