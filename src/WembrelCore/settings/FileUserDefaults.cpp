@@ -202,6 +202,11 @@ void FileUserDefaults::setSaveDelay(int milliseconds)
 
 void FileUserDefaults::load()
 {
+    // A write cut short by a kill leaves its temporary copy; the file itself is whole.
+    if (QFileInfo(m_folder).isDir()) {
+        PrivateFile::ensureFolder(m_folder);
+        PrivateFile::removeStaleTemporaries(filePath());
+    }
     QFile file(filePath());
     if (!file.exists())
         return;

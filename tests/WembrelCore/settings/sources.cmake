@@ -5,6 +5,7 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   settings/SettingsStoreTest.cpp
   settings/CorruptFileTest.cpp
   settings/FileUserDefaultsTest.cpp
+  settings/AtomicWriteCrashTest.cpp
   settings/LegacyMigrationTest.cpp
   settings/SettingsSchemaTest.cpp
   settings/SettingsTransferTest.cpp
