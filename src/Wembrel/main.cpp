@@ -2,8 +2,10 @@
 #include "Wembrel/app/AppDelegate.h"
 #include "Wembrel/app/AppEnvironment.h"
 #include "Wembrel/app/CommandLine.h"
+#include "Wembrel/app/HarnessFolder.h"
 #include "Wembrel/app/InstanceChannel.h"
 #include "Wembrel/app/StatusReport.h"
+#include "Wembrel/app/Termination.h"
 #include "DesignSystem/controls/AlertCardModel.h"
 #include "WembrelCore/events/EventKeys.h"
 #include "WembrelCore/notch/NotchGeometry.h"
@@ -97,6 +99,7 @@ QList<QUrl> linksOf(const QStringList &arguments)
 
 int main(int argc, char **argv)
 {
+    SignalRelay::holdQuitSignals();
     const QStringList arguments = argumentsOf(argc, argv);
     const LaunchMode mode = LaunchMode::parse(arguments);
     if (mode.kind == LaunchMode::Kind::status)
@@ -133,6 +136,7 @@ int main(int argc, char **argv)
     AppEnvironment::setDefaultsOverride(&standardDefaults);
     // The data folder holds the user's private data: only they may enter it.
     PrivateFile::ensureFolder(AppBundle::dataFolder(arguments));
+    HarnessFolder::adopt(arguments);
 
     AppEnvironment &env = AppEnvironment::shared();
     AppDelegate *delegate = nullptr;

@@ -29,6 +29,8 @@ target_sources(Wembrel PRIVATE
   app/NotchScreenChoice.h
   app/NotchScreenChoice.cpp
   app/EventDelivery.h
+  app/HarnessFolder.cpp
+  app/HarnessFolder.h
   app/EventDelivery.cpp
   app/NotchModelAccess.h
   app/NotchModelAccess.cpp

@@ -4,6 +4,7 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   app/AppEnvironmentTest.cpp
   app/CommandLineTest.cpp
   app/EventDeliveryTest.cpp
+  app/HarnessFolderTest.cpp
   app/InstanceChannelTest.cpp
   app/ModuleContextTest.cpp
   app/NotchScreenChoiceTest.cpp
