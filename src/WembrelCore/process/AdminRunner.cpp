@@ -35,11 +35,25 @@ systemctl daemon-reload
 exit 0
 )SH"_s;
 
+// A path is moved only when no component is a link (it resolves to itself)
+// and every folder above it belongs to root and is writable by root alone,
+// so nobody else can swap a parent for a link between the check and the move.
 const QString removalScript = uR"SH(set -u
 trash=/root/.local/share/Trash
 mkdir -p "$trash/files" "$trash/info"
+safe() {
+  [ -e "$1" ] && [ ! -L "$1" ] || return 1
+  [ "$(readlink -f -- "$1")" = "$1" ] || return 1
+  d=$(dirname -- "$1")
+  while :; do
+    [ ! -L "$d" ] || return 1
+    [ -z "$(find "$d" -maxdepth 0 \( ! -user 0 -o -perm /022 \) -print)" ] || return 1
+    [ "$d" != / ] || return 0
+    d=$(dirname -- "$d")
+  done
+}
 for p in "$@"; do
-  if [ -L "$p" ] || [ ! -e "$p" ]; then echo "skipped $p"; continue; fi
+  if ! safe "$p"; then echo "skipped $p"; continue; fi
   name="$(basename -- "$p").$(date +%s%N)"
   if mv -- "$p" "$trash/files/$name"; then
     printf '[Trash Info]\nPath=%s\nDeletionDate=%s\n' "$p" "$(date +%Y-%m-%dT%H:%M:%S)" > "$trash/info/$name.trashinfo"

@@ -28,7 +28,8 @@ struct InstallHelper {
     QString unitSHA256;
     friend bool operator==(const InstallHelper &, const InstallHelper &) = default;
 };
-// Moves administrator-owned leftovers into root's Trash; symbolic links are skipped.
+// Moves administrator-owned leftovers into root's Trash. A path through a
+// symbolic link anywhere, or under a folder others may write, is skipped.
 struct MaintenanceRemoval {
     QStringList paths;
     friend bool operator==(const MaintenanceRemoval &, const MaintenanceRemoval &) = default;

@@ -40,6 +40,8 @@
 #include "WembrelCore/timers/HydrationSchedule.h"
 #include "WembrelCore/timers/Place.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTimeZone>
 
 namespace quendle::SettingsSchema {
@@ -47,6 +49,22 @@ namespace quendle::SettingsSchema {
 QHash<QString, Validator> buildValidators();
 
 namespace {
+
+// An imported file must not aim what the app writes at a folder outside the
+// user's home: no "..", and where the folder exists, not through a link out.
+bool insideHome(const QString &path)
+{
+    const QString home = QDir::cleanPath(QDir::homePath());
+    if (home == u"/" || path.split(u'/').contains(u".."))
+        return false;
+    const QString full = QDir::cleanPath(path.startsWith(u"~/") ? home + path.mid(1) : path);
+    const auto within = [](const QString &p, const QString &root) { return p == root || p.startsWith(root + u'/'); };
+    if (!within(full, home))
+        return false;
+    const QString real = QFileInfo(full).canonicalFilePath();
+    const QString realHome = QFileInfo(home).canonicalFilePath();
+    return real.isEmpty() || within(real, realHome.isEmpty() ? home : realHome);
+}
 
 // Decodes the bytes as T, then asks `accept` about the value; false when they do not decode.
 template <typename T, typename Pred>
@@ -235,7 +253,8 @@ QHash<QString, Validator> buildValidators()
     add("projects.terminal", decoded<Editor>([](Editor e) { return isTerminal(e); }));
     add("pet.name", decoded<QString>([](const QString &v) { return chars(v) <= 40; }));
     add("integrations.exportsFolder", decoded<QString>([](const QString &v) {
-            return (v.startsWith(u'/') || v.startsWith(u"~/")) && chars(v) <= 1024 && !v.contains(QChar(0));
+            return (v.startsWith(u'/') || v.startsWith(u"~/")) && chars(v) <= 1024 && !v.contains(QChar(0))
+                && insideHome(v);
         }));
     add("onboarding.completedVersion", anyValue<std::optional<QString>>());
 

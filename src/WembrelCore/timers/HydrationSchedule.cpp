@@ -27,11 +27,9 @@ std::optional<HydrationSchedule> HydrationSchedule::fromJson(const QJsonObject &
     const auto end = SettingCodec<qint64>::fromJson(object.value(QLatin1StringView("endHour")));
     if (!interval || !start || !end)
         return std::nullopt;
-    HydrationSchedule schedule;
-    schedule.intervalMinutes = *interval;
-    schedule.startHour = *start;
-    schedule.endHour = *end;
-    return schedule;
+    // A stored value out of range (an old build, an edited file) means what the
+    // same value would mean if set now: a 1-minute interval is 10 minutes.
+    return HydrationSchedule(*interval, *start, *end);
 }
 
 } // namespace quendle

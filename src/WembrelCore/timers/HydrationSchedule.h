@@ -17,7 +17,7 @@ struct HydrationSchedule {
     HydrationSchedule(qint64 intervalMinutes, qint64 startHour, qint64 endHour);
 
     QJsonObject toJson() const;
-    // Takes stored values as they are, without clamping.
+    // Reads stored values through the same clamps.
     static std::optional<HydrationSchedule> fromJson(const QJsonObject &object);
 
     friend bool operator==(const HydrationSchedule &, const HydrationSchedule &) = default;

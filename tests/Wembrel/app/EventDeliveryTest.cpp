@@ -232,17 +232,21 @@ TEST_F(EventDeliveryTest, PetTakesShownEventsByDefaultWhenPresent)
     EXPECT_TRUE(services.petMessages.at(1).gestureOnly);
 }
 
-TEST_F(EventDeliveryTest, HydrationMessageSurvivesAStoredZeroInterval)
+// A stored interval under the schedule's minimum counts as that minimum:
+// 0:00 to 24:00 every 10 minutes is 144 glasses, not a capped 1,000.
+TEST_F(EventDeliveryTest, HydrationGlassesOfAStoredTooShortIntervalFollowTheSchedulesClamp)
 {
     services.pet = true;
     HydrationSchedule schedule;
-    schedule.intervalMinutes = 0;
+    schedule.intervalMinutes = 1;
+    schedule.startHour = 0;
+    schedule.endHour = 24;
     settings.setValue(Keys::hydrationSchedule, schedule);
     EventRequest r = request("timers.hydrate");
     r.moduleID = "timers";
     EXPECT_TRUE(deliver(r));
     ASSERT_EQ(services.petMessages.size(), 1);
-    EXPECT_EQ(services.petMessages.at(0).glass, std::make_pair(1, 1));
+    EXPECT_EQ(services.petMessages.at(0).glass, std::make_pair(1, 144));
 }
 
 TEST(EventDeliveryRulesTest, HydrationGlassNeverDividesByZero)

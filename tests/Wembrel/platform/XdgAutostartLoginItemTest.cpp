@@ -10,8 +10,22 @@ using namespace Qt::Literals::StringLiterals;
 
 TEST(XdgAutostartLoginItemTest, EntryMarksTheLaunchAndQuotesThePath)
 {
-    const QString text = XdgAutostartLoginItem::entry(u"/opt/My \"Apps\"/quendle"_s);
-    EXPECT_TRUE(text.contains(u"\nExec=env QUENDLE_LOGIN_LAUNCH=1 \"/opt/My \\\"Apps\\\"/quendle\"\n"_s)) << text.toStdString();
+    // Quoting escapes " ` $ \ with a backslash; the string value then doubles
+    // every backslash, and a line break is written as an escape.
+    const struct {
+        QString path;
+        QString exec;
+    } cases[] = {
+        {u"/opt/My \"Apps\"/quendle"_s, u"\"/opt/My \\\\\"Apps\\\\\"/quendle\""_s},
+        {u"/opt/a\\b/quendle"_s, u"\"/opt/a\\\\\\\\b/quendle\""_s},
+        {u"/opt/$x/q\nExec=evil"_s, u"\"/opt/\\\\$x/q\\nExec=evil\""_s},
+    };
+    for (const auto &c : cases) {
+        const QString text = XdgAutostartLoginItem::entry(c.path);
+        EXPECT_TRUE(text.contains(u"\nExec=env QUENDLE_LOGIN_LAUNCH=1 "_s + c.exec + u"\n"_s)) << text.toStdString();
+        EXPECT_EQ(text.count(u'\n'), 7) << text.toStdString();
+    }
+    const QString text = XdgAutostartLoginItem::entry(u"/opt/quendle"_s);
     EXPECT_TRUE(text.startsWith(u"[Desktop Entry]\nType=Application\n"_s));
     EXPECT_FALSE(XdgAutostartLoginItem::entry(u"/x/50%/q"_s).contains(u"50%/"_s));
 }

@@ -1,6 +1,15 @@
 #include "WembrelCore/process/AdminRunner.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace quendle;
 using namespace Qt::Literals::StringLiterals;
@@ -92,4 +101,65 @@ TEST(AdminRunnerTest, ResultMapping)
     };
     for (const auto &[result, expected] : cases)
         EXPECT_EQ(AR::answer(result), expected) << result.status;
+}
+
+namespace {
+
+// Runs the root removal script here, as this user, with its Trash in `trash`.
+QString runRemoval(const QStringList &paths, const QString &trash)
+{
+    QString script = AR::invocation(AR::MaintenanceRemoval{{u"/opt/x"_s}})->arguments.at(2);
+    script.replace(u"trash=/root/.local/share/Trash"_s, u"trash="_s + trash);
+    QProcess sh;
+    sh.start(u"/bin/sh"_s, QStringList{u"-c"_s, script, u"quendle-admin"_s} + paths);
+    sh.waitForFinished(30000);
+    return QString::fromUtf8(sh.readAllStandardOutput());
+}
+
+// Every folder from the path up to / is root's and writable by root alone.
+bool rootOnlyChain(QString path)
+{
+    while (true) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || S_ISLNK(st.st_mode) || st.st_uid != 0
+            || (st.st_mode & 022) != 0)
+            return false;
+        if (path == u"/"_s)
+            return true;
+        path = QFileInfo(path).absolutePath();
+    }
+}
+
+} // namespace
+
+TEST(AdminRunnerTest, RemovalSkipsPathsThroughLinksAndFoldersOthersMayWrite)
+{
+    QTemporaryDir dir;
+    QTemporaryDir trash;
+    const QString real = dir.filePath(u"real"_s);
+    ASSERT_TRUE(QDir().mkpath(real));
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    QFile(real + u"/victim"_s).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::link(real, dir.filePath(u"link"_s)));
+
+    // The last component is no link, but a parent is.
+    const QString viaLink = dir.filePath(u"link/victim"_s);
+    const QString underTmp = real + u"/victim"_s;
+    const QString out = runRemoval({viaLink, underTmp}, trash.path());
+    EXPECT_TRUE(out.contains(u"skipped "_s + viaLink + u"\n"_s)) << out.toStdString();
+    // The temporary folder is everyone's: a parent could be swapped for a link.
+    EXPECT_TRUE(out.contains(u"skipped "_s + underTmp + u"\n"_s)) << out.toStdString();
+    EXPECT_TRUE(QFile::exists(underTmp));
+
+    // A path under folders only root may change is moved (checkable only as root).
+    const QString here = QCoreApplication::applicationDirPath();
+    if (::getuid() == 0 && rootOnlyChain(here)) {
+        QTemporaryDir safe(here + u"/removal-XXXXXX"_s);
+        ::chmod(QFile::encodeName(safe.path()).constData(), 0755);
+        const QString target = safe.path() + u"/leftover"_s;
+        QFile(target).open(QIODevice::WriteOnly);
+        const QString moved = runRemoval({target}, trash.path());
+        EXPECT_EQ(moved, u"moved "_s + target + u"\n"_s);
+        EXPECT_FALSE(QFile::exists(target));
+    }
 }

@@ -1,5 +1,9 @@
 #include "WembrelCore/settings/SettingsSchema.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace quendle;
@@ -73,6 +77,10 @@ TEST(SettingsSchema, ValueChecks)
         {"pet.name", "\"\"", Accept},
         {"integrations.exportsFolder", "\"~\\/Movies\"", Accept},
         {"integrations.exportsFolder", "\"Movies\"", Refuse},
+        {"integrations.exportsFolder", "\"\\/etc\\/cron.d\"", Refuse},
+        {"integrations.exportsFolder", "\"~\\/..\\/..\\/etc\"", Refuse},
+        {"integrations.exportsFolder", "\"" + QDir::homePath().toUtf8().replace("/", "\\/") + "\\/..\\/x\"", Refuse},
+        {"integrations.exportsFolder", "\"" + QDir::homePath().toUtf8().replace("/", "\\/") + "\\/Movies\"", Accept},
         {"integrations.exportsFolder", longPath, Refuse},
         {"onboarding.completedVersion", "null", Accept},
         {"ai.limitThresholds", "[75,90]", Accept},
@@ -159,4 +167,23 @@ TEST(SettingsSchema, KeyFamilies)
     for (const auto &c : cases)
         EXPECT_EQ(judge(c.name, c.bytes), c.expected) << c.name << " " << c.bytes.toStdString();
     EXPECT_FALSE(SettingsSchema::validate("other.alert.ai.finished.enabled", "true"));
+}
+
+// A folder inside the home that is a link to elsewhere is outside too.
+TEST(SettingsSchema, ExportsFolderThroughALinkOutOfHomeIsRefused)
+{
+    QTemporaryDir home;
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QFile::link(elsewhere.path(), home.filePath("Exports")));
+    ASSERT_TRUE(QDir(home.path()).mkdir("Movies"));
+    const QByteArray saved = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    const auto verdict = [](const QByteArray &bytes) { return judge("integrations.exportsFolder", bytes) == Accept; };
+    const bool viaLink = verdict("\"~\\/Exports\"");
+    const bool plain = verdict("\"~\\/Movies\"");
+    const bool notYetMade = verdict("\"~\\/Later\\/Exports\"");
+    qputenv("HOME", saved);
+    EXPECT_FALSE(viaLink);
+    EXPECT_TRUE(plain);
+    EXPECT_TRUE(notYetMade);
 }

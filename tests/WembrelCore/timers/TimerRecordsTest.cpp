@@ -30,16 +30,19 @@ TEST(ClockZone, MakingCutsTheLabelButReadingKeepsIt)
     EXPECT_FALSE(ClockZone::fromJson(parse(R"({"label":"x"})")));
 }
 
-TEST(HydrationSchedule, ClampsWhenMadeButNotWhenRead)
+TEST(HydrationSchedule, ClampsWhenMadeAndWhenRead)
 {
     const HydrationSchedule made(5, -1, 30);
     EXPECT_EQ(made.intervalMinutes, 10);
     EXPECT_EQ(made.startHour, 0);
     EXPECT_EQ(made.endHour, 24);
-    const auto read = HydrationSchedule::fromJson(parse(R"({"intervalMinutes":5,"startHour":20,"endHour":3})"));
+    const auto read = HydrationSchedule::fromJson(parse(R"({"intervalMinutes":1,"startHour":-3,"endHour":30})"));
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->intervalMinutes, 5);
-    EXPECT_EQ(read->endHour, 3);
+    EXPECT_EQ(*read, made);
+    // In range, the order of the hours is left to the caller to judge.
+    const auto reversed = HydrationSchedule::fromJson(parse(R"({"intervalMinutes":60,"startHour":20,"endHour":3})"));
+    ASSERT_TRUE(reversed);
+    EXPECT_EQ(*reversed, HydrationSchedule(60, 20, 3));
     EXPECT_FALSE(HydrationSchedule::fromJson(parse(R"({"intervalMinutes":5,"startHour":20})")));
 }
 

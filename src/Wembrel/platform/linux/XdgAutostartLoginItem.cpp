@@ -11,7 +11,8 @@ namespace quendle {
 
 namespace {
 
-// A desktop entry's Exec argument: quoted, with its reserved characters escaped.
+// A desktop entry's Exec argument: quoted, with its reserved characters
+// escaped, then escaped as a string value.
 QString quoted(const QString &argument)
 {
     QString out = u"\""_s;
@@ -23,7 +24,22 @@ QString quoted(const QString &argument)
     out += u'"';
     // "%" would start a field code.
     out.replace(u"%"_s, u"%%"_s);
-    return out;
+    // Exec is a string value, read with the string escapes before the quoting:
+    // every backslash doubled again, and a line break can never end the entry.
+    QString value;
+    for (QChar c : out) {
+        if (c == u'\\')
+            value += u"\\\\"_s;
+        else if (c == u'\n')
+            value += u"\\n"_s;
+        else if (c == u'\r')
+            value += u"\\r"_s;
+        else if (c == u'\t')
+            value += u"\\t"_s;
+        else
+            value += c;
+    }
+    return value;
 }
 
 } // namespace
