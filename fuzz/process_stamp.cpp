@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using namespace quendle;
     const QByteArray text = fuzz::bytes(data, size);
-    ProcessStamp::parseSessionId(text);
+    SystemProcessStampSource::parseSessionId(text);
     const QJsonDocument json = QJsonDocument::fromJson(text);
     if (json.isObject())
         ProcessStamp::fromJson(json.object());
