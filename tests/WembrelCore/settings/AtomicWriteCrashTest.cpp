@@ -121,8 +121,9 @@ TEST(AtomicWriteCrash, KilledWriterLeavesOldOrNewFileAndNoTemporary)
         FileUserDefaults next(folder, kApp);
         const qint64 n = next.value("n").toLongLong();
         EXPECT_GE(n, last) << "kill " << i;
-        if (n > 0)
+        if (n > 0) {
             EXPECT_EQ(next.data("payload"), payload(n)) << "kill " << i;
+        }
         EXPECT_EQ(leftovers(folder), QStringList()) << "kill " << i;
         last = n;
     }
