@@ -416,6 +416,14 @@ QRegion NotchRootView::drawnRegion() const
     if (const auto dock = currentDockRect()) {
         QPainterPath path;
         path.addRoundedRect(*dock, DS::Radius::dock, DS::Radius::dock);
+        // While it comes in the dock is drawn where its entrance puts it. A
+        // shaped window shows a pixel whole or not at all: the dock joins the
+        // outline once it is more there than not, never as an empty pill.
+        const auto *entrance = m_dock ? qobject_cast<NotchEntranceEffect *>(m_dock->graphicsEffect()) : nullptr;
+        if (entrance && entrance->opacity() < 0.5)
+            path = QPainterPath();
+        else if (entrance)
+            path = entrance->transform(*dock).map(path);
         region += regionOf(path);
     }
     // A hover card may hang outside the silhouette; its shadow goes with it.

@@ -169,6 +169,40 @@ TEST(NotchWindows, HoverEntersOnceLeavesOnceAndPollsOnlyWhileOnTheNotch)
     EXPECT_FALSE(desk.model.machine().hovering());
 }
 
+TEST(NotchWindows, APointerOverTheWindowIsFollowedThroughItsEventsAndNeverKeepsTheClockRunning)
+{
+    Desk desk;
+    NotchWindowController *left = desk.on("left");
+    AnimationClock &clock = AnimationClock::shared();
+    desk.pointAt(QPoint(960, 5));
+    desk.model.send(NotchEvent::click());
+    ASSERT_EQ(desk.model.presentation(), NotchPresentation::expanded);
+    auto cross = [&](QEvent::Type type) {
+        QEvent e(type);
+        QApplication::sendEvent(left->panel(), &e);
+    };
+
+    // Over the open panel, X reports every move and the leaving: no lookups.
+    cross(QEvent::Enter);
+    desk.pointAt(QPoint(960, 100));
+    EXPECT_TRUE(left->inside());
+    EXPECT_FALSE(left->isPolling());
+    EXPECT_FALSE(clock.isTicking());
+
+    // Out of the window into the corridor that keeps it open: looked up, off the clock.
+    const QRectF panel = NotchGeometry::panelRect(left->metrics(), desk.model.config());
+    desk.screens.pointerAt = QPoint(int(panel.x() + panel.width() + 8), 100);
+    cross(QEvent::Leave);
+    EXPECT_TRUE(left->inside());
+    EXPECT_TRUE(left->isPolling());
+    EXPECT_FALSE(clock.isTicking());
+
+    // Well away: nothing runs.
+    desk.pointAt(QPoint(300, 700));
+    EXPECT_FALSE(left->inside());
+    EXPECT_FALSE(left->isPolling());
+}
+
 TEST(NotchWindows, TheOpenPanelStaysOpenInItsCorridorAndShowsOnlyOnTheActiveScreen)
 {
     Desk desk;
@@ -379,6 +413,8 @@ TEST(NotchRootView, HoverCardsAreDrawnInTheWindowAndKeptInItsShape)
     anchor->show();
     center.publishAnchor(QStringLiteral("ear"), anchor);
     center.enter(QStringLiteral("ear"), HoverCardContent{QStringLiteral("Timer"), {}, std::nullopt});
+    // The shape takes in the card once the frame with it is drawn.
+    QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 
     ASSERT_TRUE(layer->isShowingCard());
