@@ -112,9 +112,10 @@ protected:
         const QString kind = m_activity.kind.section(QLatin1Char('.'), -1);
         p.setPen(DS::Color::primary);
         p.setFont(DS::Font::caption);
-        const QRectF right(width() - m_earWidth, 0, m_earWidth - 6, h);
-        p.drawText(right, Qt::AlignVCenter | Qt::AlignRight,
-                   p.fontMetrics().elidedText(kind, Qt::ElideRight, int(right.width())));
+        // Centred in its ear like the dot in the other, clear of the silhouette's edge.
+        const double inset = 8;
+        const QRectF right(width() - m_earWidth + inset, 0, m_earWidth - 2 * inset, h);
+        p.drawText(right, Qt::AlignCenter, p.fontMetrics().elidedText(kind, Qt::ElideRight, int(right.width())));
     }
 
 private:
