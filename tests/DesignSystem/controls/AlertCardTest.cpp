@@ -117,10 +117,7 @@ TEST(AlertCardView, RegularLayoutFollowsDetailAndChip)
             SCOPED_TRACE(i);
             EXPECT_GE(line->y(), below);
             below = line->geometry().bottom() + 1;
-            double font = QFontMetricsF(line->font()).height();
-            for (const QWidget *w : line->findChildren<QWidget *>())
-                font = std::max(font, QFontMetricsF(w->font()).height());
-            EXPECT_GE(line->height(), font - 1.5);
+            EXPECT_GE(line->height(), line->sizeHint().height() - 2);
         }
         EXPECT_GE(top, 0);
         EXPECT_LE(top + below, 44);
