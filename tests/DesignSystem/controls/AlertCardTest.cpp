@@ -107,7 +107,7 @@ TEST(AlertCardView, RegularLayoutFollowsDetailAndChip)
         EXPECT_EQ(s.card->textBlock()->layout()->spacing(), 0);
         EXPECT_EQ(s.card->topRow()->height(), 44);
         // Eyebrow, headline and detail stack inside the tile's height, one
-        // below the other, none squeezed below its font's height less 1.5 points.
+        // below the other, none squeezed more than tight leading allows.
         QLayout *lines = s.card->textBlock()->layout();
         ASSERT_EQ(lines->count(), 3);
         const int top = s.card->textBlock()->mapTo(s.card->topRow(), QPoint()).y();
