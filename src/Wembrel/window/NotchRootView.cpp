@@ -3,6 +3,7 @@
 #include "Wembrel/window/NotchEntranceEffect.h"
 
 #include "DesignSystem/controls/AlertCard.h"
+#include "DesignSystem/controls/DSMenuStyle.h"
 #include "WembrelCore/ears/Activity.h"
 #include "WembrelCore/events/EventKeys.h"
 #include "DesignSystem/forms/DSAccessibility.h"
@@ -520,7 +521,9 @@ void NotchRootView::contextMenuEvent(QContextMenuEvent *event)
     if (!m_card || !m_card->rect().contains(m_card->mapFrom(this, event->pos())))
         return;
     QMenu menu(this);
+    DSMenuStyle::apply(&menu);
     QMenu *size = menu.addMenu(QStringLiteral("Card Size"));
+    DSMenuStyle::apply(size);
     auto *group = new QActionGroup(size);
     const AlertCardSize chosen = m_settings.value(Keys::alertCardSize);
     for (AlertCardSize option : {AlertCardSize::regular, AlertCardSize::compact}) {
