@@ -415,7 +415,8 @@ QRegion NotchRootView::drawnRegion() const
     const NotchShape shape{lerp(m_from.shoulder, m_layout.shoulder, t),
                            lerp(m_from.bottomRadius, m_layout.bottomRadius, t), false};
     QRegion region = regionOf(shape.path(currentBodyRect()));
-    if (const auto dock = currentDockRect()) {
+    // No dock view, nothing drawn: the outline leaves its place out.
+    if (const auto dock = m_dock ? currentDockRect() : std::nullopt) {
         QPainterPath path;
         path.addRoundedRect(*dock, DS::Radius::dock, DS::Radius::dock);
         // While it comes in the dock is drawn where its entrance puts it. A

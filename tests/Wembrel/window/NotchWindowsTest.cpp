@@ -367,6 +367,9 @@ TEST(NotchRootView, TheOpeningPanelGrowsAndFadesInAlongTheOpenMotion)
     EXPECT_EQ(panel->blur(), 4);
     EXPECT_EQ(dock->scale(), 0.96);
     EXPECT_EQ(dock->offsetY(), -8);
+    // Not drawn yet, so not in the outline either: no empty pill under the growing panel.
+    const QRectF dockRect = *root.currentDockRect();
+    EXPECT_FALSE(root.drawnRegion().intersects(dockRect.toAlignedRect().adjusted(8, 8, -8, -8)));
     clock.advance(0.02); // 0.07 s
     EXPECT_GT(dock->opacity(), 0);
     EXPECT_EQ(panel->opacity(), 0);
@@ -377,6 +380,7 @@ TEST(NotchRootView, TheOpeningPanelGrowsAndFadesInAlongTheOpenMotion)
     EXPECT_EQ(root.currentBodyRect(), root.layout().bodyRect(768));
     EXPECT_FALSE(root.contentWidget()->graphicsEffect());
     EXPECT_FALSE(root.dock()->graphicsEffect());
+    EXPECT_TRUE(root.drawnRegion().contains(dockRect.center().toPoint()));
     EXPECT_GT(root.currentBodyRect().width(), growing.width());
 
     // Closing: the panel and the dock leave as fading pictures that go away once out.
@@ -394,6 +398,24 @@ TEST(NotchRootView, TheOpeningPanelGrowsAndFadesInAlongTheOpenMotion)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(leaving(), 0);
     clock.setManual(false);
+}
+
+TEST(NotchRootView, WithoutADockViewTheOpenOutlineEndsAtThePanel)
+{
+    Desk desk(false);
+    NotchWindowController *left = desk.on("left");
+    desk.pointAt(QPoint(960, 5));
+    desk.model.send(NotchEvent::click());
+    ASSERT_EQ(desk.model.presentation(), NotchPresentation::expanded);
+    NotchRootView *root = left->rootView();
+    ASSERT_FALSE(root->dock());
+    const int bodyBottom = root->currentBodyRect().toAlignedRect().bottom();
+    EXPECT_LE(root->drawnRegion().boundingRect().bottom(), bodyBottom + 1);
+    QCoreApplication::processEvents();
+    const std::optional<QRegion> visible = desk.system->visible.value(left->panel());
+    ASSERT_TRUE(visible);
+    EXPECT_LE(visible->boundingRect().bottom(), bodyBottom + 1);
+    EXPECT_GT(visible->boundingRect().height(), 100);
 }
 
 TEST(NotchRootView, HoverCardsAreDrawnInTheWindowAndKeptInItsShape)
