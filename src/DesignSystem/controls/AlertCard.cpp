@@ -312,7 +312,8 @@ QWidget *AlertCard::buildRegular()
     auto *text = new QVBoxLayout(m_textBlock);
     text->setContentsMargins(0, 0, 0, 0);
     text->setSpacing(m_model.detail ? 0 : 2);
-    text->addWidget(new EyebrowLine(m_model.eyebrow, contextPart(m_model), m_tint, m_textBlock));
+    auto *eyebrow = new EyebrowLine(m_model.eyebrow, contextPart(m_model), m_tint, m_textBlock);
+    text->addWidget(eyebrow);
 
     auto *headlineRow = new QWidget(m_textBlock);
     auto *headline = hbox(headlineRow, 4);
@@ -340,6 +341,19 @@ QWidget *AlertCard::buildRegular()
             detail->addWidget(new DSResultChip(*m_model.detailChip, m_detailRow), 0, Qt::AlignVCenter);
         detail->addStretch(1);
         text->addWidget(m_detailRow);
+    }
+    if (m_model.detail) {
+        // Tight leading: the three lines share the tile's height. Each line box
+        // is its font's height rounded down and the headline takes what is
+        // left, so none is squeezed below what its glyphs need.
+        auto lineBox = [](const QWidget *w) { return int(std::floor(QFontMetricsF(w->font()).height())); };
+        const int eyebrowBox = int(std::floor(eyebrow->sizeHint().height() - 0.5));
+        const int detailBox = std::max(lineBox(m_detail), m_detailRow->sizeHint().height() - 1);
+        const QFontMetricsF headlineMetrics(m_headline->font());
+        const int headlineMin = int(std::ceil(headlineMetrics.ascent() + headlineMetrics.descent() - 2));
+        eyebrow->setFixedHeight(eyebrowBox);
+        m_detailRow->setFixedHeight(detailBox);
+        headlineRow->setFixedHeight(std::max(headlineMin, int(m_metrics.tile) - eyebrowBox - detailBox));
     }
     top->addWidget(m_textBlock, 1, Qt::AlignVCenter);
     top->addWidget(buildClose(), 0, Qt::AlignVCenter);

@@ -2,6 +2,8 @@ target_sources(DesignSystem PRIVATE
   controls/AdaptivePill.h
   controls/AdaptivePill.cpp
   controls/AppIcon.h
+  controls/DSMenuStyle.h
+  controls/DSMenuStyle.cpp
   controls/AppIcon.cpp
   controls/AlertCard.h
   controls/AlertCard.cpp

@@ -380,6 +380,9 @@ double HeatLegend::textWidth(const QString &text) const
 
 QSize HeatLegend::sizeHint() const
 {
+    // "Less" and "More" with nothing between them key nothing: no colours, no legend.
+    if (m_ramp.isEmpty())
+        return {0, 0};
     const double n = double(m_ramp.size());
     const double w = textWidth(tr("Less")) + textWidth(tr("More")) + n * square + (n + 1) * spacing;
     return {int(std::ceil(w)), int(std::max(lineHeight(DS::Font::caption), square))};
@@ -412,6 +415,8 @@ QRectF HeatLegend::moreRect() const
 
 void HeatLegend::paintEvent(QPaintEvent *)
 {
+    if (m_ramp.isEmpty())
+        return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(DS::Font::caption);

@@ -80,8 +80,8 @@ DSEventToastEar::DSEventToastEar(std::optional<Brand> brand, const QString &symb
     spoken << text;
     if (battery) {
         m_ring = new DSBatteryRing(*battery, markSize);
-        // The number is shown as given; only the ring is held to 0...100.
-        m_batteryText = new DSLabel(QStringLiteral("%1%").arg(*battery));
+        // A reading past full (or below empty) is shown as the ring shows it.
+        m_batteryText = new DSLabel(QStringLiteral("%1%").arg(m_ring->percent()));
         m_batteryText->setDSFont(DS::Font::ear);
         m_batteryText->setColor(DS::Color::secondary);
         m_batteryText->setElide(Qt::ElideNone);

@@ -2,6 +2,7 @@
 #include <QVBoxLayout>
 
 #include "DesignSystem/controls/DSLabel.h"
+#include "DesignSystem/controls/EmptyState.h"
 #include "DesignSystem/forms/ChromeButton.h"
 #include "DesignSystem/forms/ClipKindViews.h"
 #include "DesignSystem/forms/CodePanel.h"
@@ -256,18 +257,24 @@ void registerFormsSnapshots()
         return root;
     }, panelBlack);
 
-    for (int index : {0, 6})
-        add(QStringLiteral("forms/onboarding-step-%1").arg(index + 1), QSize(620, 460), [index] {
-            auto *content = new DSPermissionCard(QStringLiteral("hand.raised"), QStringLiteral("#0A84FF"), QStringLiteral("Accessibility"),
-                                                 QStringLiteral("Lets Quendle notice global shortcuts."),
-                                                 PermissionCardState::of(PermissionCardState::Kind::info), std::nullopt, {}, nullptr);
-            return new DSOnboardingStep(index, 7, index == 0 ? QStringLiteral("Welcome to Quendle") : QStringLiteral("All set"),
-                                        QStringLiteral("A companion that lives around the notch. This takes about a minute."),
-                                        index == 0 ? QStringLiteral("Continue") : QStringLiteral("Done"), true,
-                                        index == 0 ? std::optional<QString>() : QStringLiteral("Back"),
-                                        DSOnboardingStep::Actions{{}, {}, index == 0 ? std::function<void()>([] {}) : nullptr},
-                                        content);
-        }, chrome);
+    // The first step asks for a permission; the last one closes with its own texts and no card.
+    add(QStringLiteral("forms/onboarding-step-1"), QSize(620, 460), [] {
+        auto *content = new DSPermissionCard(QStringLiteral("hand.raised"), QStringLiteral("#0A84FF"), QStringLiteral("Accessibility"),
+                                             QStringLiteral("Lets Quendle notice global shortcuts."),
+                                             PermissionCardState::of(PermissionCardState::Kind::info), std::nullopt, {}, nullptr);
+        return new DSOnboardingStep(0, 7, QStringLiteral("Welcome to Quendle"),
+                                    QStringLiteral("A companion that lives around the notch. This takes about a minute."),
+                                    QStringLiteral("Continue"), true, std::nullopt,
+                                    DSOnboardingStep::Actions{{}, {}, [] {}}, content);
+    }, chrome);
+    add(QStringLiteral("forms/onboarding-step-7"), QSize(620, 460), [] {
+        auto *content = new EmptyState(QStringLiteral("checkmark.circle.fill"), QStringLiteral("Quendle is ready"),
+                                       QStringLiteral("Hover over the notch to open it."), std::nullopt, std::nullopt,
+                                       std::nullopt, EmptyState::Level::surface);
+        return new DSOnboardingStep(6, 7, QStringLiteral("All set"),
+                                    QStringLiteral("Change anything later in Settings."), QStringLiteral("Done"), true,
+                                    QStringLiteral("Back"), DSOnboardingStep::Actions{}, content);
+    }, chrome);
 }
 
 } // namespace quendle

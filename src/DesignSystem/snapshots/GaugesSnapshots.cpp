@@ -103,7 +103,7 @@ void registerGaugesSnapshots()
                             new RingGauge(-0.2, QStringLiteral("gpu"), DS::Color::info, 32)}),
                        meter(QStringLiteral("Memory"), 0.5, QStringLiteral("8 of 16 GB"), DS::Color::info),
                        meter(QStringLiteral("Swap"), 0, std::nullopt, DS::Color::warn),
-                       new HeatLegend(heatRamp()), new HeatLegend({})});
+                       new HeatLegend(heatRamp())});
     });
 
     add(QStringLiteral("gauges/event-toast"), QSize(320, 200), [] {

@@ -5,11 +5,33 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QWidget>
+#include <QScopeGuard>
+
+#include <cstdio>
 #include <memory>
 
 #include "DesignSystem/tokens/AnimationClock.h"
 
 namespace quendle {
+
+namespace {
+
+QtMessageHandler outerHandler = nullptr;
+
+// Offscreen windows have no window manager to tell their size limits to, and
+// Qt says so for every view whose layout sets a minimum size: that line says
+// nothing about our views.
+void snapshotMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    if (outerHandler)
+        outerHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
 
 QList<SnapshotEntry> &SnapshotCatalogue::entries()
 {
@@ -61,6 +83,8 @@ QImage SnapshotCatalogue::render(const SnapshotEntry &entry)
 int SnapshotCatalogue::writeAll(const QString &dir, const QString &filter)
 {
     int written = 0;
+    outerHandler = qInstallMessageHandler(snapshotMessages);
+    const auto restore = qScopeGuard([] { qInstallMessageHandler(outerHandler); });
     for (const SnapshotEntry &entry : entries()) {
         if (!filter.isEmpty() && !entry.name.contains(filter))
             continue;

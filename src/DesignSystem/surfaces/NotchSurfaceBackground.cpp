@@ -136,7 +136,8 @@ bool NotchSurfaceBackground::showsRim() const
 
 QRectF NotchSurfaceBackground::bodyRect() const
 {
-    return QRectF(rect());
+    // A widget cannot draw past its edges: the shadow needs room inside it.
+    return m_shadow ? QRectF(rect()).marginsRemoved(shadowRoom()) : QRectF(rect());
 }
 
 bool NotchSurfaceBackground::event(QEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QMarginsF>
 #include <QSizeF>
 #include <QWidget>
 
@@ -30,6 +31,11 @@ public:
 
     static constexpr double shadowRadius = 16;
     static constexpr double shadowOffset = 12;
+    // How far the blurred shadow reaches past the shape it is cast by.
+    static constexpr double shadowSpread = 1.5 * shadowRadius;
+    // Room left for the shadow beside and below the body when it casts one;
+    // the body hangs from the top edge, so none above.
+    static QMarginsF shadowRoom() { return QMarginsF(shadowSpread, 0, shadowSpread, shadowOffset + shadowSpread); }
 
 protected:
     void paintEvent(QPaintEvent *) override;

@@ -24,6 +24,8 @@ public:
     // Animations call these while they run, so the timer ticks only when needed.
     void retain();
     void release();
+    // Whether the timer runs: only while some animation listens.
+    bool isTicking() const { return m_timer.isActive(); }
 
 signals:
     void tick(double now);

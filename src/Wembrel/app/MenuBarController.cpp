@@ -1,6 +1,7 @@
 #include "Wembrel/app/MenuBarController.h"
 
 #include "Wembrel/app/ClosureMenuItem.h"
+#include "DesignSystem/controls/DSMenuStyle.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -79,6 +80,7 @@ QIcon MenuBarController::trayIcon(const QColor &tint)
 void MenuBarController::fillMenu(QMenu &menu, const QList<MenuBarModel::Entry> &entries,
                                  const std::function<void(MenuBarModel::Action)> &run)
 {
+    DSMenuStyle::apply(&menu);
     for (const MenuBarModel::Entry &entry : entries) {
         if (entry.separatorBefore)
             menu.addSeparator();

@@ -77,6 +77,18 @@ double NotchEntranceEffect::blur() const { return std::max(0.0, m_from.blur * (1
 double NotchEntranceEffect::scale() const { return m_from.scale + (1 - m_from.scale) * progress(); }
 double NotchEntranceEffect::offsetY() const { return m_from.offsetY * (1 - progress()); }
 
+QTransform NotchEntranceEffect::transform(const QRectF &source) const
+{
+    const double s = scale();
+    const double cx = source.center().x();
+    const double top = source.top();
+    QTransform t;
+    t.translate(cx, top + offsetY());
+    t.scale(s, s);
+    t.translate(-cx, -top);
+    return t;
+}
+
 QRectF NotchEntranceEffect::boundingRectFor(const QRectF &rect) const
 {
     const double b = std::ceil(blur());
@@ -112,14 +124,8 @@ void NotchEntranceEffect::draw(QPainter *painter)
         pixmap = QPixmap::fromImage(spread);
         at -= QPointF(pad, pad);
     }
-    const QRectF source = sourceBoundingRect(Qt::LogicalCoordinates);
     const double s = scale();
-    const double cx = source.center().x();
-    const double top = source.top();
-    QTransform t;
-    t.translate(cx, top + offsetY());
-    t.scale(s, s);
-    t.translate(-cx, -top);
+    const QTransform t = transform(sourceBoundingRect(Qt::LogicalCoordinates));
     painter->save();
     painter->setOpacity(painter->opacity() * o);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, s != 1);

@@ -2,6 +2,7 @@
 
 #include <QGraphicsEffect>
 #include <QPointer>
+#include <QTransform>
 
 #include <optional>
 
@@ -39,6 +40,9 @@ public:
     double blur() const;
     double scale() const;
     double offsetY() const;
+
+    // Where a view of this source rectangle is drawn now (scale and offset).
+    QTransform transform(const QRectF &source) const;
 
     QRectF boundingRectFor(const QRectF &rect) const override;
 

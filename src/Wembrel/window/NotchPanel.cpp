@@ -1,5 +1,7 @@
 #include "Wembrel/window/NotchPanel.h"
 
+#include <QEvent>
+
 namespace quendle {
 
 NotchPanel::NotchPanel(QWidget *parent)
@@ -13,6 +15,15 @@ NotchPanel::NotchPanel(QWidget *parent)
     setAttribute(Qt::WA_X11DoNotAcceptFocus);
     setAttribute(Qt::WA_QuitOnClose, false);
     setMouseTracking(true);
+}
+
+bool NotchPanel::event(QEvent *event)
+{
+    // Qt paints and flushes the whole window while handling its update request.
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::UpdateRequest)
+        emit frameFlushed();
+    return handled;
 }
 
 void NotchPanel::setOcclusionVisible(bool visible)

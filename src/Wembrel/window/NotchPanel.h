@@ -22,6 +22,11 @@ public:
 
 signals:
     void occlusionChanged();
+    // A frame was painted and handed to the window system.
+    void frameFlushed();
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
     bool m_occlusionVisible = true;

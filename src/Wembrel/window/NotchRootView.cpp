@@ -3,6 +3,7 @@
 #include "Wembrel/window/NotchEntranceEffect.h"
 
 #include "DesignSystem/controls/AlertCard.h"
+#include "DesignSystem/controls/DSMenuStyle.h"
 #include "WembrelCore/ears/Activity.h"
 #include "WembrelCore/events/EventKeys.h"
 #include "DesignSystem/forms/DSAccessibility.h"
@@ -112,9 +113,10 @@ protected:
         const QString kind = m_activity.kind.section(QLatin1Char('.'), -1);
         p.setPen(DS::Color::primary);
         p.setFont(DS::Font::caption);
-        const QRectF right(width() - m_earWidth, 0, m_earWidth - 6, h);
-        p.drawText(right, Qt::AlignVCenter | Qt::AlignRight,
-                   p.fontMetrics().elidedText(kind, Qt::ElideRight, int(right.width())));
+        // Centred in its ear like the dot in the other, clear of the silhouette's edge.
+        const double inset = 8;
+        const QRectF right(width() - m_earWidth + inset, 0, m_earWidth - 2 * inset, h);
+        p.drawText(right, Qt::AlignCenter, p.fontMetrics().elidedText(kind, Qt::ElideRight, int(right.width())));
     }
 
 private:
@@ -413,9 +415,18 @@ QRegion NotchRootView::drawnRegion() const
     const NotchShape shape{lerp(m_from.shoulder, m_layout.shoulder, t),
                            lerp(m_from.bottomRadius, m_layout.bottomRadius, t), false};
     QRegion region = regionOf(shape.path(currentBodyRect()));
-    if (const auto dock = currentDockRect()) {
+    // No dock view, nothing drawn: the outline leaves its place out.
+    if (const auto dock = m_dock ? currentDockRect() : std::nullopt) {
         QPainterPath path;
         path.addRoundedRect(*dock, DS::Radius::dock, DS::Radius::dock);
+        // While it comes in the dock is drawn where its entrance puts it. A
+        // shaped window shows a pixel whole or not at all: the dock joins the
+        // outline once it is more there than not, never as an empty pill.
+        const auto *entrance = m_dock ? qobject_cast<NotchEntranceEffect *>(m_dock->graphicsEffect()) : nullptr;
+        if (entrance && entrance->opacity() < 0.5)
+            path = QPainterPath();
+        else if (entrance)
+            path = entrance->transform(*dock).map(path);
         region += regionOf(path);
     }
     // A hover card may hang outside the silhouette; its shadow goes with it.
@@ -511,7 +522,9 @@ void NotchRootView::contextMenuEvent(QContextMenuEvent *event)
     if (!m_card || !m_card->rect().contains(m_card->mapFrom(this, event->pos())))
         return;
     QMenu menu(this);
+    DSMenuStyle::apply(&menu);
     QMenu *size = menu.addMenu(QStringLiteral("Card Size"));
+    DSMenuStyle::apply(size);
     auto *group = new QActionGroup(size);
     const AlertCardSize chosen = m_settings.value(Keys::alertCardSize);
     for (AlertCardSize option : {AlertCardSize::regular, AlertCardSize::compact}) {

@@ -10,7 +10,6 @@
 #include "WembrelCore/settings/GeneralKeys.h"
 #include "WembrelCore/settings/SettingsStore.h"
 #include "DesignSystem/surfaces/LinkedHoverCenter.h"
-#include "DesignSystem/tokens/AnimationClock.h"
 #include "Wembrel/window/NotchHitRegion.h"
 #include "Wembrel/window/NotchPanel.h"
 #include "Wembrel/window/NotchWindowSystem.h"
@@ -61,6 +60,7 @@ NotchWindowController::NotchWindowController(const NotchScreenFacts &screen, Not
 
     m_connections << connect(m_root, &NotchRootView::drawnRegionChanged, this,
                              &NotchWindowController::updateVisibleShape);
+    m_connections << connect(m_panel, &NotchPanel::frameFlushed, this, &NotchWindowController::frameFlushed);
     for (auto signal : {&NotchModel::presentationChanged, &NotchModel::alertChanged, &NotchModel::configChanged,
                         &NotchModel::metricsChanged})
         m_connections << connect(&m_model, signal, this, &NotchWindowController::updateShape);
@@ -168,10 +168,32 @@ void NotchWindowController::updateVisibleShape()
 {
     if (m_tornDown)
         return;
-    if (m_system.compositing())
-        m_system.setVisibleRegion(m_panel, std::nullopt);
-    else
-        m_system.setVisibleRegion(m_panel, m_root->drawnRegion());
+    if (m_system.compositing()) {
+        applyVisibleShape(std::nullopt);
+        return;
+    }
+    // Without a compositor whatever the shape holds and the frame on screen
+    // does not cover shows black. Until the new frame is drawn the shape keeps
+    // to what both the drawn and the coming outline cover; the frame's own
+    // outline follows it (frameFlushed).
+    const QRegion next = m_root->drawnRegion();
+    applyVisibleShape(m_shape ? *m_shape & next : next);
+}
+
+void NotchWindowController::frameFlushed()
+{
+    if (m_tornDown || m_system.compositing())
+        return;
+    applyVisibleShape(m_root->drawnRegion());
+}
+
+void NotchWindowController::applyVisibleShape(const std::optional<QRegion> &region)
+{
+    if (m_shapeApplied && region == m_shape)
+        return;
+    m_shapeApplied = true;
+    m_shape = region;
+    m_system.setVisibleRegion(m_panel, region);
 }
 
 QPointF NotchWindowController::pointerInRules() const
@@ -190,7 +212,7 @@ void NotchWindowController::updatePointer(bool notify)
     bool inside = hit;
     if (shownPresentation() == NotchPresentation::expanded)
         inside = NotchGeometry::keepsOpen(NotchPresentation::expanded, p, m_metrics, m_model.config());
-    setPolling(inside);
+    setPolling(inside && !m_pointerOver);
     if (inside == m_inside)
         return;
     m_inside = inside;
@@ -202,18 +224,21 @@ void NotchWindowController::updatePointer(bool notify)
 
 void NotchWindowController::setPolling(bool on)
 {
-    // Pointer motion outside the window reaches no one: follow it on the
-    // animation clock only while it is on the notch.
+    // While the pointer is over the window, X reports its moves and its
+    // leaving; only a pointer that keeps the panel open from outside the input
+    // shape (the corridor beside it, or under another window) is looked up.
     if (on == m_polling)
         return;
     m_polling = on;
-    AnimationClock &clock = AnimationClock::shared();
     if (on) {
-        clock.retain();
-        connect(&clock, &AnimationClock::tick, this, [this] { updatePointer(true); });
-    } else {
-        disconnect(&clock, &AnimationClock::tick, this, nullptr);
-        clock.release();
+        if (!m_pointerPoll) {
+            m_pointerPoll = new QTimer(this);
+            m_pointerPoll->setInterval(pointerPollMs);
+            connect(m_pointerPoll, &QTimer::timeout, this, [this] { updatePointer(true); });
+        }
+        m_pointerPoll->start();
+    } else if (m_pointerPoll) {
+        m_pointerPoll->stop();
     }
 }
 
@@ -246,8 +271,10 @@ bool NotchWindowController::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::Enter:
     case QEvent::Leave:
-        if (watched == m_panel)
+        if (watched == m_panel) {
+            m_pointerOver = event->type() == QEvent::Enter;
             handleMouse(event);
+        }
         return false;
     case QEvent::DragEnter:
     case QEvent::DragLeave:

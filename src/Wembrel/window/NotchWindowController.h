@@ -26,8 +26,8 @@ class NotchWindowSystem;
 
 // Owns the notch window of one screen: measures the screen, sizes and places
 // the window once at its largest, shapes it so only the notch takes the pointer,
-// follows the pointer (polling it on the animation clock only while it is on
-// the notch) and feeds the shared model with hovers, clicks, drags, keys and
+// follows the pointer (through the window's pointer events, looking it up only
+// while it keeps the panel open from outside the window) and feeds the shared model with hovers, clicks, drags, keys and
 // swipes.
 class NotchWindowController : public QObject {
     Q_OBJECT
@@ -69,6 +69,9 @@ public:
     // the interval counts at least 1/120 s.
     static double scrubVelocity(double lastDX, double lastTime, double now);
 
+    // How often a pointer outside the window but keeping the panel open is looked up.
+    static constexpr int pointerPollMs = 50;
+
     // The pet's pointer handler, when a pet exists.
     std::function<void(QEvent *)> petPointer;
 
@@ -88,6 +91,8 @@ private:
     void applyLimits();
     void updateShape();
     void updateVisibleShape();
+    void frameFlushed();
+    void applyVisibleShape(const std::optional<QRegion> &region);
     void presentationChanged(NotchPresentation presentation);
     void setPolling(bool on);
     NotchPresentation shownPresentation() const;
@@ -101,12 +106,18 @@ private:
     NotchModel &m_model;
     NotchMetrics m_metrics;
     QRectF m_frame;
+    // The window's bounding shape as last set (none: the whole window).
+    std::optional<QRegion> m_shape;
+    bool m_shapeApplied = false;
     NotchPanel *m_panel = nullptr;
     NotchRootView *m_root = nullptr;
     QList<QMetaObject::Connection> m_connections;
     bool m_inside = false;
     bool m_takesMouse = false;
     bool m_polling = false;
+    // Between the window's Enter and Leave: X reports every move.
+    bool m_pointerOver = false;
+    class QTimer *m_pointerPoll = nullptr;
     bool m_active = true;
     bool m_tornDown = false;
     QPointer<QWidget> m_returnKey;

@@ -106,6 +106,21 @@ TEST(AlertCardView, RegularLayoutFollowsDetailAndChip)
                 AlertCardSize::regular);
         EXPECT_EQ(s.card->textBlock()->layout()->spacing(), 0);
         EXPECT_EQ(s.card->topRow()->height(), 44);
+        // Eyebrow, headline and detail stack inside the tile's height, one
+        // below the other, none squeezed more than tight leading allows.
+        QLayout *lines = s.card->textBlock()->layout();
+        ASSERT_EQ(lines->count(), 3);
+        const int top = s.card->textBlock()->mapTo(s.card->topRow(), QPoint()).y();
+        int below = 0;
+        for (int i = 0; i < 3; ++i) {
+            const QWidget *line = lines->itemAt(i)->widget();
+            SCOPED_TRACE(i);
+            EXPECT_GE(line->y(), below);
+            below = line->geometry().bottom() + 1;
+            EXPECT_GE(line->height(), line->sizeHint().height() - 2);
+        }
+        EXPECT_GE(top, 0);
+        EXPECT_LE(top + below, 44);
         EXPECT_EQ(s.card->tile()->width(), 44);
         const QList<DSButton *> buttons = s.card->buttons();
         ASSERT_EQ(buttons.size(), 3);

@@ -124,9 +124,9 @@ TEST(DataDisplay, KeyValueRowsCardLabelAndLegend)
 
     HeatLegend none({});
     EXPECT_TRUE(DSAccessibility::isHidden(&none));
-    layOut(none);
+    // Without colours there is nothing to key: no "Less More" on its own.
     EXPECT_TRUE(none.squareRects().isEmpty());
-    EXPECT_NEAR(none.moreRect().left(), none.lessRect().right() + 3, 1e-9);
+    EXPECT_EQ(none.sizeHint(), QSize(0, 0));
     HeatLegend five({Qt::red, Qt::green, Qt::blue, Qt::cyan, Qt::magenta});
     layOut(five);
     const auto squares = five.squareRects();

@@ -63,7 +63,7 @@ TEST(EventToast, EarShowsMarkTextAndBattery)
     EXPECT_EQ(plain.batteryRing()->x() - plain.textView()->geometry().right() - 1, 4);
     EXPECT_GT(plain.batteryText()->x(), plain.batteryRing()->x());
 
-    // A long text stays on one line and is shortened; the number is shown as given.
+    // A long text stays on one line and is shortened; a level past full reads 100 %.
     DSEventToastEar over(std::nullopt, QStringLiteral("airpods"),
                          QStringLiteral("A very long event text that cannot fit into an ear"), 120);
     over.setAttribute(Qt::WA_DontShowOnScreen);
@@ -73,6 +73,11 @@ TEST(EventToast, EarShowsMarkTextAndBattery)
     EXPECT_TRUE(over.textView()->shownText().endsWith(QStringLiteral("…")));
     EXPECT_EQ(over.textView()->height(), over.textView()->sizeHint().height());
     EXPECT_EQ(over.batteryRing()->percent(), 100);
+    EXPECT_EQ(over.batteryText()->text(), QStringLiteral("100%"));
+    EXPECT_EQ(DSEventToastEar(std::nullopt, QStringLiteral("bolt.fill"), QStringLiteral("Charging"), -3)
+                  .batteryText()
+                  ->text(),
+              QStringLiteral("0%"));
     EXPECT_EQ(over.batteryRing()->color(), DS::Color::ok);
     EXPECT_EQ(over.batteryText()->shownText(), QStringLiteral("120%"));
 }

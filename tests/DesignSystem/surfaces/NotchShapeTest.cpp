@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "DesignSystem/surfaces/NotchShape.h"
+#include "DesignSystem/surfaces/NotchSurfaceBackground.h"
+
+#include <QImage>
 
 using namespace quendle;
 
@@ -45,4 +48,30 @@ TEST(NotchShape, OutlineAndRim)
     const NotchShape mid = NotchShape::interpolated({6, 10, false}, {10, 22, true}, 0.5);
     const NotchShape expected{8, 16, true};
     EXPECT_EQ(mid, expected);
+}
+
+TEST(NotchSurfaceBackground, TheShadowFadesOutInsideTheViewInsteadOfBeingCutAtItsEdge)
+{
+    for (bool raised : {false, true}) {
+        SCOPED_TRACE(raised ? "raised" : "closed");
+        NotchSurfaceBackground surface(12, 32, true, raised, QSizeF(184, 32));
+        surface.resize(560, 270);
+        const QRectF body = surface.bodyRect();
+        EXPECT_EQ(body.top(), 0); // hanging from the top edge
+        EXPECT_LT(body.bottom(), 270 - NotchSurfaceBackground::shadowOffset);
+        EXPECT_GT(body.left(), 0);
+
+        QImage image(surface.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        surface.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        const int x = int(body.center().x());
+        // The shadow shows just below the body and is spent before the view's bottom row.
+        EXPECT_GT(qAlpha(image.pixel(x, int(body.bottom()) + 6)), 20);
+        EXPECT_LT(qAlpha(image.pixel(x, image.height() - 1)), 8);
+        EXPECT_LT(qAlpha(image.pixel(0, int(body.center().y()))), 8);
+    }
+    // Without a shadow the body fills the view.
+    NotchSurfaceBackground flat(12, 32, false, true, QSizeF(184, 32));
+    flat.resize(300, 100);
+    EXPECT_EQ(flat.bodyRect(), QRectF(0, 0, 300, 100));
 }

@@ -2,8 +2,12 @@
 #include "Wembrel/app/MenuBarController.h"
 #include "Wembrel/app/ServiceSnapshots.h"
 #include "DesignSystem/snapshots/SnapshotCatalogue.h"
+#include "DesignSystem/tokens/DSFont.h"
 
 #include <QMenu>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +114,33 @@ TEST(MenuBarController, QuietCheckMarkFollowsQuietModeWhenTheMenuOpens)
     // A rebuild reads it too.
     controller.choose(MenuBarModel::Action::pause);
     EXPECT_TRUE(entry(controller.menu(), "Quiet mode")->isChecked());
+}
+
+TEST(MenuBarController, TheMenuUsesTheDesignSystemsFontAndCheckMark)
+{
+    Calls calls;
+    MenuBarController controller(calls.model(), false);
+    QMenu *menu = controller.menu();
+    EXPECT_EQ(menu->font(), QFont(DS::Font::body));
+    // A checkable entry that is off shows no box; one that is on shows the mark.
+    auto drawn = [menu](QStyle::State state) {
+        QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        QStyleOption option;
+        option.initFrom(menu);
+        option.rect = image.rect();
+        option.state = state | QStyle::State_Enabled;
+        menu->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, menu);
+        painter.end();
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                inked += qAlpha(image.pixel(x, y)) > 0;
+        return inked;
+    };
+    EXPECT_EQ(drawn(QStyle::State_Off), 0);
+    EXPECT_GT(drawn(QStyle::State_On), 4);
 }
 
 TEST(MenuBarController, IconCutsTheDotAndBarsOutOfThePill)

@@ -13,65 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include "XvfbServer.h"
+
 namespace {
-
-// Starts Xvfb on a free display number and stops it (and helpers) at the end.
-class XServer {
-public:
-    bool start()
-    {
-        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-        if (xvfb.isEmpty())
-            return false;
-        // The server picks a free display itself and writes its number to stdout.
-        server.start(xvfb, {"-displayfd", "1", "-screen", "0", "3200x1080x24", "-nolisten", "tcp", "-noreset"});
-        if (!server.waitForStarted(5000))
-            return false;
-        QByteArray number;
-        while (!number.contains('\n') && server.waitForReadyRead(10000))
-            number += server.readAllStandardOutput();
-        if (number.trimmed().isEmpty())
-            return false;
-        display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
-        return true;
-    }
-    int run(const QString &program, const QStringList &args, QByteArray *output = nullptr)
-    {
-        QProcess p;
-        p.setProcessEnvironment(environment());
-        p.start(program, args);
-        if (!p.waitForFinished(30000)) {
-            p.kill();
-            return -1;
-        }
-        if (output)
-            *output = p.readAllStandardOutput();
-        return p.exitCode();
-    }
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", display);
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.remove("WAYLAND_DISPLAY");
-        return env;
-    }
-    ~XServer()
-    {
-        for (QProcess *helper : {&compositor, &server}) {
-            if (helper->state() != QProcess::NotRunning) {
-                helper->terminate();
-                if (!helper->waitForFinished(3000))
-                    helper->kill();
-                helper->waitForFinished(3000);
-            }
-        }
-    }
-
-    QString display;
-    QProcess server;
-    QProcess compositor;
-};
 
 QList<QJsonObject> probe(XServer &x, const QStringList &args = {})
 {

@@ -169,6 +169,40 @@ TEST(NotchWindows, HoverEntersOnceLeavesOnceAndPollsOnlyWhileOnTheNotch)
     EXPECT_FALSE(desk.model.machine().hovering());
 }
 
+TEST(NotchWindows, APointerOverTheWindowIsFollowedThroughItsEventsAndNeverKeepsTheClockRunning)
+{
+    Desk desk;
+    NotchWindowController *left = desk.on("left");
+    AnimationClock &clock = AnimationClock::shared();
+    desk.pointAt(QPoint(960, 5));
+    desk.model.send(NotchEvent::click());
+    ASSERT_EQ(desk.model.presentation(), NotchPresentation::expanded);
+    auto cross = [&](QEvent::Type type) {
+        QEvent e(type);
+        QApplication::sendEvent(left->panel(), &e);
+    };
+
+    // Over the open panel, X reports every move and the leaving: no lookups.
+    cross(QEvent::Enter);
+    desk.pointAt(QPoint(960, 100));
+    EXPECT_TRUE(left->inside());
+    EXPECT_FALSE(left->isPolling());
+    EXPECT_FALSE(clock.isTicking());
+
+    // Out of the window into the corridor that keeps it open: looked up, off the clock.
+    const QRectF panel = NotchGeometry::panelRect(left->metrics(), desk.model.config());
+    desk.screens.pointerAt = QPoint(int(panel.x() + panel.width() + 8), 100);
+    cross(QEvent::Leave);
+    EXPECT_TRUE(left->inside());
+    EXPECT_TRUE(left->isPolling());
+    EXPECT_FALSE(clock.isTicking());
+
+    // Well away: nothing runs.
+    desk.pointAt(QPoint(300, 700));
+    EXPECT_FALSE(left->inside());
+    EXPECT_FALSE(left->isPolling());
+}
+
 TEST(NotchWindows, TheOpenPanelStaysOpenInItsCorridorAndShowsOnlyOnTheActiveScreen)
 {
     Desk desk;
@@ -333,6 +367,9 @@ TEST(NotchRootView, TheOpeningPanelGrowsAndFadesInAlongTheOpenMotion)
     EXPECT_EQ(panel->blur(), 4);
     EXPECT_EQ(dock->scale(), 0.96);
     EXPECT_EQ(dock->offsetY(), -8);
+    // Not drawn yet, so not in the outline either: no empty pill under the growing panel.
+    const QRectF dockRect = *root.currentDockRect();
+    EXPECT_FALSE(root.drawnRegion().intersects(dockRect.toAlignedRect().adjusted(8, 8, -8, -8)));
     clock.advance(0.02); // 0.07 s
     EXPECT_GT(dock->opacity(), 0);
     EXPECT_EQ(panel->opacity(), 0);
@@ -343,6 +380,7 @@ TEST(NotchRootView, TheOpeningPanelGrowsAndFadesInAlongTheOpenMotion)
     EXPECT_EQ(root.currentBodyRect(), root.layout().bodyRect(768));
     EXPECT_FALSE(root.contentWidget()->graphicsEffect());
     EXPECT_FALSE(root.dock()->graphicsEffect());
+    EXPECT_TRUE(root.drawnRegion().contains(dockRect.center().toPoint()));
     EXPECT_GT(root.currentBodyRect().width(), growing.width());
 
     // Closing: the panel and the dock leave as fading pictures that go away once out.
@@ -362,6 +400,24 @@ TEST(NotchRootView, TheOpeningPanelGrowsAndFadesInAlongTheOpenMotion)
     clock.setManual(false);
 }
 
+TEST(NotchRootView, WithoutADockViewTheOpenOutlineEndsAtThePanel)
+{
+    Desk desk(false);
+    NotchWindowController *left = desk.on("left");
+    desk.pointAt(QPoint(960, 5));
+    desk.model.send(NotchEvent::click());
+    ASSERT_EQ(desk.model.presentation(), NotchPresentation::expanded);
+    NotchRootView *root = left->rootView();
+    ASSERT_FALSE(root->dock());
+    const int bodyBottom = root->currentBodyRect().toAlignedRect().bottom();
+    EXPECT_LE(root->drawnRegion().boundingRect().bottom(), bodyBottom + 1);
+    QCoreApplication::processEvents();
+    const std::optional<QRegion> visible = desk.system->visible.value(left->panel());
+    ASSERT_TRUE(visible);
+    EXPECT_LE(visible->boundingRect().bottom(), bodyBottom + 1);
+    EXPECT_GT(visible->boundingRect().height(), 100);
+}
+
 TEST(NotchRootView, HoverCardsAreDrawnInTheWindowAndKeptInItsShape)
 {
     Desk desk(false);
@@ -379,6 +435,8 @@ TEST(NotchRootView, HoverCardsAreDrawnInTheWindowAndKeptInItsShape)
     anchor->show();
     center.publishAnchor(QStringLiteral("ear"), anchor);
     center.enter(QStringLiteral("ear"), HoverCardContent{QStringLiteral("Timer"), {}, std::nullopt});
+    // The shape takes in the card once the frame with it is drawn.
+    QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 
     ASSERT_TRUE(layer->isShowingCard());

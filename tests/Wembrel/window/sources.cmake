@@ -1,6 +1,7 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   window/NotchHitRegionTest.cpp
   window/NotchRootLayoutTest.cpp
+  window/NotchScreenX11Test.cpp
   window/NotchSnapshotsTest.cpp
   window/NotchVisibilityTest.cpp
   window/NotchWindowX11Test.cpp

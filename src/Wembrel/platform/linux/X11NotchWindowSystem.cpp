@@ -139,11 +139,17 @@ void X11NotchWindowSystem::setInputRegion(QWidget *window, const QRegion &region
 
 void X11NotchWindowSystem::setVisibleRegion(QWidget *window, const std::optional<QRegion> &region)
 {
-    // Qt's mask is the bounding shape on X11.
-    if (region)
-        window->setMask(*region);
-    else
-        window->clearMask();
+    // The bounding shape goes to the server at once, in order with the frames
+    // already sent. Qt's widget mask would also clip the next frame's painting
+    // to the old outline, and treats an empty region as no mask at all.
+    if (!region) {
+        xcb_shape_mask(m_connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, xid(window), 0, 0, XCB_NONE);
+    } else {
+        const std::vector<xcb_rectangle_t> rects = deviceRects(window, *region);
+        xcb_shape_rectangles(m_connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED,
+                             xid(window), 0, 0, uint32_t(rects.size()), rects.data());
+    }
+    xcb_flush(m_connection);
 }
 
 void X11NotchWindowSystem::setAcceptsFocus(QWidget *window, bool accepts)

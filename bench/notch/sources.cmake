@@ -1,0 +1,3 @@
+target_sources(${QUENDLE_VIEW_BENCH_TARGET} PRIVATE
+  notch/NotchIdleBench.cpp
+)

@@ -1,0 +1,149 @@
+// The real app on a real X server, looked at as a user sees it: screenshots of
+// the root window taken with ImageMagick's import, which reads every window at
+// its own depth. The closed notch must cover its outline, and while the panel
+// opens no frame may show a black band outside the drawn outline (what a
+// shaped window shows where its shape runs ahead of its picture).
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+
+#include "XvfbServer.h"
+
+namespace {
+
+constexpr int screenWidth = 1512;
+constexpr int screenHeight = 982;
+const QColor desktop(0x30, 0x60, 0xA0);
+
+bool isDesktop(QRgb p)
+{
+    return std::abs(qRed(p) - desktop.red()) + std::abs(qGreen(p) - desktop.green())
+        + std::abs(qBlue(p) - desktop.blue()) < 30;
+}
+// The panel's fill lifts from black towards its bottom; a shadow darkens the desktop.
+bool isLit(QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) >= 12; }
+bool isDark(QRgb p) { return qRed(p) < 40 && qGreen(p) < 40 && qBlue(p) < 40; }
+
+QImage screenshot(XServer &x)
+{
+    QByteArray png;
+    if (x.run(QStringLiteral("import"), {"-window", "root", "-screen", "png:-"}, &png) != 0)
+        return {};
+    return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+// Pure black running on past the lit fill of an open panel, at its bottom (down
+// the middle) and at its sides (along a row just above the bottom), in pixels;
+// -1 when the frame shows no open panel yet.
+int band(const QImage &frame)
+{
+    const int cx = frame.width() / 2;
+    int bottom = 0;
+    while (bottom < frame.height() && !isDesktop(frame.pixel(cx, bottom)))
+        ++bottom;
+    if (bottom < 48)
+        return -1;
+    int lit = bottom - 1;
+    while (lit > 0 && !isLit(frame.pixel(cx, lit)))
+        --lit;
+    int worst = bottom - 1 - lit;
+    const int row = lit - 8;
+    if (row <= 0)
+        return worst;
+    for (int step : {1, -1}) {
+        int edge = cx;
+        while (edge > 0 && edge < frame.width() - 1 && !isDesktop(frame.pixel(edge, row)))
+            edge += step;
+        int inner = edge - step;
+        while (inner != cx && !isLit(frame.pixel(inner, row)))
+            inner -= step;
+        worst = std::max(worst, std::abs(edge - inner) - 1);
+    }
+    return worst;
+}
+
+} // namespace
+
+TEST(NotchOnScreen, TheClosedNotchCoversItsOutlineAndTheOpeningPanelShowsNoBand)
+{
+    XServer x;
+    if (!x.start(QStringLiteral("%1x%2x24").arg(screenWidth).arg(screenHeight)))
+        GTEST_SKIP() << "no Xvfb";
+    for (const char *tool : {"import", "xdotool", "xsetroot"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            GTEST_SKIP() << "no " << tool;
+    }
+    ASSERT_EQ(x.run("xsetroot", {"-solid", desktop.name()}), 0);
+
+    for (bool composited : {false, true}) {
+        SCOPED_TRACE(composited ? "with a compositor" : "without a compositor");
+        if (composited) {
+            x.compositor.setProcessEnvironment(x.environment());
+            x.compositor.start("xcompmgr", {});
+            if (!x.compositor.waitForStarted(5000))
+                GTEST_SKIP() << "no xcompmgr";
+            QThread::msleep(500);
+        }
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        QDir(home.path()).mkpath("runtime");
+        QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                            | QFileDevice::ExeOwner);
+        QProcessEnvironment env = x.environment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        env.insert("XDG_DATA_HOME", home.filePath("data"));
+        env.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
+        env.remove("DBUS_SESSION_BUS_ADDRESS");
+        QProcess app;
+        app.setProcessEnvironment(env);
+        app.start(QStringLiteral(QUENDLE_APP_BINARY), {});
+        ASSERT_TRUE(app.waitForStarted(10000));
+
+        // The closed notch: black over the island, the desktop beside and below it.
+        const int cx = screenWidth / 2;
+        QImage closed;
+        for (int attempt = 0; attempt < 100 && !(!closed.isNull() && isDark(closed.pixel(cx, 16))); ++attempt) {
+            QThread::msleep(200);
+            closed = screenshot(x);
+        }
+        ASSERT_FALSE(closed.isNull());
+        for (int dx = -84; dx <= 84; dx += 12) {
+            for (int y : {2, 16, 28})
+                EXPECT_TRUE(isDark(closed.pixel(cx + dx, y))) << "inside at " << cx + dx << "," << y;
+        }
+        for (QPoint outside : {QPoint(cx - 130, 10), QPoint(cx + 130, 10), QPoint(cx, 44), QPoint(cx - 60, 40)})
+            EXPECT_TRUE(isDesktop(closed.pixel(outside))) << "outside at " << outside.x() << "," << outside.y();
+
+        // Open it with a click and look at the frames while it grows.
+        ASSERT_EQ(x.run("xdotool", {"mousemove", QString::number(cx), "12", "click", "1"}), 0);
+        int sawOpening = 0;
+        for (int i = 0; i < 8; ++i) {
+            const QImage frame = screenshot(x);
+            ASSERT_FALSE(frame.isNull());
+            const int b = band(frame);
+            if (b >= 0) {
+                ++sawOpening;
+                EXPECT_LE(b, 3) << "frame " << i;
+            }
+        }
+        QThread::msleep(1000);
+        const QImage open = screenshot(x);
+        const int settled = band(open);
+        EXPECT_GE(settled, 0) << "the panel did not open";
+        EXPECT_LE(settled, 3);
+        EXPECT_GT(sawOpening, 0);
+
+        ::kill(pid_t(app.processId()), SIGTERM);
+        EXPECT_TRUE(app.waitForFinished(15000));
+    }
+}
