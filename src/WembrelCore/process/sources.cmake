@@ -3,6 +3,7 @@ target_sources(WembrelCore PRIVATE
   process/BoundedCall.h
   process/ChildSpawn.cpp
   process/ChildSpawn.h
+  process/CommandRunner.h
   process/ExecutableLocator.cpp
   process/ExecutableLocator.h
   process/ExitWatcher.cpp

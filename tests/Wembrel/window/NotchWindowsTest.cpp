@@ -30,17 +30,16 @@ struct Desk {
     SettingsStore settings{defaults};
     NotchModel model{settings};
     FakeNotchScreens screens;
-    FakeNotchWindowSystem *system;
+    FakeNotchWindowSystem fakeSystem;
+    FakeNotchWindowSystem *system = &fakeSystem;
     std::unique_ptr<NotchWindows> windows;
 
     explicit Desk(bool compositor = true, QList<NotchScreenFacts> list = defaultScreens())
     {
         model.animationsEnabled = false;
         screens.list = list;
-        auto fake = std::make_unique<FakeNotchWindowSystem>();
-        fake->compositor = compositor;
-        system = fake.get();
-        windows = std::make_unique<NotchWindows>(model, screens, std::move(fake));
+        fakeSystem.compositor = compositor;
+        windows = std::make_unique<NotchWindows>(model, screens, fakeSystem);
     }
 
     static QList<NotchScreenFacts> defaultScreens()
