@@ -1,3 +1,4 @@
+#include "DesignSystem/tokens/DSEnvironment.h"
 #include "Wembrel/notch/NotchModel.h"
 #include "DesignSystem/controls/HoverCardCenter.h"
 #include "DesignSystem/hovercards/HoverCardLayer.h"
@@ -282,6 +283,26 @@ TEST(NotchWindows, ACardUnderTheClosedNotchTakesThePointerOnItsOwn)
     EXPECT_EQ(left->rootView()->layout().content, NotchRootLayout::Content::card);
     // The other screen rests without the card.
     EXPECT_EQ(desk.on("right")->rootView()->layout().content, NotchRootLayout::Content::empty);
+}
+
+TEST(NotchWindows, TheRootViewFollowsTheLookSettingsItShows)
+{
+    Desk desk;
+    const NotchRootView *root = desk.on("left")->rootView();
+    const auto environment = [root](const char *key) { return DSEnvironment::value(root, key); };
+    EXPECT_FALSE(environment(DSEnvironment::notchGlass).toBool());
+
+    desk.settings.setValue(Keys::notchTheme, NotchTheme::glass);
+    EXPECT_TRUE(environment(DSEnvironment::notchGlass).toBool());
+    desk.settings.setValue(Keys::notchGlass, NotchGlass::clear);
+    EXPECT_EQ(environment(DSEnvironment::glassLevel).toInt(), int(NotchGlass::clear));
+    desk.settings.setValue(Keys::reduceEffects, true);
+    EXPECT_TRUE(environment(DSEnvironment::reduceMotion).toBool());
+
+    // A reset of everything (as an import does) reaches the view too.
+    desk.settings.resetAll();
+    EXPECT_FALSE(environment(DSEnvironment::notchGlass).toBool());
+    EXPECT_FALSE(environment(DSEnvironment::reduceMotion).toBool());
 }
 
 TEST(NotchWindows, TheGlassPanelTakesFocusWhileOpenAndGivesItBack)
