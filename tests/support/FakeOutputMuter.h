@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WembrelCore/keepawake/StepAwaySilencer.h"
+#include "WembrelCore/keepawake/OutputMuter.h"
 
 #include <QHash>
 #include <QList>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Wembrel/app/DesktopOpener.h"
 #include "WembrelCore/events/AlertPrimary.h"
 
 #include <QUrl>
@@ -7,22 +8,6 @@
 namespace quendle {
 
 class NotchAccess;
-
-// How the app hands things to the desktop.
-class DesktopOpener {
-public:
-    virtual ~DesktopOpener() = default;
-    virtual void openUrl(const QUrl &url) = 0;
-    // Starts the user's terminal.
-    virtual void openTerminal() = 0;
-};
-
-// The desktop's own handlers (xdg-open through Qt) and the default terminal.
-class SystemOpener : public DesktopOpener {
-public:
-    void openUrl(const QUrl &url) override;
-    void openTerminal() override;
-};
 
 namespace AlertActions {
 

@@ -1,8 +1,9 @@
 #include "Wembrel/app/AppDelegate.h"
-#include "Wembrel/platform/linux/XdgAutostartLoginItem.h"
 
 #include "Wembrel/app/AppBundle.h"
 #include "Wembrel/app/AppEnvironment.h"
+#include "Wembrel/platform/PlatformServices.h"
+#include "WembrelCore/app/LoginItemService.h"
 #include "WembrelCore/events/EventKeys.h"
 #include "WembrelCore/permissions/PermissionKeys.h"
 #include "WembrelCore/onboarding/OnboardingKeys.h"
@@ -196,10 +197,10 @@ void AppDelegate::decideOpening()
     }
 }
 
-bool AppDelegate::launchedAsLoginItem()
+bool AppDelegate::launchedAsLoginItem() const
 {
-    // Our own autostart entry marks the launch; some desktops also mark it themselves.
-    return XdgAutostartLoginItem::launchedAtLogin() || qEnvironmentVariableIsSet("DESKTOP_AUTOSTART_ID");
+    // Our own login item marks the launch; some desktops also mark it themselves.
+    return m_env.platform().loginItem().launchedByItem() || qEnvironmentVariableIsSet("DESKTOP_AUTOSTART_ID");
 }
 
 void AppDelegate::handleURLs(const QList<QUrl> &urls) { UrlScheme::handle(urls, m_env.settings(), *this); }
@@ -209,7 +210,7 @@ void AppDelegate::reopen() { openSettings(std::nullopt); }
 void AppDelegate::setPaused(bool paused)
 {
     m_paused = paused;
-    AppEnvironment::setPaused(paused);
+    m_env.setPaused(paused);
     if (m_services.setPaused)
         m_services.setPaused(paused);
 }

@@ -88,7 +88,7 @@ public:
     SignalRelay *signalRelay() const { return m_signals; }
 
     // Login-item launches open nothing; the desktop marks autostarted apps.
-    static bool launchedAsLoginItem();
+    bool launchedAsLoginItem() const;
 
     // How the launch chooses what to open at its end.
     enum class Opening { settingsBench, none, reopenSettings, onboardingResume, onboarding, settingsGeneral };

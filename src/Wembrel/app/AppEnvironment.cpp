@@ -15,7 +15,6 @@
 #include "WembrelCore/events/EventKeys.h"
 #include "WembrelCore/health/FeatureHealth.h"
 #include "Wembrel/modules/PlaceholderModule.h"
-#include "WembrelCore/settings/FileUserDefaults.h"
 #include "WembrelCore/settings/ModuleCatalog.h"
 #include "WembrelCore/settings/SettingsStore.h"
 
@@ -28,9 +27,10 @@ namespace quendle {
 
 namespace {
 
-// The neighbours event delivery has in this build: the desktop's notifications.
+// The neighbours event delivery has in this build: the platform's notifications.
 class AppEventServices : public EventServices {
 public:
+    explicit AppEventServices(Notifier &notifier) : m_notifier(notifier) {}
     void notify(const QString &title, const QString &body, bool sound) override { m_notifier.post(title, body, sound); }
     // A card or ear just showed: no hover card until the pointer leaves its anchor.
     void didShow(const AppEvent &event, EventStyle style, double duration) override
@@ -40,23 +40,22 @@ public:
     }
 
 private:
-    DesktopNotifier m_notifier;
+    Notifier &m_notifier;
 };
 
-UserDefaults *g_override = nullptr;
-bool g_paused = false;
 } // namespace
 
-AppEnvironment::AppEnvironment(UserDefaults &defaults, const std::map<QString, ModuleFactory> &factories)
-    : m_settings(std::make_unique<SettingsStore>(defaults))
+AppEnvironment::AppEnvironment(UserDefaults &defaults, std::unique_ptr<PlatformServices> platform,
+                               const std::map<QString, ModuleFactory> &factories)
+    : m_platform(std::move(platform)), m_settings(std::make_unique<SettingsStore>(defaults))
 {
     m_settings->removeRetired();
     m_notch = std::make_unique<NotchModel>(*m_settings);
     m_notchAccess = std::make_unique<NotchModelAccess>(*m_notch);
-    m_events = std::make_unique<AppEventServices>();
+    m_events = std::make_unique<AppEventServices>(m_platform->notifier());
     FeatureHealth::shared().setStore(m_settings.get());
     m_registry = std::make_unique<ModuleRegistry>(FeatureHealth::shared(), *m_settings);
-    m_context = std::make_unique<ModuleContext>(*m_settings, m_notchAccess.get());
+    m_context = std::make_unique<ModuleContext>(*m_settings, *m_platform, m_notchAccess.get());
     m_context->setEventServices(m_events.get());
     m_registry->setContext(m_context.get());
     m_registry->setModules(makeModules(factories));
@@ -72,9 +71,10 @@ AppEnvironment::AppEnvironment(UserDefaults &defaults, const std::map<QString, M
     };
 
     UserDefaults *userDefaults = &defaults;
-    m_phoneCleanUp = std::make_unique<PhoneCleanUp>(*m_settings, AppBundle::isRelease(), [settings, userDefaults] {
-        // Without a reminder store here the channel is never ready and this removes nothing.
-        ReminderChannel channel(nullptr, *userDefaults, AppBundle::isRelease());
+    ReminderStore *reminders = m_platform->reminders();
+    m_phoneCleanUp = std::make_unique<PhoneCleanUp>(*m_settings, AppBundle::isRelease(), [settings, userDefaults, reminders] {
+        // Without a reminder store (Linux) the channel is never ready and this removes nothing.
+        ReminderChannel channel(reminders, *userDefaults, AppBundle::isRelease());
         if (channel.status() == ReminderChannel::Status::ready)
             channel.cleanUp(QDateTime::currentDateTime(), settings->value(Keys::phoneKeepHours));
     });
@@ -106,18 +106,6 @@ AppEnvironment::~AppEnvironment()
         FeatureHealth::shared().setStore(nullptr);
 }
 
-AppEnvironment &AppEnvironment::shared()
-{
-    static FileUserDefaults *standard = g_override ? nullptr : new FileUserDefaults;
-    static AppEnvironment *environment =
-        new AppEnvironment(g_override ? *g_override : *standard, featureModules());
-    return *environment;
-}
-
-void AppEnvironment::setDefaultsOverride(UserDefaults *defaults) { g_override = defaults; }
-bool AppEnvironment::paused() { return g_paused; }
-void AppEnvironment::setPaused(bool paused) { g_paused = paused; }
-
 std::vector<std::unique_ptr<NotchModule>> AppEnvironment::makeModules(const std::map<QString, ModuleFactory> &factories)
 {
     std::vector<std::unique_ptr<NotchModule>> modules;
@@ -146,7 +134,5 @@ void AppEnvironment::showSampleAlert()
     if (!notch || !notch->showAlert(card, {}, {}))
         QApplication::beep();
 }
-
-std::map<QString, AppEnvironment::ModuleFactory> AppEnvironment::featureModules() { return {}; }
 
 } // namespace quendle

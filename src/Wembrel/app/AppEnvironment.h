@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Wembrel/app/FeatureModules.h"
 #include "Wembrel/app/ModuleContext.h"
 #include "Wembrel/app/ModuleRegistry.h"
+#include "Wembrel/platform/PlatformServices.h"
 #include "WembrelCore/settings/SettingsPage.h"
 
 #include <QString>
@@ -22,26 +24,25 @@ class NotchModelAccess;
 class SettingsStore;
 class UserDefaults;
 
-// The application-wide objects for the whole run: the settings store, the
-// module registry with its modules and context, and the link to the notch.
+// The application-wide objects for the whole run: the platform's facilities,
+// the settings store, the module registry with its modules and context, and
+// the link to the notch.
 class AppEnvironment {
 public:
-    using ModuleFactory = std::function<std::unique_ptr<NotchModule>()>;
+    using ModuleFactory = quendle::ModuleFactory;
     using ShowSettings = std::function<void(std::optional<SettingsPage>, std::optional<QString>)>;
 
     // Builds the store on `defaults` and the modules (catalogue order; a
-    // placeholder for every entry without a factory).
-    explicit AppEnvironment(UserDefaults &defaults, const std::map<QString, ModuleFactory> &factories = {});
+    // placeholder for every entry without a factory). Owns the platform.
+    AppEnvironment(UserDefaults &defaults, std::unique_ptr<PlatformServices> platform,
+                   const std::map<QString, ModuleFactory> &factories = {});
     ~AppEnvironment();
 
-    // The one environment of the process, created on first use over the
-    // override when one was set before, else the user's persistent defaults.
-    static AppEnvironment &shared();
-    static void setDefaultsOverride(UserDefaults *defaults);
     // True while the notch windows are paused from the tray menu.
-    static bool paused();
-    static void setPaused(bool paused);
+    bool paused() const { return m_paused; }
+    void setPaused(bool paused) { m_paused = paused; }
 
+    PlatformServices &platform() const { return *m_platform; }
     SettingsStore &settings() const { return *m_settings; }
     NotchModel &notch() const { return *m_notch; }
     EventServices &events() const { return *m_events; }
@@ -68,10 +69,10 @@ public:
     // The modules in catalogue order: the factory's module for each entry's id,
     // else a placeholder. Modules the catalogue does not list are not built.
     static std::vector<std::unique_ptr<NotchModule>> makeModules(const std::map<QString, ModuleFactory> &factories);
-    // The feature modules this build has; none yet, so every entry is a placeholder.
-    static std::map<QString, ModuleFactory> featureModules();
 
 private:
+    // First in, last out: everything below may use the platform.
+    std::unique_ptr<PlatformServices> m_platform;
     std::unique_ptr<SettingsStore> m_settings;
     std::unique_ptr<NotchModel> m_notch;
     std::unique_ptr<NotchModelAccess> m_notchAccess;
@@ -80,6 +81,7 @@ private:
     std::unique_ptr<ModuleContext> m_context;
     std::unique_ptr<PhoneCleanUp> m_phoneCleanUp;
     std::vector<ProjectSource> m_projectSources;
+    bool m_paused = false;
 };
 
 } // namespace quendle

@@ -1,4 +1,5 @@
 #include "Wembrel/app/EventDelivery.h"
+#include "Wembrel/platform/PlatformServices.h"
 
 #include "Wembrel/app/AlertActions.h"
 #include "Wembrel/app/ModuleContext.h"
@@ -197,13 +198,14 @@ bool deliver(const EventRequest &r, ModuleContext &context, EventServices &servi
                                  r.body.value_or(defaultBody.value_or(QString())), symbol);
     };
     QPointer<NotchAccess> notchRef(context.notch());
+    // The platform lives as long as the app; the card's button may be clicked much later.
+    DesktopOpener *opener = &context.platform().opener();
     const auto cardActions = [&](const CardPlan &plan) {
         if (!r.actions.isEmpty())
             return r.actions;
         const AlertPrimary primary = plan.primary;
-        return QList<CardAction>{{plan.primaryTitle, primary.symbol(), [notchRef, primary] {
-                                      SystemOpener opener;
-                                      AlertActions::performPrimary(primary, notchRef.data(), opener);
+        return QList<CardAction>{{plan.primaryTitle, primary.symbol(), [notchRef, primary, opener] {
+                                      AlertActions::performPrimary(primary, notchRef.data(), *opener);
                                   }}};
     };
     // The ear time: confirmations of the user's own action stay briefly unless the user chose a duration.

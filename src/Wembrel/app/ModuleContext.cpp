@@ -9,7 +9,10 @@
 
 namespace quendle {
 
-ModuleContext::ModuleContext(SettingsStore &settings, NotchAccess *notch) : m_settings(settings), m_notch(notch) {}
+ModuleContext::ModuleContext(SettingsStore &settings, PlatformServices &platform, NotchAccess *notch)
+    : m_settings(settings), m_platform(platform), m_notch(notch)
+{
+}
 
 void ModuleContext::post(const Activity &activity)
 {

@@ -9,17 +9,21 @@
 namespace quendle {
 
 class EventServices;
+class PlatformServices;
 class SettingsStore;
 struct Activity;
 struct EventRequest;
 
 // The one object through which a running module reaches the rest of the app:
-// the settings store, the notch (held weakly) and the quitting flag. Main thread only.
+// the settings store, the system's facilities, the notch (held weakly) and the
+// quitting flag. Main thread only.
 class ModuleContext {
 public:
-    ModuleContext(SettingsStore &settings, NotchAccess *notch);
+    ModuleContext(SettingsStore &settings, PlatformServices &platform, NotchAccess *notch);
 
     SettingsStore &settings() const { return m_settings; }
+    // Every platform facility (output muter, HTTP, secrets, ...); modules reach no other.
+    PlatformServices &platform() const { return m_platform; }
     NotchAccess *notch() const { return m_notch.data(); }
     void setNotch(NotchAccess *notch) { m_notch = notch; }
     bool quitting() const { return m_quitting; }
@@ -43,6 +47,7 @@ public:
 
 private:
     SettingsStore &m_settings;
+    PlatformServices &m_platform;
     QPointer<NotchAccess> m_notch;
     bool m_quitting = false;
     EventServices *m_events = nullptr;

@@ -25,7 +25,11 @@ target_sources(Wembrel PRIVATE
   app/AppDelegate.h
   app/AppDelegate.cpp
   app/Notifier.h
-  app/Notifier.cpp
+  app/DesktopOpener.h
+  app/LaunchWiring.h
+  app/LaunchWiring.cpp
+  app/FeatureModules.h
+  app/FeatureModules.cpp
   app/NotchScreenChoice.h
   app/NotchScreenChoice.cpp
   app/EventDelivery.h

@@ -1,44 +1,14 @@
 #pragma once
 
+#include "WembrelCore/keepawake/PowerFacts.h"
 #include "WembrelCore/vitals/BatteryState.h"
 
-#include <QVariant>
-
-#include <optional>
-
 namespace quendle {
-
-// Flags of the power-management root domain that callers ask for.
-namespace RootDomainKey {
-// The lid is closed.
-inline const QString clamshellState = QStringLiteral("AppleClamshellState");
-// Closing the lid puts the machine to sleep.
-inline const QString clamshellCausesSleep = QStringLiteral("AppleClamshellCausesSleep");
-} // namespace RootDomainKey
-
-// The machine's power sources and root-domain properties. Every call takes a
-// fresh snapshot and may come from any thread.
-class PowerFacts {
-public:
-    virtual ~PowerFacts() = default;
-    // One description per battery or UPS ("Type", "Current Capacity", ...);
-    // none when the power sources cannot be read at all.
-    virtual std::optional<QList<QVariantMap>> sources() const = 0;
-    // The named root-domain property; invalid when missing.
-    virtual QVariant rootDomainProperty(const QString &key) const = 0;
-};
-
-// The machine's own facts (UPower, sysfs and logind unless replaced).
-PowerFacts &systemPowerFacts();
-// Replaces the machine's facts, for tests and fixtures; null restores them.
-void setSystemPowerFacts(PowerFacts *facts);
 
 // The internal battery: a machine without one (or without readable sources)
 // counts as plugged in and charged. No cache, no error logged.
 BatteryReading readBatteryState(const PowerFacts &facts);
-BatteryReading readBatteryState();
 // False when the property is missing or not a Boolean.
 bool readRootDomainFlag(const PowerFacts &facts, const QString &key);
-bool readRootDomainFlag(const QString &key);
 
 } // namespace quendle

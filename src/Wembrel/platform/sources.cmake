@@ -1,6 +1,16 @@
 target_sources(Wembrel PRIVATE
   platform/ScreenCoordinates.h
   platform/ScreenCoordinates.cpp
+  platform/PlatformServices.h
+  platform/PlatformServices.cpp
+  platform/linux/LinuxPlatform.h
+  platform/linux/LinuxPlatform.cpp
+  platform/linux/SpawnCommandRunner.h
+  platform/linux/SpawnCommandRunner.cpp
+  platform/linux/DesktopNotifier.h
+  platform/linux/DesktopNotifier.cpp
+  platform/linux/SystemOpener.h
+  platform/linux/SystemOpener.cpp
   platform/linux/DBusServiceDirectory.h
   platform/linux/DBusServiceDirectory.cpp
   platform/linux/CurlHttpTransport.h

@@ -13,7 +13,9 @@
 #include "WembrelCore/notch/NotchKeys.h"
 #include "Wembrel/notch/NotchModel.h"
 #include "WembrelCore/panel/PanelRim.h"
+#include "WembrelCore/settings/GeneralKeys.h"
 #include "WembrelCore/settings/ModuleCatalog.h"
+#include "WembrelCore/settings/SettingObserver.h"
 #include "WembrelCore/settings/SettingsStore.h"
 #include "DesignSystem/surfaces/LinkedHoverCenter.h"
 #include "DesignSystem/surfaces/NotchShape.h"
@@ -156,7 +158,11 @@ NotchRootView::NotchRootView(NotchModel &model, SettingsStore &settings, Parts p
         if (m_card)
             m_card->setCountdown(m_model.alertCountdown());
     });
-    connect(&settings, &SettingsStore::changed, this, &NotchRootView::applyEnvironment);
+    m_environmentSettings = new SettingObserver(settings, this);
+    m_environmentSettings->follow(Keys::notchTheme);
+    m_environmentSettings->follow(Keys::notchGlass);
+    m_environmentSettings->follow(Keys::reduceEffects);
+    connect(m_environmentSettings, &SettingObserver::changed, this, &NotchRootView::applyEnvironment);
     applyEnvironment();
     refresh();
 }

@@ -21,6 +21,7 @@ class LinkedHoverCenter;
 class NavRegistry;
 class NotchModel;
 class NotchSurfaceBackground;
+class SettingObserver;
 class SettingsStore;
 struct Activity;
 
@@ -95,6 +96,8 @@ private:
 
     NotchModel &m_model;
     SettingsStore &m_settings;
+    // The settings the window's environment shows: theme, glass level, reduced effects.
+    SettingObserver *m_environmentSettings = nullptr;
     Parts m_parts;
     QPointer<LinkedHoverCenter> m_hover;
     std::shared_ptr<NavRegistry> m_navRegistry;

@@ -1,23 +1,9 @@
 #include "Wembrel/window/NotchWindowSystem.h"
 
-#include "Wembrel/platform/linux/X11NotchWindowSystem.h"
-
-#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
-#include <memory>
-
 namespace quendle {
-
-std::unique_ptr<NotchWindowSystem> NotchWindowSystem::create()
-{
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        if (auto x11 = X11NotchWindowSystem::create())
-            return x11;
-    }
-    return std::make_unique<QtNotchWindowSystem>();
-}
 
 void QtNotchWindowSystem::prepare(QWidget *window)
 {

@@ -30,9 +30,6 @@ public:
 
     // Told when a window becomes fully covered or visible again.
     std::function<void(QWidget *window, bool visible)> onVisibilityChanged;
-
-    // The implementation for the running platform (X11 when Qt runs on xcb).
-    static std::unique_ptr<NotchWindowSystem> create();
 };
 
 // Plain Qt: shapes through widget masks, input only where the platform honours

@@ -7,11 +7,11 @@
 
 namespace quendle {
 
-NotchWindows::NotchWindows(NotchModel &model, NotchScreens &screens, std::unique_ptr<NotchWindowSystem> system,
+NotchWindows::NotchWindows(NotchModel &model, NotchScreens &screens, NotchWindowSystem &system,
                            NotchRootView::Parts parts, QObject *parent)
-    : QObject(parent), m_model(model), m_screens(screens), m_system(std::move(system)), m_parts(std::move(parts))
+    : QObject(parent), m_model(model), m_screens(screens), m_system(system), m_parts(std::move(parts))
 {
-    m_system->onVisibilityChanged = [](QWidget *window, bool visible) {
+    m_system.onVisibilityChanged = [](QWidget *window, bool visible) {
         if (auto *panel = qobject_cast<NotchPanel *>(window))
             panel->setOcclusionVisible(visible);
         NotchVisibility::shared().recompute();
@@ -23,6 +23,8 @@ NotchWindows::NotchWindows(NotchModel &model, NotchScreens &screens, std::unique
 NotchWindows::~NotchWindows()
 {
     tearDownAll();
+    // The window system outlives us (the platform owns it).
+    m_system.onVisibilityChanged = nullptr;
 }
 
 QList<NotchWindowController *> NotchWindows::controllers() const
@@ -53,7 +55,7 @@ void NotchWindows::rebuild()
                                          [&](NotchWindowController *c) { return c->screen() == facts; });
         if (present)
             continue;
-        auto *controller = new NotchWindowController(facts, m_screens, *m_system, m_model, m_parts, this);
+        auto *controller = new NotchWindowController(facts, m_screens, m_system, m_model, m_parts, this);
         controller->setActive(false);
         connect(controller, &NotchWindowController::pointerArrived, this, [this, controller] { activate(controller); });
         if (m_paused)

@@ -21,7 +21,7 @@ class NotchWindowSystem;
 class NotchWindows : public QObject {
     Q_OBJECT
 public:
-    NotchWindows(NotchModel &model, NotchScreens &screens, std::unique_ptr<NotchWindowSystem> system,
+    NotchWindows(NotchModel &model, NotchScreens &screens, NotchWindowSystem &system,
                  NotchRootView::Parts parts = {}, QObject *parent = nullptr);
     ~NotchWindows() override;
 
@@ -40,7 +40,7 @@ public:
     // The keyboard hot key: the window under the pointer, or the first one.
     void toggleKeyboard();
 
-    NotchWindowSystem &system() const { return *m_system; }
+    NotchWindowSystem &system() const { return m_system; }
 
 signals:
     void windowsChanged();
@@ -50,7 +50,7 @@ private:
 
     NotchModel &m_model;
     NotchScreens &m_screens;
-    std::unique_ptr<NotchWindowSystem> m_system;
+    NotchWindowSystem &m_system;
     NotchRootView::Parts m_parts;
     QList<NotchWindowController *> m_controllers;
     QPointer<NotchWindowController> m_active;

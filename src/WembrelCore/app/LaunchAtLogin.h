@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WembrelCore/app/LoginItemService.h"
 #include "WembrelCore/foundation/GlobalQueue.h"
 
 #include <QObject>
@@ -9,17 +10,6 @@
 #include <optional>
 
 namespace quendle {
-
-// The system's registration of the app as a login item.
-class LoginItemService {
-public:
-    enum class Status { notRegistered, enabled, requiresApproval, notFound };
-    virtual ~LoginItemService() = default;
-    virtual Status status() = 0;
-    // None when it worked, else the system's description of the failure.
-    virtual std::optional<QString> registerItem() = 0;
-    virtual std::optional<QString> unregisterItem() = 0;
-};
 
 // The model behind the launch-at-login switch. Registration and status reads
 // run off the main thread; only the answer to the newest request is applied.

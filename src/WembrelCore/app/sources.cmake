@@ -1,6 +1,7 @@
 target_sources(WembrelCore PRIVATE
   app/LaunchAtLogin.h
   app/LaunchAtLogin.cpp
+  app/LoginItemService.h
   app/MenuBarModel.h
   app/MenuBarModel.cpp
   app/MemoryWatch.h

@@ -5,6 +5,7 @@ target_sources(WembrelCore PRIVATE
   clipboard/ClipboardClearAfter.h
   clipboard/ClipboardKeys.h
   clipboard/ClipItem.h
+  clipboard/KeySynth.h
   clipboard/SnippetEditorMetrics.h
   clipboard/PastePoster.h
   clipboard/PastePoster.cpp

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WembrelCore/keepawake/OutputMuter.h"
 #include "WembrelCore/keepawake/StepAwayRestoreRecord.h"
 
 #include <QObject>
@@ -13,17 +14,6 @@
 namespace quendle {
 
 class UserDefaults;
-
-// The audio output as the silencer needs it, by stable device id.
-class OutputMuter {
-public:
-    virtual ~OutputMuter() = default;
-    virtual std::optional<QString> defaultOutput() = 0;
-    // None when the device is gone or has no readable mute switch.
-    virtual std::optional<bool> isMuted(const QString &uid) = 0;
-    virtual bool setMuted(const QString &uid, bool muted) = 0;
-    virtual bool setVolume(const QString &uid, float volume) = 0;
-};
 
 // Mutes the output while the user is away and puts back only what it changed,
 // also after a quit or crash: the record of what changed is kept in the user

@@ -4,6 +4,8 @@ target_sources(WembrelCore PRIVATE
   keepawake/KeepAwakeMode.h
   keepawake/KeepAwakeSession.cpp
   keepawake/KeepAwakeSession.h
+  keepawake/OutputMuter.h
+  keepawake/PowerFacts.h
   keepawake/WorkloadRule.h
   keepawake/WorkloadRule.cpp
   keepawake/GuardrailPolicy.h

@@ -1,4 +1,5 @@
 target_sources(WembrelCore PRIVATE
   net/HttpClient.h
   net/HttpClient.cpp
+  net/HttpTransport.h
 )

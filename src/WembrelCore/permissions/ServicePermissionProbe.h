@@ -1,18 +1,11 @@
 #pragma once
 
+#include "WembrelCore/permissions/BusServiceDirectory.h"
 #include "WembrelCore/permissions/PermissionProbe.h"
 
 #include <QString>
 
 namespace quendle {
-
-// Which message-bus services this desktop offers (running or started on demand).
-class BusServiceDirectory {
-public:
-    virtual ~BusServiceDirectory() = default;
-    virtual bool hasSessionService(const QString &name) = 0;
-    virtual bool hasSystemService(const QString &name) = 0;
-};
 
 // Reads the live permissions of a desktop without consent prompts: a
 // permission counts as granted when the service behind it is there, denied

@@ -1,4 +1,5 @@
 target_sources(WembrelCore PRIVATE
+  permissions/BusServiceDirectory.h
   permissions/PermissionFlow.h
   permissions/PermissionFlow.cpp
   permissions/PermissionGuide.h

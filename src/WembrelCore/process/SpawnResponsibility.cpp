@@ -2,14 +2,9 @@
 
 #include <dlfcn.h>
 
-#include <atomic>
 #include <mutex>
 
 namespace quendle::SpawnResponsibility {
-
-namespace {
-std::atomic<DisclaimFunction> g_override{nullptr};
-} // namespace
 
 DisclaimFunction disclaimFunction()
 {
@@ -21,23 +16,9 @@ DisclaimFunction disclaimFunction()
     return found;
 }
 
-DisclaimFunction override()
-{
-    return g_override.load();
-}
-
-void setOverride(DisclaimFunction function)
-{
-    g_override.store(function);
-}
-
 bool disclaim(posix_spawnattr_t *attributes, DisclaimFunction use)
 {
-    DisclaimFunction function = use;
-    if (!function)
-        function = override();
-    if (!function)
-        function = disclaimFunction();
+    DisclaimFunction function = use ? use : disclaimFunction();
     if (!function)
         return false;
     return function(attributes, 1) == 0;

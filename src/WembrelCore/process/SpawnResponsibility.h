@@ -14,12 +14,8 @@ using DisclaimFunction = int (*)(posix_spawnattr_t *attributes, int disclaim);
 // Looked up once, on first use, among the symbols already loaded.
 DisclaimFunction disclaimFunction();
 
-// Used instead of the looked-up function when set; set it before any child starts.
-DisclaimFunction override();
-void setOverride(DisclaimFunction function);
-
-// Calls the given function, else the override, else the looked-up one, with
-// the flag 1. True when one was called and returned 0.
+// Calls the given function, else the looked-up one, with the flag 1. True
+// when one was called and returned 0.
 bool disclaim(posix_spawnattr_t *attributes, DisclaimFunction use = nullptr);
 
 } // namespace SpawnResponsibility

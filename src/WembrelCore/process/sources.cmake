@@ -5,6 +5,7 @@ target_sources(WembrelCore PRIVATE
   process/ChildLauncher.h
   process/ChildSpawn.cpp
   process/ChildSpawn.h
+  process/CommandRunner.h
   process/ExecutableLocator.cpp
   process/ExecutableLocator.h
   process/ExitWatcher.cpp

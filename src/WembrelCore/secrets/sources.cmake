@@ -1,4 +1,5 @@
 target_sources(WembrelCore PRIVATE
   secrets/Keychain.h
   secrets/Keychain.cpp
+  secrets/SecretStore.h
 )

@@ -1,3 +1,4 @@
+#include "FakePlatform.h"
 #include "Wembrel/app/AppDelegate.h"
 #include "Wembrel/app/AppEnvironment.h"
 #include "WembrelCore/permissions/PermissionKeys.h"
@@ -60,7 +61,7 @@ protected:
 
 TEST_F(AppDelegateTest, LaunchRunsEveryStepInItsFixedOrder)
 {
-    AppEnvironment env(defaults);
+    AppEnvironment env(defaults, FakePlatform::make());
     const QString id = ModuleCatalog::all().constFirst().id;
     env.settings().setModuleEnabled(id, true);
     env.settings().setValue(Keys::display, DisplayChoice::followMouse);
@@ -113,7 +114,7 @@ TEST_F(AppDelegateTest, WhatOpensAtTheEndOfLaunch)
     };
     for (const Case &c : cases) {
         MemoryUserDefaults fresh;
-        AppEnvironment env(fresh);
+        AppEnvironment env(fresh, FakePlatform::make());
         c.arrange(env.settings(), fresh);
         calls.clear();
         AppDelegate delegate(env, services);
@@ -122,7 +123,7 @@ TEST_F(AppDelegateTest, WhatOpensAtTheEndOfLaunch)
     }
 
     MemoryUserDefaults loginDefaults;
-    AppEnvironment env(loginDefaults);
+    AppEnvironment env(loginDefaults, FakePlatform::make());
     env.settings().setValue(Keys::onboardingCompletedVersion, std::optional<QString>("1.0"));
     qputenv("DESKTOP_AUTOSTART_ID", "1");
     calls.clear();
@@ -130,11 +131,22 @@ TEST_F(AppDelegateTest, WhatOpensAtTheEndOfLaunch)
     delegate.applicationDidFinishLaunching();
     qunsetenv("DESKTOP_AUTOSTART_ID");
     EXPECT_FALSE(calls.join(',').contains("openSettings")) << "a login-item launch opens nothing";
+
+    // Our own login item marks its launches too.
+    auto platform = std::make_unique<FakePlatform>();
+    platform->fakeLoginItem().launchedAtLogin = true;
+    MemoryUserDefaults itemDefaults;
+    AppEnvironment itemEnv(itemDefaults, std::move(platform));
+    itemEnv.settings().setValue(Keys::onboardingCompletedVersion, std::optional<QString>("1.0"));
+    calls.clear();
+    AppDelegate itemDelegate(itemEnv, services);
+    itemDelegate.applicationDidFinishLaunching();
+    EXPECT_FALSE(calls.join(',').contains("openSettings")) << "a launch by our login item opens nothing";
 }
 
 TEST_F(AppDelegateTest, SettingsBurstsRebuildTheWindowsOnlyForDisplayChanges)
 {
-    AppEnvironment env(defaults);
+    AppEnvironment env(defaults, FakePlatform::make());
     AppDelegate delegate(env, services);
     delegate.applicationDidFinishLaunching();
     EXPECT_EQ(delegate.displayConfig(), "builtIn|true");

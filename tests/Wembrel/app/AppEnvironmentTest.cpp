@@ -1,3 +1,4 @@
+#include "FakePlatform.h"
 #include "Wembrel/app/AppEnvironment.h"
 #include "Wembrel/app/EventDelivery.h"
 #include "Wembrel/app/PhoneCleanUp.h"
@@ -18,7 +19,7 @@ using namespace quendle;
 TEST(AppEnvironmentTest, HoverCardsFollowTheSettingsWithoutARestart)
 {
     MemoryUserDefaults defaults;
-    AppEnvironment env(defaults);
+    AppEnvironment env(defaults, FakePlatform::make());
     HoverCardCenter &hover = HoverCardCenter::shared();
 
     env.settings().setValue(Keys::hoverDelayMsCards, qint64(500));
@@ -34,7 +35,7 @@ TEST(AppEnvironmentTest, HoverCardsFollowTheSettingsWithoutARestart)
 TEST(AppEnvironmentTest, AShownEventSilencesHoverCards)
 {
     MemoryUserDefaults defaults;
-    AppEnvironment env(defaults);
+    AppEnvironment env(defaults, FakePlatform::make());
     HoverCardCenter &hover = HoverCardCenter::shared();
     hover.setClock([] { return 100.0; });
     hover.enter(QStringLiteral("anchor"), HoverCardContent(QStringLiteral("Card")));
@@ -50,7 +51,7 @@ TEST(AppEnvironmentTest, AShownEventSilencesHoverCards)
 TEST(AppEnvironmentTest, PhoneCleanUpIsReplannedAfterEverySettingsChange)
 {
     MemoryUserDefaults defaults;
-    AppEnvironment env(defaults);
+    AppEnvironment env(defaults, FakePlatform::make());
     PhoneCleanUp &cleanUp = env.phoneCleanUp();
     // Only a release build may touch reminders; a test build never plans.
     env.settings().setValue(Keys::phoneViaReminders, true);
@@ -74,7 +75,7 @@ TEST(AppEnvironmentTest, PhoneCleanUpIsReplannedAfterEverySettingsChange)
 TEST(AppEnvironmentTest, KnownProjectsAreUniqueAndSorted)
 {
     MemoryUserDefaults defaults;
-    AppEnvironment env(defaults);
+    AppEnvironment env(defaults, FakePlatform::make());
     EXPECT_TRUE(env.knownProjects().isEmpty());
 
     env.addProjectSource([] { return QStringList{"/home/u/zeta", "/home/u/alpha"}; });

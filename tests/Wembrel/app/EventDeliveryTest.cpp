@@ -1,3 +1,4 @@
+#include "FakePlatform.h"
 #include "Wembrel/app/AppEnvironment.h"
 #include "Wembrel/app/EventDelivery.h"
 #include "Wembrel/notch/NotchModel.h"
@@ -89,7 +90,8 @@ protected:
     MemoryUserDefaults defaults;
     SettingsStore settings{defaults};
     FakeNotchAccess notch;
-    ModuleContext context{settings, &notch};
+    FakePlatform platform;
+    ModuleContext context{settings, platform, &notch};
     FakeEventServices services;
     QDateTime now = QDateTime::fromString("2026-03-01T10:00:00Z", Qt::ISODate);
 };
@@ -111,6 +113,16 @@ TEST_F(EventDeliveryTest, ShownCardRecordsHistoryPlaysAndNotifiesAsTheKindAsks)
                                          "sound:ai.finished", "notify:Build finished:All green"}));
     // The card's default button is the plan's primary action.
     ASSERT_TRUE(notch.primaryRun);
+}
+
+TEST_F(EventDeliveryTest, TheCardsOpenButtonGoesThroughThePlatformOpener)
+{
+    EventRequest r = request();
+    r.url = QUrl("https://example.com/run/1");
+    ASSERT_TRUE(deliver(r));
+    ASSERT_TRUE(notch.primaryRun);
+    notch.primaryRun();
+    EXPECT_EQ(platform.fakeOpener().opened, QList<QUrl>{QUrl("https://example.com/run/1")});
 }
 
 TEST_F(EventDeliveryTest, RepeatsBumpTheCardOrPostACountedEar)
@@ -210,7 +222,7 @@ TEST_F(EventDeliveryTest, RefusedCardOrMissingNotchReportsNotShown)
     notch.refuseCards = true;
     EXPECT_FALSE(deliver(request()));
     EXPECT_TRUE(logged("sound:").isEmpty());
-    ModuleContext orphan(settings, nullptr);
+    ModuleContext orphan(settings, platform, nullptr);
     EXPECT_FALSE(EventDelivery::deliver(request(), orphan, services, now));
 }
 
@@ -270,7 +282,7 @@ TEST(EventDeliveryRulesTest, KeysAndDefaultTexts)
 TEST(EventDeliveryModelTest, ModulesReachTheRealNotchModelThroughTheirContext)
 {
     MemoryUserDefaults defaults;
-    AppEnvironment env(defaults);
+    AppEnvironment env(defaults, FakePlatform::make());
     EventRequest r;
     r.kind = "ai.finished";
     r.moduleID = "ai";

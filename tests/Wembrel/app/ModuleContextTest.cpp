@@ -1,3 +1,4 @@
+#include "FakePlatform.h"
 #include "Wembrel/app/ModuleContext.h"
 #include "WembrelCore/notch/NotchKeys.h"
 #include "WembrelCore/settings/MemoryUserDefaults.h"
@@ -29,7 +30,8 @@ TEST(ModuleContextTest, EarSwitchGatesOnlyLiveEarsOfSwitchableModules)
     MemoryUserDefaults defaults;
     SettingsStore settings(defaults);
     auto *notch = new FakeNotchAccess;
-    ModuleContext context(settings, notch);
+    FakePlatform platform;
+    ModuleContext context(settings, platform, notch);
     settings.setValue(Keys::moduleShowsEars("media"), false);
     settings.setValue(Keys::moduleShowsEars("weather"), false);
 
@@ -55,7 +57,8 @@ TEST(ModuleContextTest, WithdrawTakesBackEarCardAndPetMessage)
     SettingsStore settings(defaults);
     auto *notch = new FakeNotchAccess;
     notch->alert = "ai.waiting.s1";
-    ModuleContext context(settings, notch);
+    FakePlatform platform;
+    ModuleContext context(settings, platform, notch);
     QStringList petWithdrawn;
     context.setPetWithdraw([&](const QString &id) { petWithdrawn.append(id); });
 

@@ -1,3 +1,4 @@
+#include "FakePlatform.h"
 #include "Wembrel/app/AppEnvironment.h"
 #include "Wembrel/app/ModuleContext.h"
 #include "Wembrel/app/ModuleRegistry.h"
@@ -62,7 +63,8 @@ protected:
     SettingsStore settings{defaults};
     FeatureHealth health;
     FakeNotchAccess notch;
-    ModuleContext context{settings, &notch};
+    FakePlatform platform;
+    ModuleContext context{settings, platform, &notch};
     ModuleRegistry registry{health, settings};
     CountingModule *media = nullptr;
     CountingModule *weather = nullptr;
@@ -159,7 +161,7 @@ TEST(ModuleBuilderTest, EveryCatalogueEntryGetsAModuleInCatalogueOrder)
 TEST(ModuleBuilderTest, PlaceholdersRunLikeAnyModuleAndShowNothingInTheEars)
 {
     MemoryUserDefaults defaults;
-    AppEnvironment env(defaults);
+    AppEnvironment env(defaults, FakePlatform::make());
     FakeNotchAccess notch;
     env.setNotch(&notch);
     const QString id = ModuleCatalog::all().constFirst().id;
@@ -174,13 +176,13 @@ TEST(ModuleBuilderTest, PlaceholdersRunLikeAnyModuleAndShowNothingInTheEars)
 TEST(AppEnvironmentTest, SampleAlertShowsOnlyWhileNotPaused)
 {
     MemoryUserDefaults defaults;
-    AppEnvironment env(defaults);
+    AppEnvironment env(defaults, FakePlatform::make());
     FakeNotchAccess notch;
     env.setNotch(&notch);
-    AppEnvironment::setPaused(true);
+    env.setPaused(true);
     env.showSampleAlert();
     EXPECT_TRUE(notch.cards.isEmpty());
-    AppEnvironment::setPaused(false);
+    env.setPaused(false);
     env.showSampleAlert();
     ASSERT_EQ(notch.cards.size(), 1);
     EXPECT_EQ(notch.cards.at(0).id, "sample");

@@ -1,3 +1,4 @@
+#include "FakePlatform.h"
 #include "Wembrel/app/AppDelegate.h"
 #include "Wembrel/app/AppEnvironment.h"
 #include "Wembrel/app/ModuleContext.h"
@@ -37,7 +38,7 @@ pid_t sleepingChild()
 TEST(TerminationTest, StampsStopsModulesAndEndsChildrenInOrder)
 {
     MemoryUserDefaults defaults;
-    AppEnvironment env(defaults);
+    AppEnvironment env(defaults, FakePlatform::make());
     const QString id = ModuleCatalog::all().constFirst().id;
     env.settings().setModuleEnabled(id, true);
     env.registry().reconcile();

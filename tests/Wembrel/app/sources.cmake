@@ -4,11 +4,11 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   app/AppEnvironmentTest.cpp
   app/CommandLineTest.cpp
   app/EventDeliveryTest.cpp
+  app/FeatureRecipeTest.cpp
   app/HarnessFolderTest.cpp
   app/InstanceChannelTest.cpp
   app/ModuleContextTest.cpp
   app/NotchScreenChoiceTest.cpp
-  app/NotifierTest.cpp
   app/ModuleRegistryTest.cpp
   app/StatusReportTest.cpp
   app/TerminationTest.cpp

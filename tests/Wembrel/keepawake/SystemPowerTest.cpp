@@ -41,7 +41,7 @@ TEST(LinuxPowerSources, FallsBackToSysfsWithoutTheBus)
     EXPECT_EQ(readBatteryState(missing), (BatteryReading{std::nullopt, true, true}));
 }
 
-TEST(SystemPower, ReplacedFactsAnswerTheFreeReaders)
+TEST(SystemPower, ReadersTakeTheFactsTheyAreGiven)
 {
     struct Fixed : PowerFacts {
         std::optional<QList<QVariantMap>> sources() const override
@@ -61,10 +61,8 @@ TEST(SystemPower, ReplacedFactsAnswerTheFreeReaders)
             return {};
         }
     } fixed;
-    setSystemPowerFacts(&fixed);
-    EXPECT_EQ(readBatteryState(), (BatteryReading{13, false, true}));
-    EXPECT_TRUE(readRootDomainFlag(RootDomainKey::clamshellState));
-    EXPECT_FALSE(readRootDomainFlag(RootDomainKey::clamshellCausesSleep));
-    EXPECT_FALSE(readRootDomainFlag(QStringLiteral("NoSuchKey")));
-    setSystemPowerFacts(nullptr);
+    EXPECT_EQ(readBatteryState(fixed), (BatteryReading{13, false, true}));
+    EXPECT_TRUE(readRootDomainFlag(fixed, RootDomainKey::clamshellState));
+    EXPECT_FALSE(readRootDomainFlag(fixed, RootDomainKey::clamshellCausesSleep));
+    EXPECT_FALSE(readRootDomainFlag(fixed, QStringLiteral("NoSuchKey")));
 }

@@ -1,4 +1,5 @@
 #include "FakeSecretStore.h"
+#include "WembrelCore/secrets/Keychain.h"
 #include "LoopbackHttpServer.h"
 #include "Wembrel/platform/linux/CurlHttpTransport.h"
 #include "WembrelCore/phone/TelegramSender.h"

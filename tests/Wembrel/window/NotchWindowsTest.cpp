@@ -1,3 +1,4 @@
+#include "DesignSystem/tokens/DSEnvironment.h"
 #include "Wembrel/notch/NotchModel.h"
 #include "DesignSystem/controls/HoverCardCenter.h"
 #include "DesignSystem/hovercards/HoverCardLayer.h"
@@ -30,17 +31,16 @@ struct Desk {
     SettingsStore settings{defaults};
     NotchModel model{settings};
     FakeNotchScreens screens;
-    FakeNotchWindowSystem *system;
+    FakeNotchWindowSystem fakeSystem;
+    FakeNotchWindowSystem *system = &fakeSystem;
     std::unique_ptr<NotchWindows> windows;
 
     explicit Desk(bool compositor = true, QList<NotchScreenFacts> list = defaultScreens())
     {
         model.animationsEnabled = false;
         screens.list = list;
-        auto fake = std::make_unique<FakeNotchWindowSystem>();
-        fake->compositor = compositor;
-        system = fake.get();
-        windows = std::make_unique<NotchWindows>(model, screens, std::move(fake));
+        fakeSystem.compositor = compositor;
+        windows = std::make_unique<NotchWindows>(model, screens, fakeSystem);
     }
 
     static QList<NotchScreenFacts> defaultScreens()
@@ -317,6 +317,26 @@ TEST(NotchWindows, ACardUnderTheClosedNotchTakesThePointerOnItsOwn)
     EXPECT_EQ(left->rootView()->layout().content, NotchRootLayout::Content::card);
     // The other screen rests without the card.
     EXPECT_EQ(desk.on("right")->rootView()->layout().content, NotchRootLayout::Content::empty);
+}
+
+TEST(NotchWindows, TheRootViewFollowsTheLookSettingsItShows)
+{
+    Desk desk;
+    const NotchRootView *root = desk.on("left")->rootView();
+    const auto environment = [root](const char *key) { return DSEnvironment::value(root, key); };
+    EXPECT_FALSE(environment(DSEnvironment::notchGlass).toBool());
+
+    desk.settings.setValue(Keys::notchTheme, NotchTheme::glass);
+    EXPECT_TRUE(environment(DSEnvironment::notchGlass).toBool());
+    desk.settings.setValue(Keys::notchGlass, NotchGlass::clear);
+    EXPECT_EQ(environment(DSEnvironment::glassLevel).toInt(), int(NotchGlass::clear));
+    desk.settings.setValue(Keys::reduceEffects, true);
+    EXPECT_TRUE(environment(DSEnvironment::reduceMotion).toBool());
+
+    // A reset of everything (as an import does) reaches the view too.
+    desk.settings.resetAll();
+    EXPECT_FALSE(environment(DSEnvironment::notchGlass).toBool());
+    EXPECT_FALSE(environment(DSEnvironment::reduceMotion).toBool());
 }
 
 TEST(NotchWindows, TheGlassPanelTakesFocusWhileOpenAndGivesItBack)

@@ -1,6 +1,7 @@
 #include "FakeHttpTransport.h"
 #include "FakeReminderStore.h"
 #include "FakeSecretStore.h"
+#include "WembrelCore/secrets/Keychain.h"
 #include "WembrelCore/phone/PhoneKeys.h"
 #include "WembrelCore/phone/PhoneDelivery.h"
 #include "WembrelCore/phone/ReminderChannel.h"

@@ -35,7 +35,7 @@ TEST(ProcessRegistry, TracksIdsAndTerminateAllLeavesThemForTheirOwners)
     EXPECT_EQ(registry.pids(), QSet<pid_t>{999'999'1});
 }
 
-TEST(SpawnResponsibility, NoSystemFunctionOnLinuxAndTheOverrideWins)
+TEST(SpawnResponsibility, NoSystemFunctionOnLinuxAndTheGivenOneIsCalled)
 {
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
@@ -43,12 +43,10 @@ TEST(SpawnResponsibility, NoSystemFunctionOnLinuxAndTheOverrideWins)
     EXPECT_FALSE(SpawnResponsibility::disclaim(&attributes));
 
     g_calls = 0;
-    SpawnResponsibility::setOverride(&recordingDisclaim);
-    EXPECT_TRUE(SpawnResponsibility::disclaim(&attributes));
+    EXPECT_TRUE(SpawnResponsibility::disclaim(&attributes, &recordingDisclaim));
     EXPECT_EQ(g_calls, 1);
     EXPECT_EQ(g_flag, 1);
-    EXPECT_FALSE(SpawnResponsibility::disclaim(&attributes, &failingDisclaim)); // the given one comes first
+    EXPECT_FALSE(SpawnResponsibility::disclaim(&attributes, &failingDisclaim));
     EXPECT_EQ(g_calls, 1);
-    SpawnResponsibility::setOverride(nullptr);
     posix_spawnattr_destroy(&attributes);
 }

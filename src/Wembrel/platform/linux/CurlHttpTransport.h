@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WembrelCore/net/HttpClient.h"
+#include "WembrelCore/net/HttpTransport.h"
 
 namespace quendle {
 

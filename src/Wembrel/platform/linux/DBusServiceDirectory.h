@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WembrelCore/permissions/ServicePermissionProbe.h"
+#include "WembrelCore/permissions/BusServiceDirectory.h"
 
 namespace quendle {
 

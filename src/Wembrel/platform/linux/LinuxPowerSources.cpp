@@ -1,5 +1,6 @@
 #include "Wembrel/platform/linux/LinuxPowerSources.h"
 
+#include "Wembrel/keepawake/SystemPower.h"
 #include "WembrelCore/keepawake/PowerSupplyFacts.h"
 
 #include <QDBusConnection>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Wembrel/keepawake/SystemPower.h"
+#include "WembrelCore/keepawake/PowerFacts.h"
+#include "WembrelCore/vitals/BatteryState.h"
 
 namespace quendle {
 

@@ -1,6 +1,6 @@
 #include "Wembrel/platform/linux/PactlOutputMuter.h"
 
-#include "WembrelCore/process/ProcessRunner.h"
+#include "WembrelCore/process/CommandRunner.h"
 
 #include <cmath>
 
@@ -19,7 +19,7 @@ bool usableName(const QString &name) { return !name.isEmpty() && !name.startsWit
 
 std::optional<QString> PactlOutputMuter::defaultOutput()
 {
-    const ProcessResult r = ProcessRunner::runSync(m_pactl, {u"get-default-sink"_s}, timeLimit);
+    const ProcessResult r = m_commands.run(m_pactl, {u"get-default-sink"_s}, timeLimit);
     const QString name = r.stdout.trimmed();
     if (!r.ok() || !usableName(name))
         return std::nullopt;
@@ -30,7 +30,7 @@ std::optional<bool> PactlOutputMuter::isMuted(const QString &uid)
 {
     if (!usableName(uid))
         return std::nullopt;
-    const ProcessResult r = ProcessRunner::runSync(m_pactl, {u"get-sink-mute"_s, uid}, timeLimit);
+    const ProcessResult r = m_commands.run(m_pactl, {u"get-sink-mute"_s, uid}, timeLimit);
     if (!r.ok())
         return std::nullopt;
     const QString answer = r.stdout.trimmed();
@@ -44,7 +44,7 @@ std::optional<bool> PactlOutputMuter::isMuted(const QString &uid)
 bool PactlOutputMuter::setMuted(const QString &uid, bool muted)
 {
     return usableName(uid)
-        && ProcessRunner::runSync(m_pactl, {u"set-sink-mute"_s, uid, muted ? u"1"_s : u"0"_s}, timeLimit).ok();
+        && m_commands.run(m_pactl, {u"set-sink-mute"_s, uid, muted ? u"1"_s : u"0"_s}, timeLimit).ok();
 }
 
 bool PactlOutputMuter::setVolume(const QString &uid, float volume)
@@ -52,7 +52,7 @@ bool PactlOutputMuter::setVolume(const QString &uid, float volume)
     if (!usableName(uid) || !std::isfinite(volume))
         return false;
     const int percent = int(std::lround(std::clamp(double(volume), 0.0, 1.0) * 100));
-    return ProcessRunner::runSync(m_pactl, {u"set-sink-volume"_s, uid, QString::number(percent) + u'%'}, timeLimit).ok();
+    return m_commands.run(m_pactl, {u"set-sink-volume"_s, uid, QString::number(percent) + u'%'}, timeLimit).ok();
 }
 
 } // namespace quendle

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WembrelCore/secrets/Keychain.h"
+#include "WembrelCore/secrets/SecretStore.h"
 
 namespace quendle {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WembrelCore/clipboard/PastePoster.h"
+#include "WembrelCore/clipboard/KeySynth.h"
 
 struct _XDisplay;
 

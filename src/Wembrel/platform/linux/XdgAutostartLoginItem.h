@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WembrelCore/app/LaunchAtLogin.h"
+#include "WembrelCore/app/LoginItemService.h"
 
 namespace quendle {
 
@@ -24,6 +24,7 @@ public:
     Status status() override;
     std::optional<QString> registerItem() override;
     std::optional<QString> unregisterItem() override;
+    bool launchedByItem() const override { return launchedAtLogin(); }
 
 private:
     QString m_configHome;

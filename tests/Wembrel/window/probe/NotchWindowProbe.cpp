@@ -8,6 +8,7 @@
 #include "Wembrel/window/NotchWindowController.h"
 #include "Wembrel/window/NotchWindowSystem.h"
 #include "Wembrel/window/NotchWindows.h"
+#include "Wembrel/platform/linux/LinuxPlatform.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -88,8 +89,8 @@ int main(int argc, char **argv)
     MemoryUserDefaults defaults;
     SettingsStore settings(defaults);
     NotchModel model(settings);
-    QtNotchScreens screens;
-    NotchWindows windows(model, screens, NotchWindowSystem::create());
+    const auto platform = LinuxPlatform::build();
+    NotchWindows windows(model, platform->screens(), platform->windowSystem());
 
     auto *x11 = app.nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *c = x11->connection();

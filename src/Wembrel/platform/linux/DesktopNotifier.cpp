@@ -1,4 +1,4 @@
-#include "Wembrel/app/Notifier.h"
+#include "Wembrel/platform/linux/DesktopNotifier.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -9,8 +9,8 @@
 namespace quendle {
 
 namespace {
-const QString service = QStringLiteral("org.freedesktop.Notifications");
-const QString path = QStringLiteral("/org/freedesktop/Notifications");
+const QString notifierService = QStringLiteral("org.freedesktop.Notifications");
+const QString notifierPath = QStringLiteral("/org/freedesktop/Notifications");
 } // namespace
 
 DesktopNotifier::DesktopNotifier() : m_bus(QDBusConnection::sessionBus()) {}
@@ -19,14 +19,14 @@ DesktopNotifier::DesktopNotifier(const QDBusConnection &bus) : m_bus(bus) {}
 
 bool DesktopNotifier::isAvailable() const
 {
-    return m_bus.isConnected() && m_bus.interface() && m_bus.interface()->isServiceRegistered(service).value();
+    return m_bus.isConnected() && m_bus.interface() && m_bus.interface()->isServiceRegistered(notifierService).value();
 }
 
 void DesktopNotifier::post(const QString &title, const QString &body, bool sound)
 {
     if (!m_bus.isConnected())
         return;
-    QDBusMessage call = QDBusMessage::createMethodCall(service, path, service, QStringLiteral("Notify"));
+    QDBusMessage call = QDBusMessage::createMethodCall(notifierService, notifierPath, notifierService, QStringLiteral("Notify"));
     QVariantMap hints;
     if (sound)
         hints.insert(QStringLiteral("sound-name"), QStringLiteral("message-new-instant"));

@@ -1,4 +1,4 @@
-#include "Wembrel/app/Notifier.h"
+#include "Wembrel/platform/linux/DesktopNotifier.h"
 
 #include <QDBusConnection>
 #include <QEventLoop>
@@ -88,4 +88,4 @@ TEST(NotifierTest, EveryPostIsANewNotificationWithItsSoundChoice)
     bus.waitForFinished();
 }
 
-#include "NotifierTest.moc"
+#include "DesktopNotifierTest.moc"

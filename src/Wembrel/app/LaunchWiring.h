@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Wembrel/app/AppDelegate.h"
+
+#include <QStringList>
+
+#include <memory>
+
+namespace quendle {
+
+class AppEnvironment;
+class AppUpdater;
+class FeedbackModel;
+class NotchWindows;
+class StepAwaySilencer;
+class UserDefaults;
+
+// Fills the launch's hooks with this app's parts (tray, memory watch, updater,
+// crash card, Step away, notch windows) and owns those parts for the run, so
+// main() stays a short launch.
+class LaunchWiring {
+public:
+    LaunchWiring(AppEnvironment &env, UserDefaults &defaults, QStringList arguments);
+    ~LaunchWiring();
+    LaunchWiring(const LaunchWiring &) = delete;
+    LaunchWiring &operator=(const LaunchWiring &) = delete;
+
+    // The hooks for the delegate; they call back into it once attached.
+    LaunchServices services();
+    void attach(AppDelegate &delegate) { m_delegate = &delegate; }
+
+    // After the event loop: the notch windows go before the environment does.
+    void tearDown();
+
+private:
+    std::unique_ptr<QObject> createTray();
+    void checkForCrash();
+    void rebuildNotchWindows();
+
+    AppEnvironment &m_env;
+    UserDefaults &m_defaults;
+    QStringList m_arguments;
+    AppDelegate *m_delegate = nullptr;
+    std::unique_ptr<AppUpdater> m_updater;
+    std::unique_ptr<FeedbackModel> m_feedback;
+    std::unique_ptr<StepAwaySilencer> m_silencer;
+    std::unique_ptr<NotchWindows> m_windows;
+};
+
+} // namespace quendle

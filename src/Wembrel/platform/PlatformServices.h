@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace quendle {
+
+class AppUpdater;
+class BusServiceDirectory;
+class CommandRunner;
+class DesktopOpener;
+class HttpTransport;
+class KeySynth;
+class LoginItemService;
+class NotchScreens;
+class NotchWindowSystem;
+class Notifier;
+class OutputMuter;
+class PowerFacts;
+class ReminderStore;
+class SecretStore;
+class SystemProbe;
+class UpdateFramework;
+
+// Every facility of the system the app runs on, each behind its interface.
+// Built in one place (LinuxPlatform::build in the app, FakePlatform in tests),
+// owned by the app environment and reached by modules through ModuleContext.
+// Members are declared before whatever uses them, so they go in reverse order.
+class PlatformServices {
+public:
+    using UpdateFrameworkFactory = std::function<std::unique_ptr<UpdateFramework>(AppUpdater &)>;
+
+    PlatformServices();
+    virtual ~PlatformServices();
+    PlatformServices(const PlatformServices &) = delete;
+    PlatformServices &operator=(const PlatformServices &) = delete;
+
+    CommandRunner &commands() const { return *m_commands; }
+    OutputMuter &outputMuter() const { return *m_outputMuter; }
+    PowerFacts &power() const { return *m_power; }
+    SecretStore &secrets() const { return *m_secrets; }
+    HttpTransport &http() const { return *m_http; }
+    KeySynth &keys() const { return *m_keys; }
+    LoginItemService &loginItem() const { return *m_loginItem; }
+    BusServiceDirectory &busServices() const { return *m_busServices; }
+    Notifier &notifier() const { return *m_notifier; }
+    DesktopOpener &opener() const { return *m_opener; }
+    SystemProbe &systemProbe() const { return *m_systemProbe; }
+    NotchScreens &screens() const { return *m_screens; }
+    NotchWindowSystem &windowSystem() const { return *m_windowSystem; }
+    // None where the system has no reminders store (Linux).
+    ReminderStore *reminders() const { return m_reminders.get(); }
+    // Empty where the system has no update framework (Linux).
+    const UpdateFrameworkFactory &updateFramework() const { return m_updateFramework; }
+
+protected:
+    std::unique_ptr<CommandRunner> m_commands;
+    std::unique_ptr<OutputMuter> m_outputMuter;
+    std::unique_ptr<PowerFacts> m_power;
+    std::unique_ptr<SecretStore> m_secrets;
+    std::unique_ptr<HttpTransport> m_http;
+    std::unique_ptr<KeySynth> m_keys;
+    std::unique_ptr<LoginItemService> m_loginItem;
+    std::unique_ptr<BusServiceDirectory> m_busServices;
+    std::unique_ptr<Notifier> m_notifier;
+    std::unique_ptr<DesktopOpener> m_opener;
+    std::unique_ptr<SystemProbe> m_systemProbe;
+    std::unique_ptr<ReminderStore> m_reminders;
+    std::unique_ptr<NotchScreens> m_screens;
+    std::unique_ptr<NotchWindowSystem> m_windowSystem;
+    UpdateFrameworkFactory m_updateFramework;
+};
+
+} // namespace quendle
