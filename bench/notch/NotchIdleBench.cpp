@@ -5,6 +5,7 @@
 #include "Wembrel/window/NotchPanel.h"
 #include "Wembrel/window/NotchWindowController.h"
 #include "Wembrel/window/NotchWindowSystem.h"
+#include "Wembrel/platform/linux/LinuxPlatform.h"
 #include "Wembrel/window/NotchWindows.h"
 
 #include "FakeNotchScreens.h"
@@ -48,7 +49,9 @@ static void BM_NotchOpenPanelAtRest(benchmark::State &state)
     NotchModel model(settings);
     FakeNotchScreens screens;
     screens.list = {FakeNotchScreens::screen(QStringLiteral("main"), QRect(0, 0, 1512, 982))};
-    NotchWindows windows(model, screens, NotchWindowSystem::create());
+    // The real window system of this display (X11 under xcb, plain Qt offscreen).
+    const auto platform = LinuxPlatform::build();
+    NotchWindows windows(model, screens, platform->windowSystem());
     NotchWindowController *controller = windows.controllers().value(0);
     if (!controller) {
         state.SkipWithError("no notch window");
