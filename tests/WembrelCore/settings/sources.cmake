@@ -23,4 +23,5 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   settings/SettingsNavigationTest.cpp
   settings/TourScriptTest.cpp
   settings/DeclaredDefaultsTest.cpp
+  settings/SettingsExportGoldenTest.cpp
 )
