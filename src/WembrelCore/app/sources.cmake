@@ -5,4 +5,5 @@ target_sources(WembrelCore PRIVATE
   app/MenuBarModel.cpp
   app/MemoryWatch.h
   app/MemoryWatch.cpp
+  app/SettingKeyCatalog.cpp
 )

@@ -1,6 +1,7 @@
-#include "WembrelCore/settings/EventLook.h"
+#include "WembrelCore/events/EventLook.h"
 #include "WembrelCore/settings/Keys.h"
 #include "WembrelCore/settings/MemoryUserDefaults.h"
+#include "WembrelCore/settings/SettingRegistry.h"
 #include "WembrelCore/settings/SettingsStore.h"
 
 #include "WembrelCore/audio/AudioRules.h"
@@ -351,4 +352,15 @@ TEST(SettingsExportGolden, EveryImportableKeyIsTakenBack)
     const auto preview = store.previewImport(file);
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview.value->changed, 0);
+}
+
+// The file holds every key an area registers, so a key added later gets a
+// value here (and a place in a new file) before it ships.
+TEST(SettingsExportGolden, CoversEveryRegisteredKey)
+{
+    QFile golden(kGoldenPath);
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    const QJsonObject object = QJsonDocument::fromJson(golden.readAll()).object();
+    for (const SettingDeclaration &d : SettingRegistry::shared().declarations())
+        EXPECT_TRUE(object.contains(QStringLiteral("wembrel.") + d.name)) << d.name.toStdString();
 }
