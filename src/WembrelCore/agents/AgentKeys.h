@@ -30,3 +30,9 @@ inline const SettingKey<bool> commandHookOnlyBackground{"commandHook.onlyWhenBac
 inline const SettingKey<qint64> commandHookThreshold{"commandHook.thresholdSec", 30};
 
 } // namespace quendle::Keys
+
+namespace quendle {
+class SettingRegistry;
+// Declares the area's keys with their import checks.
+void registerAgentKeys(SettingRegistry &registry);
+} // namespace quendle

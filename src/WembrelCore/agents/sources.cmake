@@ -16,4 +16,7 @@ target_sources(WembrelCore PRIVATE
   agents/UsageAggregator.h
   agents/AIMetrics.h
   agents/AIMetrics.cpp
+  agents/AISummaryPolicy.h
+  agents/AISummaryPolicy.cpp
+  agents/AgentKeys.cpp
 )

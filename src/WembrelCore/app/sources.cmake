@@ -8,4 +8,5 @@ target_sources(WembrelCore PRIVATE
   app/MemoryWatch.cpp
   app/InstanceLineReader.h
   app/InstanceLineReader.cpp
+  app/SettingKeyCatalog.cpp
 )

@@ -7,3 +7,9 @@ namespace quendle::Keys {
 inline const SettingKey<bool> headphonesShowBattery{"headphones.showBattery", true};
 
 } // namespace quendle::Keys
+
+namespace quendle {
+class SettingRegistry;
+// Declares the area's keys with their import checks.
+void registerAudioKeys(SettingRegistry &registry);
+} // namespace quendle

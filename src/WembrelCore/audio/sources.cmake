@@ -6,4 +6,5 @@ target_sources(WembrelCore PRIVATE
   audio/HUDBar.cpp
   audio/AudioRecords.h
   audio/AppMixer.h
+  audio/AudioKeys.cpp
 )

@@ -11,3 +11,9 @@ inline const SettingKey<qint64> calendarLeadMinutes{"calendar.leadMinutes", 10};
 inline const SettingKey<QString> colorFormat{"capture.colorFormat", "hex"};
 
 } // namespace quendle::Keys
+
+namespace quendle {
+class SettingRegistry;
+// Declares the area's keys with their import checks.
+void registerCalendarKeys(SettingRegistry &registry);
+} // namespace quendle

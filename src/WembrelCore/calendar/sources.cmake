@@ -6,4 +6,5 @@ target_sources(WembrelCore PRIVATE
   calendar/MeetingLinkCheck.h
   calendar/MeetingLinkCheck.cpp
   calendar/CalendarRecords.h
+  calendar/CalendarKeys.cpp
 )

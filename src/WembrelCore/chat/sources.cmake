@@ -3,4 +3,5 @@ target_sources(WembrelCore PRIVATE
   chat/ChatProviderID.h
   chat/PetVoiceStyle.h
   chat/ChatThread.h
+  chat/ChatKeys.cpp
 )

@@ -17,3 +17,9 @@ inline const SettingKey<qint64> clipboardLimit{"clipboard.limit", 200};
 inline const SettingKey<bool> clipboardLinkPreviews{"clipboard.linkPreviews", true};
 
 } // namespace quendle::Keys
+
+namespace quendle {
+class SettingRegistry;
+// Declares the area's keys with their import checks.
+void registerClipboardKeys(SettingRegistry &registry);
+} // namespace quendle

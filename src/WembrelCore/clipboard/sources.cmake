@@ -9,4 +9,5 @@ target_sources(WembrelCore PRIVATE
   clipboard/SnippetEditorMetrics.h
   clipboard/PastePoster.h
   clipboard/PastePoster.cpp
+  clipboard/ClipboardKeys.cpp
 )

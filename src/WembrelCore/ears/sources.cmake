@@ -11,4 +11,6 @@ target_sources(WembrelCore PRIVATE
   ears/EarRoute.h
   ears/EarRoute.cpp
   ears/EarWidth.h
+  ears/RestingEarContent.h
+  ears/RestingEarContent.cpp
 )

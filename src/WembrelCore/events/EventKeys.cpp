@@ -3,6 +3,8 @@
 #include "WembrelCore/events/EventCatalog.h"
 #include "WembrelCore/events/NotchSoundRules.h"
 #include "WembrelCore/settings/ModuleCatalog.h"
+#include "WembrelCore/settings/SettingRegistry.h"
+#include "WembrelCore/settings/SettingsSchema.h"
 
 namespace quendle::Keys {
 
@@ -56,3 +58,41 @@ SettingKey<bool> alertPhone(const QString &kindID)
 }
 
 } // namespace quendle::Keys
+
+namespace quendle {
+
+void registerEventKeys(SettingRegistry &registry)
+{
+    using namespace SettingValidators;
+    using namespace Keys;
+    for (const auto *key : {&eventKeyboardShortcuts, &quietMode, &redactPreviews, &muteAll, &respectFocus})
+        registry.add(*key, anyValue<bool>());
+    registry.add(alertStyle, anyValue<AlertStyle>());
+    registry.add(alertCardSize, anyValue<AlertCardSize>());
+    registry.add(notificationGrouping, anyValue<NotificationGrouping>());
+    registry.add(alertDuration, doubleRange(2.0, 15.0));
+    registry.add(messageTimeout, doubleRange(4.0, 30.0));
+    registry.add(eventsCoalesceSec, doubleRange(0.0, 15.0));
+    registry.add(quietUntil, anyValue<double>());
+    registry.addName(QStringLiteral("sounds.enabled"), anyValue<bool>());
+    registry.addName(QStringLiteral("sounds.volume"), doubleRange(0.0, 1.0));
+
+    // "alert." + kind + "." + facet, for the kinds the module catalogue knows.
+    registry.addFamily({QStringLiteral("alert"), [](const QStringList &pieces, const QByteArray &data) -> std::optional<bool> {
+                            if (!SettingsSchema::knownAlertKinds().contains(pieces.mid(1, pieces.size() - 2).join(u'.')))
+                                return std::nullopt;
+                            static const QStringList switches{"enabled", "ears", "notify", "sound", "phone", "timeSensitive"};
+                            const QString &facet = pieces.last();
+                            if (switches.contains(facet))
+                                return anyValue<bool>()(data);
+                            if (facet == u"style")
+                                return anyValue<EventStyle>()(data);
+                            if (facet == u"durationSec")
+                                return doubleRange(2, 30)(data);
+                            if (facet == u"rateLimitSec")
+                                return doubleRange(0, 300)(data);
+                            return std::nullopt;
+                        }});
+}
+
+} // namespace quendle

@@ -3,7 +3,7 @@
 #include "WembrelCore/events/EventStyle.h"
 #include "WembrelCore/events/NotificationGrouping.h"
 #include "WembrelCore/notch/AlertCardSize.h"
-#include "WembrelCore/settings/AlertStyle.h"
+#include "WembrelCore/events/AlertStyle.h"
 #include "WembrelCore/settings/SettingKey.h"
 
 // Events and alerts: global switches and the per-kind families.
@@ -38,3 +38,8 @@ SettingKey<bool> alertSound(const QString &kindID);
 SettingKey<bool> alertPhone(const QString &kindID);
 
 } // namespace quendle::Keys
+
+namespace quendle {
+class SettingRegistry;
+void registerEventKeys(SettingRegistry &registry);
+} // namespace quendle

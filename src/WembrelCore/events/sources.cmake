@@ -19,4 +19,7 @@ target_sources(WembrelCore PRIVATE
   events/EventState.h
   events/HookRateLimiter.h
   events/HookRateLimiter.cpp
+  events/EventLook.h
+  events/EventLook.cpp
+  events/AlertStyle.h
 )

@@ -16,4 +16,5 @@ target_sources(WembrelCore PRIVATE
   home/HomeLayout.cpp
   home/HomeRowReveal.h
   home/HomeRowReveal.cpp
+  home/HomeKeys.cpp
 )

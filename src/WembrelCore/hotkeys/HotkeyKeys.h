@@ -24,3 +24,9 @@ inline const SettingKey<bool> finderShowCutInNotch{"finder.showCutInNotch", true
 inline const SettingKey<bool> quitProtection{"keyguard.quitProtection", true};
 
 } // namespace quendle::Keys
+
+namespace quendle {
+class SettingRegistry;
+// Declares the area's keys with their import checks.
+void registerHotkeyKeys(SettingRegistry &registry);
+} // namespace quendle

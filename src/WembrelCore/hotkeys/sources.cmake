@@ -16,4 +16,5 @@ target_sources(WembrelCore PRIVATE
   hotkeys/ShortcutGuide.h
   hotkeys/KeyGuardRecords.h
   hotkeys/KeyGuardRecords.cpp
+  hotkeys/HotkeyKeys.cpp
 )

@@ -6,4 +6,5 @@ target_sources(WembrelCore PRIVATE
   hovercards/HoverIntent.cpp
   hovercards/HoverSummary.h
   hovercards/HoverSummary.cpp
+  hovercards/HoverCardKeys.cpp
 )

@@ -9,3 +9,9 @@ namespace quendle::Keys {
 inline const SettingKey<bool> integrationInbound{"integrations.inbound", false};
 
 } // namespace quendle::Keys
+
+namespace quendle {
+class SettingRegistry;
+// Declares the area's keys with their import checks.
+void registerIntegrationKeys(SettingRegistry &registry);
+} // namespace quendle

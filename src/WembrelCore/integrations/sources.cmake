@@ -3,4 +3,5 @@ target_sources(WembrelCore PRIVATE
   integrations/KnownPaths.cpp
   integrations/IntegrationKeys.h
   integrations/IntegrationRecords.h
+  integrations/IntegrationKeys.cpp
 )

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "WembrelCore/hotkeys/KeyCombo.h"
-#include "WembrelCore/settings/SavedKeepAwake.h"
+#include "WembrelCore/keepawake/SavedKeepAwake.h"
 #include "WembrelCore/settings/SettingKey.h"
 
 namespace quendle::Keys {
@@ -14,3 +14,9 @@ inline const SettingKey<KeyCombo> keepAwakeAutoHotkey{"hotkey.keepAwakeAuto", Ke
 inline const SettingKey<KeyCombo> keepAwakeStopHotkey{"hotkey.keepAwakeStop", KeyCombo{7, KeyModifiers{10}}};
 
 } // namespace quendle::Keys
+
+namespace quendle {
+class SettingRegistry;
+// Declares the area's keys with their import checks.
+void registerKeepAwakeKeys(SettingRegistry &registry);
+} // namespace quendle

@@ -28,4 +28,7 @@ target_sources(WembrelCore PRIVATE
   keepawake/StepAwaySilencer.cpp
   keepawake/PowerSupplyFacts.h
   keepawake/PowerSupplyFacts.cpp
+  keepawake/SavedKeepAwake.h
+  keepawake/SavedKeepAwake.cpp
+  keepawake/KeepAwakeKeys.cpp
 )

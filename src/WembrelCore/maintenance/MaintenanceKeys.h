@@ -8,3 +8,9 @@ namespace quendle::Keys {
 inline const SettingKey<AppDeleteAction> maintenanceOnAppDelete{"maintenance.onAppDelete", AppDeleteAction::ask};
 
 } // namespace quendle::Keys
+
+namespace quendle {
+class SettingRegistry;
+// Declares the area's keys with their import checks.
+void registerMaintenanceKeys(SettingRegistry &registry);
+} // namespace quendle

@@ -3,4 +3,7 @@ target_sources(WembrelCore PRIVATE
   maintenance/MaintenanceKeys.h
   maintenance/ScanCancel.h
   maintenance/MaintenanceRecords.h
+  maintenance/Uninstall.h
+  maintenance/Uninstall.cpp
+  maintenance/MaintenanceKeys.cpp
 )

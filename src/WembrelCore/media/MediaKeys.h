@@ -14,3 +14,9 @@ inline const SettingKey<MediaSize> mediaSize{"media.size", MediaSize::regular};
 inline const SettingKey<bool> mediaVisualizer{"media.visualizer", false};
 
 } // namespace quendle::Keys
+
+namespace quendle {
+class SettingRegistry;
+// Declares the area's keys with their import checks.
+void registerMediaKeys(SettingRegistry &registry);
+} // namespace quendle

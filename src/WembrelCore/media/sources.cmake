@@ -1,4 +1,5 @@
 target_sources(WembrelCore PRIVATE
   media/MediaKeys.h
   media/MediaRecords.h
+  media/MediaKeys.cpp
 )

@@ -3,7 +3,7 @@
 #include "WembrelCore/ears/EarRoute.h"
 #include "WembrelCore/ears/EarWidth.h"
 #include "WembrelCore/notch/NotchTheme.h"
-#include "WembrelCore/settings/RestingEarContent.h"
+#include "WembrelCore/ears/RestingEarContent.h"
 #include "WembrelCore/settings/SettingKey.h"
 
 // The notch, its dock and its ears.
@@ -30,3 +30,9 @@ SettingKey<bool> earRoute(EarRoute route);
 SettingKey<bool> moduleShowsEars(const QString &moduleID);
 
 } // namespace quendle::Keys
+
+namespace quendle {
+class SettingRegistry;
+// Declares the area's keys with their import checks.
+void registerNotchKeys(SettingRegistry &registry);
+} // namespace quendle

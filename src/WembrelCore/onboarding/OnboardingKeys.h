@@ -9,3 +9,9 @@ inline const SettingKey<std::optional<OnboardingProgress>> onboardingProgress{"o
 inline const SettingKey<bool> onboardingResumeOnLaunch{"onboarding.resumeOnLaunch", false};
 
 } // namespace quendle::Keys
+
+namespace quendle {
+class SettingRegistry;
+// Declares the area's keys with their import checks.
+void registerOnboardingKeys(SettingRegistry &registry);
+} // namespace quendle

@@ -9,4 +9,7 @@ target_sources(WembrelCore PRIVATE
   onboarding/ShortcutTile.h
   onboarding/PaletteAction.h
   onboarding/PaletteItem.h
+  onboarding/TourScript.h
+  onboarding/TourScript.cpp
+  onboarding/OnboardingKeys.cpp
 )

@@ -11,3 +11,9 @@ inline const SettingKey<std::optional<QString>> onboardingCompletedVersion{
     QStringLiteral("onboarding.completedVersion"), std::nullopt};
 
 } // namespace quendle::Keys
+
+namespace quendle {
+class SettingRegistry;
+// Declares the area's keys with their import checks.
+void registerPermissionKeys(SettingRegistry &registry);
+} // namespace quendle

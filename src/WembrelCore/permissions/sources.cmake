@@ -13,4 +13,5 @@ target_sources(WembrelCore PRIVATE
   permissions/PermissionPlanner.cpp
   permissions/ServicePermissionProbe.h
   permissions/ServicePermissionProbe.cpp
+  permissions/PermissionKeys.cpp
 )

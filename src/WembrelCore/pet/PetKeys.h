@@ -11,3 +11,9 @@ inline const SettingKey<PetKind> petKind{"pet.kind", PetKind::mochi};
 inline const SettingKey<bool> petSmartBrain{"pet.smartBrain", false};
 
 } // namespace quendle::Keys
+
+namespace quendle {
+class SettingRegistry;
+// Declares the area's keys with their import checks.
+void registerPetKeys(SettingRegistry &registry);
+} // namespace quendle

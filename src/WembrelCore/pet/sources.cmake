@@ -15,4 +15,5 @@ target_sources(WembrelCore PRIVATE
   pet/PetArt.cpp
   pet/PetRouteKeys.h
   pet/PetRecords.h
+  pet/PetKeys.cpp
 )

@@ -12,3 +12,9 @@ inline const SettingKey<int> phoneIdleMinutes{QStringLiteral("phone.idleMinutes"
 inline const SettingKey<int> phoneKeepHours{QStringLiteral("phone.keepHours"), 24};
 
 } // namespace quendle::Keys
+
+namespace quendle {
+class SettingRegistry;
+// Declares the area's keys with their import checks.
+void registerPhoneKeys(SettingRegistry &registry);
+} // namespace quendle

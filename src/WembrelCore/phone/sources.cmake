@@ -16,4 +16,5 @@ target_sources(WembrelCore PRIVATE
   phone/ReminderChannel.cpp
   phone/TelegramSender.h
   phone/TelegramSender.cpp
+  phone/PhoneKeys.cpp
 )

@@ -16,3 +16,9 @@ inline const SettingKey<QStringList> projectsSources{"projects.sources", Project
 inline const SettingKey<QString> projectsTerminal{"projects.terminal", "terminal"};
 
 } // namespace quendle::Keys
+
+namespace quendle {
+class SettingRegistry;
+// Declares the area's keys with their import checks.
+void registerProjectKeys(SettingRegistry &registry);
+} // namespace quendle

@@ -4,4 +4,5 @@ target_sources(WembrelCore PRIVATE
   projects/ProjectSource.cpp
   projects/ProjectSource.h
   projects/ProjectRecords.h
+  projects/ProjectKeys.cpp
 )

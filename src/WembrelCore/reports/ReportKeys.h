@@ -10,3 +10,9 @@ inline const SettingKey<std::optional<QDateTime>> crashReportsSeen{"reports.cras
 inline const SettingKey<QStringList> reportedIssues{"reports.issuesSent", {}};
 
 } // namespace quendle::Keys
+
+namespace quendle {
+class SettingRegistry;
+// Declares the area's keys with their import checks.
+void registerReportKeys(SettingRegistry &registry);
+} // namespace quendle

@@ -21,4 +21,5 @@ target_sources(WembrelCore PRIVATE
   reports/ReportClient.cpp
   reports/RecentErrorLog.h
   reports/RecentErrorLog.cpp
+  reports/ReportKeys.cpp
 )

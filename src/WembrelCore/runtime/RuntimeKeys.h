@@ -12,3 +12,9 @@ inline const SettingKey<qint64> devScanInterval{"devServers.scanInterval", 3};
 inline const SettingKey<QList<qint64>> devWatchedPorts{"devServers.watchedPorts", {}};
 
 } // namespace quendle::Keys
+
+namespace quendle {
+class SettingRegistry;
+// Declares the area's keys with their import checks.
+void registerRuntimeKeys(SettingRegistry &registry);
+} // namespace quendle

@@ -11,4 +11,5 @@ target_sources(WembrelCore PRIVATE
   runtime/RuntimeLinks.cpp
   runtime/RuntimeMetrics.h
   runtime/RuntimeMetrics.cpp
+  runtime/RuntimeKeys.cpp
 )

@@ -28,3 +28,10 @@ inline const SettingKey<bool> reduceEffects{"appearance.reduceEffects", false};
 inline const SettingKey<std::optional<ProcessStamp>> appQuit{"app.quit", std::nullopt};
 
 } // namespace quendle::Keys
+
+namespace quendle {
+class SettingRegistry;
+void registerGeneralKeys(SettingRegistry &registry);
+// The per-module switches ("module." + id + ".enabled", ".tab", ".ears") and their index rows.
+void registerModuleSettingKeys(SettingRegistry &registry);
+} // namespace quendle

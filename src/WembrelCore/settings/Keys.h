@@ -22,6 +22,7 @@
 #include "WembrelCore/projects/ProjectKeys.h"
 #include "WembrelCore/reports/ReportKeys.h"
 #include "WembrelCore/runtime/RuntimeKeys.h"
+#include "WembrelCore/integrations/IntegrationKeys.h"
 #include "WembrelCore/settings/GeneralKeys.h"
 #include "WembrelCore/timers/TimerKeys.h"
 #include "WembrelCore/toolbox/ToolboxKeys.h"

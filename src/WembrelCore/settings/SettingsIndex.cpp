@@ -1,9 +1,6 @@
 #include "WembrelCore/settings/SettingsIndex.h"
 
-#include "WembrelCore/settings/ModuleCatalog.h"
-
-#include "WembrelCore/hotkeys/ShortcutCatalog.h"
-#include "WembrelCore/ears/EarRoute.h"
+#include "WembrelCore/settings/SettingRegistry.h"
 
 #include <QHash>
 #include <QSet>
@@ -263,62 +260,11 @@ QList<SettingEntry> fixedTable()
     };
 }
 
-QList<SettingEntry> earRouteEntries()
-{
-    QList<SettingEntry> out;
-    for (EarRoute route : enumCases<EarRoute>()) {
-        out.append(SettingEntry{u"wembrel.ears."_s + enumName(route) + u".open"_s, title(route),
-                                {u"ears"_s, u"hover"_s, u"event"_s}, SettingsPage::notchEars,
-                                u"Open what the ears show"_s, false, {}, false});
-    }
-    return out;
-}
-
-// Per module: its switch, its ear row (visible only for live modules), its
-// tab row and one row per alert kind with that kind's nine per-kind settings.
-QList<SettingEntry> moduleEntries()
-{
-    static const QStringList perKind{u"ears"_s,          u"notify"_s, u"sound"_s,       u"phone"_s,   u"timeSensitive"_s,
-                                     u"style"_s,         u"durationSec"_s, u"rateLimitSec"_s, u"petRoute"_s};
-    QList<SettingEntry> out;
-    for (const ModuleDescriptor &d : ModuleCatalog::all()) {
-        const SettingsPage page = SettingsIA::page(d.id);
-        const bool live = ModuleCatalog::liveEarModules().contains(d.id);
-        const QString prefix = u"wembrel.module."_s + d.id;
-        out.append(SettingEntry{prefix + u".enabled"_s, u"Turn on "_s + d.title, {d.summary}, page, d.title, false, {}, false});
-        out.append(SettingEntry{prefix + u".ears"_s, d.title,
-                                {u"ears"_s, u"live activity"_s, u"show live activity in the ears"_s, SettingsPages::title(page)},
-                                live ? SettingsPage::notchEars : page, live ? SettingsIndex::liveActivitySection() : d.title,
-                                !live, {}, false});
-        out.append(SettingEntry{prefix + u".tab"_s, d.title + u" tab"_s, {}, page, d.title, true, {}, false});
-        for (const AlertKind &k : d.alertKinds) {
-            const QString kindPrefix = u"wembrel.alert."_s + k.id + u'.';
-            QStringList also;
-            for (const QString &facet : perKind)
-                also.append(kindPrefix + facet);
-            out.append(SettingEntry{kindPrefix + u"enabled"_s, k.title, {d.title, u"alert"_s, u"notification"_s},
-                                    SettingsPage::notifications, u"Alerts · "_s + d.title, false, also, false});
-        }
-    }
-    return out;
-}
-
-QList<SettingEntry> shortcutEntries()
-{
-    QList<SettingEntry> out;
-    for (const ShortcutCatalog::Row &row : ShortcutCatalog::rows()) {
-        out.append(SettingEntry{row.key.storageKey(), row.title, row.keywords, SettingsPage::shortcuts,
-                                u"Global shortcuts"_s, false, {}, false});
-    }
-    return out;
-}
-
 QList<SettingEntry> buildAll()
 {
+    // Then the rows the areas add: shortcuts, modules, ear routes.
     QList<SettingEntry> out = fixedTable();
-    out.append(shortcutEntries());
-    out.append(moduleEntries());
-    out.append(earRouteEntries());
+    out.append(SettingRegistry::shared().rows());
     return out;
 }
 

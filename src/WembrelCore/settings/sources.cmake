@@ -23,19 +23,11 @@ target_sources(WembrelCore PRIVATE
   settings/LegacyMigration.cpp
   settings/SettingsSchema.h
   settings/SettingsSchema.cpp
-  settings/SettingsSchemaTable.cpp
-  settings/AISummaryPolicy.cpp
-  settings/AISummaryPolicy.h
-  settings/AlertStyle.h
   settings/DisplayChoice.h
   settings/GeneralKeys.h
   settings/Keys.h
   settings/ProcessStamp.cpp
   settings/ProcessStamp.h
-  settings/RestingEarContent.cpp
-  settings/RestingEarContent.h
-  settings/SavedKeepAwake.cpp
-  settings/SavedKeepAwake.h
   settings/SettingsPage.h
   settings/SettingsPage.cpp
   settings/SettingEntry.h
@@ -47,14 +39,13 @@ target_sources(WembrelCore PRIVATE
   settings/SettingsSearchKeys.cpp
   settings/SettingsListEdits.h
   settings/SettingsListEdits.cpp
-  settings/Uninstall.h
-  settings/Uninstall.cpp
-  settings/EventLook.h
-  settings/EventLook.cpp
   settings/SettingsSubpage.h
   settings/SettingsSubpage.cpp
   settings/SettingsNavigation.h
   settings/SettingsNavigation.cpp
-  settings/TourScript.h
-  settings/TourScript.cpp
+  settings/SettingValidator.h
+  settings/SettingValidator.cpp
+  settings/SettingRegistry.h
+  settings/SettingRegistry.cpp
+  settings/GeneralKeys.cpp
 )

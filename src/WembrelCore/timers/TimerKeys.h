@@ -26,3 +26,9 @@ inline const SettingKey<qint64> timerRecentMinutes{"timers.recentMinutes", 25};
 inline const SettingKey<std::optional<QuickTimer>> timerSaved{"timers.saved", std::nullopt};
 
 } // namespace quendle::Keys
+
+namespace quendle {
+class SettingRegistry;
+// Declares the area's keys with their import checks.
+void registerTimerKeys(SettingRegistry &registry);
+} // namespace quendle

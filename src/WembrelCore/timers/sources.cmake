@@ -12,4 +12,5 @@ target_sources(WembrelCore PRIVATE
   timers/TimerKeys.h
   timers/BreakClock.h
   timers/Forecast.h
+  timers/TimerKeys.cpp
 )

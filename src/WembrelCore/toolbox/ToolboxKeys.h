@@ -10,3 +10,9 @@ inline const SettingKey<QStringList> toolboxDetect{"toolbox.detect",
 inline const SettingKey<QStringList> toolboxRecent{"toolbox.recent", {}};
 
 } // namespace quendle::Keys
+
+namespace quendle {
+class SettingRegistry;
+// Declares the area's keys with their import checks.
+void registerToolboxKeys(SettingRegistry &registry);
+} // namespace quendle

@@ -6,4 +6,5 @@ target_sources(WembrelCore PRIVATE
   toolbox/DetectionRecords.h
   toolbox/ToolboxKeyMap.h
   toolbox/ToolboxKeyMap.cpp
+  toolbox/ToolboxKeys.cpp
 )

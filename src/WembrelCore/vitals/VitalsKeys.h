@@ -9,3 +9,9 @@ inline const SettingKey<qint64> vitalsCPUBusyPercent{"vitals.cpuBusyPercent", 80
 inline const SettingKey<qint64> vitalsDiskFreeGB{"vitals.diskFreeGB", 10};
 
 } // namespace quendle::Keys
+
+namespace quendle {
+class SettingRegistry;
+// Declares the area's keys with their import checks.
+void registerVitalsKeys(SettingRegistry &registry);
+} // namespace quendle

@@ -1,3 +1,4 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   agents/AIMetricsTest.cpp
+  agents/AISummaryPolicyTest.cpp
 )

@@ -2,4 +2,5 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   events/EventCatalogTest.cpp
   events/AlertCountdownTest.cpp
   events/HookRateLimiterTest.cpp
+  events/EventLookTest.cpp
 )

@@ -1,5 +1,6 @@
 #include "WembrelCore/settings/Keys.h"
 #include "WembrelCore/settings/MemoryUserDefaults.h"
+#include "WembrelCore/settings/SettingRegistry.h"
 #include "WembrelCore/settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
@@ -11,106 +12,24 @@ using namespace quendle;
 
 namespace {
 
-// A key as name plus its default in stored JSON form, so keys of every value
-// type fit one table.
+// A key as name plus its default in stored form, so keys of every value type
+// fit one table.
 struct KeyRow {
     QString name;
     QString json;
     friend bool operator==(const KeyRow &, const KeyRow &) = default;
 };
 
-std::ostream &operator<<(std::ostream &os, const KeyRow &row)
-{
-    return os << row.name.toStdString() << " = " << row.json.toStdString();
-}
-
-QString compact(const QJsonValue &value)
-{
-    const QByteArray bytes = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(bytes.mid(1, bytes.size() - 2));
-}
-
-template <typename T>
-KeyRow row(const SettingKey<T> &key)
-{
-    const auto json = SettingCodec<T>::toJson(key.defaultValue);
-    return {key.name, json ? compact(*json) : QStringLiteral("<unencodable>")};
-}
-
 } // namespace
 
 TEST(Keys, CatalogueNamesAndDefaults)
 {
-    const QList<KeyRow> actual{
-        row(Keys::alwaysShowDock), row(Keys::collapseDelayMs), row(Keys::display), row(Keys::haptics),
-        row(Keys::hoverDelayMs), row(Keys::islandOnExternal), row(Keys::launchAtLogin), row(Keys::movieMode),
-        row(Keys::openEarTarget), row(Keys::openOnDrag), row(Keys::openOnHover), row(Keys::swipeGestures),
-
-        row(Keys::dockHidden), row(Keys::dockOrder), row(Keys::dockOverflow), row(Keys::dualEars),
-        row(Keys::earFitMenuBar), row(Keys::earWidth), row(Keys::notchGlass), row(Keys::musicInFront),
-        row(Keys::otherActivityGlance), row(Keys::restingLeft), row(Keys::restingRight),
-        row(Keys::showRestingEars), row(Keys::notchTheme),
-
-        row(Keys::animationSpeed), row(Keys::chromeAppearance), row(Keys::reduceEffects),
-        row(Keys::hoverDelayMsCards), row(Keys::hoverCards),
-
-        row(Keys::eventsCoalesceSec), row(Keys::eventKeyboardShortcuts), row(Keys::quietMode),
-        row(Keys::quietUntil), row(Keys::redactPreviews),
-
-        row(Keys::alertCardSize), row(Keys::alertDuration), row(Keys::notificationGrouping), row(Keys::messageTimeout), row(Keys::muteAll),
-        row(Keys::respectFocus), row(Keys::alertStyle),
-
-        row(Keys::clipboardHotkey), row(Keys::colorHotkey), row(Keys::notchHotkey), row(Keys::ocrHotkey),
-        row(Keys::paletteHotkey), row(Keys::quietHotkey), row(Keys::muteMicsHotkey),
-        row(Keys::switchOutputHotkey), row(Keys::awayHotkey), row(Keys::keepAwakeLidHotkey),
-        row(Keys::keepAwakeAutoHotkey), row(Keys::keepAwakeStopHotkey),
-
-        row(Keys::finderCutPaste), row(Keys::finderPasteImages), row(Keys::finderRenameF2),
-        row(Keys::finderShowCutInNotch),
-
-        row(Keys::clipboardAlwaysPlain), row(Keys::clipboardCleanLinks), row(Keys::clipboardClearAfter),
-        row(Keys::clipboardClearOnLock), row(Keys::clipboardClearOnSleep), row(Keys::copyToastMode),
-        row(Keys::clipboardExcluded), row(Keys::clipboardLimit), row(Keys::clipboardLinkPreviews),
-
-        row(Keys::colorFormat),
-
-        row(Keys::mediaCinematicLight), row(Keys::mediaEarLyrics), row(Keys::mediaLyrics), row(Keys::mediaPin),
-        row(Keys::mediaShowDock), row(Keys::mediaSize), row(Keys::mediaVisualizer),
-
-        row(Keys::headphonesShowBattery),
-        row(Keys::calendarIDs), row(Keys::calendarLeadMinutes),
-        row(Keys::weatherFahrenheit), row(Keys::weatherPlace), row(Keys::weatherUseLocation),
-        row(Keys::worldClockZones),
-        row(Keys::hydrationSchedule), row(Keys::hydrationEnabled), row(Keys::timerRecentMinutes),
-        row(Keys::vitalsCPUBusyMinutes), row(Keys::vitalsCPUBusyPercent), row(Keys::vitalsDiskFreeGB),
-        row(Keys::maintenanceOnAppDelete),
-
-        row(Keys::devAlertAllListeners), row(Keys::devFavoritePorts), row(Keys::devIgnoredPorts),
-        row(Keys::devScanInterval), row(Keys::devWatchedPorts),
-
-        row(Keys::gitRoots), row(Keys::gitTrusted),
-        row(Keys::projectsEditor), row(Keys::projectsHidden), row(Keys::projectsPinned),
-        row(Keys::projectsSources), row(Keys::projectsTerminal),
-
-        row(Keys::aiAgents), row(Keys::aiAnswerFromNotch), row(Keys::claudeHookInbox),
-        row(Keys::aiCleanupRemindedAt), row(Keys::aiCleanupScannedAt), row(Keys::aiCleanupReminder),
-        row(Keys::aiHistoryHidden), row(Keys::aiLimitEarAt), row(Keys::aiLimitResetAlert),
-        row(Keys::aiLimitStaleMinutes), row(Keys::aiLimitThresholds), row(Keys::aiLimitsClaude),
-        row(Keys::aiLimitsCodex), row(Keys::aiPriceOverrides), row(Keys::aiRestartBoot),
-        row(Keys::aiRestartSessions), row(Keys::aiStuckMinutes),
-
-        row(Keys::commandHookEnabled), row(Keys::commandHookLastEvent), row(Keys::commandHookOnlyBackground),
-        row(Keys::commandHookThreshold),
-
-        row(Keys::homeWidgetSizes), row(Keys::homeWidgets),
-        row(Keys::toolboxDetect), row(Keys::toolboxRecent),
-        row(Keys::onboardingProgress), row(Keys::onboardingResumeOnLaunch),
-        row(Keys::crashReports), row(Keys::crashReportsSeen), row(Keys::reportedIssues),
-
-        row(Keys::petEnabled), row(Keys::petName), row(Keys::petKind), row(Keys::petSmartBrain),
-        row(Keys::petTalk), row(Keys::quitProtection),
-        row(Keys::appQuit), row(Keys::keepAwakeSaved), row(Keys::timerSaved),
-    };
+    // Every typed key the areas register, by name, with its default in stored form.
+    QMap<QString, QString> actual;
+    for (const SettingDeclaration &d : SettingRegistry::shared().declarations()) {
+        if (d.defaultData)
+            actual.insert(d.name, QString::fromUtf8(*d.defaultData));
+    }
 
     const QList<KeyRow> expected{
         {"general.alwaysShowDock", "false"}, {"general.collapseDelayMs", "200"},
@@ -168,8 +87,8 @@ TEST(Keys, CatalogueNamesAndDefaults)
         {"calendar.ids", "[]"}, {"calendar.leadMinutes", "10"},
         {"weather.fahrenheit", "false"}, {"weather.place", "null"}, {"weather.useLocation", "true"},
         {"worldClock.zones",
-         R"([{"label":"San Francisco","tzID":"America/Los_Angeles"},)"
-         R"({"label":"London","tzID":"Europe/London"},{"label":"Tokyo","tzID":"Asia/Tokyo"}])"},
+         R"([{"label":"San Francisco","tzID":"America\/Los_Angeles"},)"
+         R"({"label":"London","tzID":"Europe\/London"},{"label":"Tokyo","tzID":"Asia\/Tokyo"}])"},
         {"timers.hydration", R"({"endHour":18,"intervalMinutes":45,"startHour":9})"},
         {"timers.hydrationEnabled", "false"}, {"timers.recentMinutes", "25"},
         {"vitals.cpuBusyMinutes", "5"}, {"vitals.cpuBusyPercent", "80"}, {"vitals.diskFreeGB", "10"},
@@ -205,18 +124,23 @@ TEST(Keys, CatalogueNamesAndDefaults)
         {"pet.enabled", "true"}, {"pet.name", "\"\""}, {"pet.kind", "\"mochi\""}, {"pet.smartBrain", "false"},
         {"pet.voice.talk", "true"}, {"keyguard.quitProtection", "true"},
         {"app.quit", "null"}, {"keepAwake.saved", "null"}, {"timers.saved", "null"},
+        {"integrations.inbound", "false"}, {"onboarding.completedVersion", "null"},
+        {"phone.viaReminders", "false"}, {"phone.when", "\"awayOrLocked\""}, {"phone.idleMinutes", "10"},
+        {"phone.keepHours", "24"},
     };
 
-    ASSERT_EQ(actual.size(), expected.size());
-    for (qsizetype i = 0; i < actual.size(); ++i)
-        EXPECT_EQ(actual[i], expected[i]);
+    QMap<QString, QString> expectedByName;
+    for (const KeyRow &row : expected) {
+        EXPECT_FALSE(expectedByName.contains(row.name)) << row.name.toStdString() << " is listed twice";
+        expectedByName.insert(row.name, row.json);
+    }
+    for (auto it = expectedByName.cbegin(); it != expectedByName.cend(); ++it)
+        EXPECT_EQ(actual.value(it.key(), QStringLiteral("<not registered>")), it.value()) << it.key().toStdString();
+    for (auto it = actual.cbegin(); it != actual.cend(); ++it)
+        EXPECT_TRUE(expectedByName.contains(it.key())) << it.key().toStdString() << " is registered but not listed here";
 
     // Two keys with one name would share a stored entry.
-    QSet<QString> names;
-    for (const KeyRow &key : actual) {
-        EXPECT_FALSE(names.contains(key.name)) << key.name.toStdString() << " is declared twice";
-        names.insert(key.name);
-    }
+    EXPECT_EQ(SettingRegistry::shared().duplicates(), QStringList{});
     EXPECT_EQ(Keys::alwaysShowDock.storageKey(), QStringLiteral("wembrel.general.alwaysShowDock"));
 }
 

@@ -1,5 +1,5 @@
 #include "WembrelCore/settings/ProcessStamp.h"
-#include "WembrelCore/settings/SavedKeepAwake.h"
+#include "WembrelCore/keepawake/SavedKeepAwake.h"
 
 #include "FakeProcessStampSource.h"
 

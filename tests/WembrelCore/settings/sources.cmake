@@ -9,19 +9,16 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   settings/LegacyMigrationTest.cpp
   settings/SettingsSchemaTest.cpp
   settings/SettingsTransferTest.cpp
-  settings/AISummaryPolicyTest.cpp
   settings/KeysTest.cpp
   settings/ProcessStampTest.cpp
-  settings/RestingEarContentTest.cpp
   settings/SettingsPageTest.cpp
   settings/SettingsIndexTest.cpp
   settings/SettingsSearchKeysTest.cpp
   settings/SettingsListEditsTest.cpp
-  settings/UninstallTest.cpp
-  settings/EventLookTest.cpp
   settings/SettingsFoldTest.cpp
   settings/SettingsSubpageTest.cpp
   settings/SettingsNavigationTest.cpp
-  settings/TourScriptTest.cpp
   settings/DeclaredDefaultsTest.cpp
+  settings/SettingsExportGoldenTest.cpp
+  settings/SettingRegistryTest.cpp
 )

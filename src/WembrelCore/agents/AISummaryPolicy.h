@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WembrelCore/settings/RestingEarContent.h"
+#include "WembrelCore/ears/RestingEarContent.h"
 
 #include <optional>
 

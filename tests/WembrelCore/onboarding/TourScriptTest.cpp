@@ -4,7 +4,7 @@
 #include "WembrelCore/settings/GeneralKeys.h"
 #include "WembrelCore/settings/MemoryUserDefaults.h"
 #include "WembrelCore/settings/SettingsStore.h"
-#include "WembrelCore/settings/TourScript.h"
+#include "WembrelCore/onboarding/TourScript.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "WembrelCore/settings/Uninstall.h"
+#include "WembrelCore/maintenance/Uninstall.h"
 
 #include "WembrelCore/integrations/KnownPaths.h"
 #include "WembrelCore/network/CloudflareDNS.h"

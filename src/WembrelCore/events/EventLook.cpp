@@ -1,4 +1,4 @@
-#include "WembrelCore/settings/EventLook.h"
+#include "WembrelCore/events/EventLook.h"
 
 #include "WembrelCore/events/EventCatalog.h"
 #include "WembrelCore/events/EventKeys.h"

@@ -1,4 +1,4 @@
-#include "WembrelCore/settings/SavedKeepAwake.h"
+#include "WembrelCore/keepawake/SavedKeepAwake.h"
 
 namespace quendle {
 

@@ -1,4 +1,4 @@
-#include "WembrelCore/settings/AISummaryPolicy.h"
+#include "WembrelCore/agents/AISummaryPolicy.h"
 
 namespace quendle::AISummaryPolicy {
 

@@ -1,6 +1,6 @@
 #include "WembrelCore/events/EventCatalog.h"
 #include "WembrelCore/events/EventKeys.h"
-#include "WembrelCore/settings/EventLook.h"
+#include "WembrelCore/events/EventLook.h"
 #include "WembrelCore/settings/MemoryUserDefaults.h"
 #include "WembrelCore/settings/SettingsStore.h"
 

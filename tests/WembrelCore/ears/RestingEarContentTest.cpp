@@ -1,6 +1,6 @@
-#include "WembrelCore/settings/AlertStyle.h"
+#include "WembrelCore/events/AlertStyle.h"
 #include "WembrelCore/settings/DisplayChoice.h"
-#include "WembrelCore/settings/RestingEarContent.h"
+#include "WembrelCore/ears/RestingEarContent.h"
 #include "WembrelCore/settings/SettingCodec.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "WembrelCore/settings/TourScript.h"
+#include "WembrelCore/onboarding/TourScript.h"
 
 #include "WembrelCore/hotkeys/HotkeyKeys.h"
 #include "WembrelCore/panel/DockLayout.h"

@@ -1,4 +1,4 @@
-#include "WembrelCore/settings/RestingEarContent.h"
+#include "WembrelCore/ears/RestingEarContent.h"
 
 namespace quendle {
 
