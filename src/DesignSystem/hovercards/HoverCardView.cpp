@@ -23,7 +23,7 @@ QList<KeyValueList::Row> rowsOf(const HoverCardContent &content)
     return rows;
 }
 
-double lineHeight(const QFont &font)
+double fontLineHeight(const QFont &font)
 {
     return std::ceil(QFontMetricsF(font).height());
 }
@@ -104,7 +104,7 @@ DSHoverCard::Layout DSHoverCard::layoutFor(double width) const
     double y = padding;
     const QFontMetricsF tm(DS::Font::titleS);
     l.shownTitle = tm.horizontalAdvance(m_title) <= inner ? m_title : tm.elidedText(m_title, Qt::ElideRight, inner);
-    l.title = QRectF(padding, y, inner, lineHeight(DS::Font::titleS));
+    l.title = QRectF(padding, y, inner, fontLineHeight(DS::Font::titleS));
     y = l.title.bottom();
     if (!m_rows.isEmpty()) {
         y += spacing;
@@ -116,7 +116,7 @@ DSHoverCard::Layout DSHoverCard::layoutFor(double width) const
     if (m_footnote) {
         y += spacing;
         l.footnoteLines = wrap(*m_footnote, DS::Font::footnote, inner, 4);
-        l.footnote = QRectF(padding, y, inner, double(l.footnoteLines.size()) * lineHeight(DS::Font::footnote));
+        l.footnote = QRectF(padding, y, inner, double(l.footnoteLines.size()) * fontLineHeight(DS::Font::footnote));
         y = l.footnote.bottom();
     }
     l.height = std::ceil(y + padding);
@@ -185,7 +185,7 @@ void DSHoverCard::paintEvent(QPaintEvent *)
     if (m_footnote) {
         p.setFont(DS::Font::footnote);
         p.setPen(DS::Color::secondary);
-        const double lh = lineHeight(DS::Font::footnote);
+        const double lh = fontLineHeight(DS::Font::footnote);
         for (qsizetype i = 0; i < l.footnoteLines.size(); ++i)
             p.drawText(QRectF(l.footnote.left(), l.footnote.top() + double(i) * lh, l.footnote.width(), lh),
                        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, l.footnoteLines[i]);

@@ -14,7 +14,7 @@ namespace quendle {
 
 namespace {
 const QString mediaEscapeID = QStringLiteral("media.pin.escape");
-const QString cardEscapeID = QStringLiteral("shortcutCard.escape");
+const QString shortcutCardEscapeID = QStringLiteral("shortcutCard.escape");
 } // namespace
 
 // The route switches of the ears; music in front keeps the now-playing route on.
@@ -172,7 +172,7 @@ void NotchModel::applyPresentation(NotchPresentation presentation, bool expanded
     if (m_shortcutCard) {
         assign(m_shortcutCard, std::optional<ShortcutGuide::Context>(), &NotchModel::shortcutCardChanged);
         if (m_registersCardKeys)
-            unbindEscape(cardEscapeID);
+            unbindEscape(shortcutCardEscapeID);
     }
 }
 

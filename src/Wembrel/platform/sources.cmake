@@ -28,6 +28,9 @@ target_sources(Wembrel PRIVATE
   platform/linux/LogindLidFlags.h
   platform/linux/LogindLidFlags.cpp
 )
+# Xlib's macros (Bool, None, Status...) would leak into the sources batched after these.
+set_source_files_properties(platform/linux/XTestKeySynth.cpp platform/linux/X11NotchWindowSystem.cpp
+  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QUENDLE_XCB REQUIRED IMPORTED_TARGET GLOBAL xcb xcb-shape)
 target_link_libraries(Wembrel PRIVATE PkgConfig::QUENDLE_XCB)

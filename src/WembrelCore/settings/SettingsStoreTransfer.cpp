@@ -14,7 +14,7 @@ namespace quendle {
 
 namespace {
 
-const QLatin1StringView kPrefix("wembrel.");
+const QLatin1StringView kKeyPrefix("wembrel.");
 
 void assertMainThread()
 {
@@ -51,7 +51,7 @@ QByteArray SettingsStore::exportJSON() const
 {
     QJsonObject members;
     for (const auto &[key, value] : m_defaults.dictionary()) {
-        if (!key.startsWith(kPrefix) || value.metaType().id() != QMetaType::QByteArray)
+        if (!key.startsWith(kKeyPrefix) || value.metaType().id() != QMetaType::QByteArray)
             continue;
         members.insert(key, QString::fromLatin1(value.toByteArray().toBase64()));
     }
@@ -75,7 +75,7 @@ SettingsOutcome<QList<SettingsStore::ImportEntry>> SettingsStore::parseImport(co
     const QJsonObject object = document.object();
     for (auto it = object.begin(); it != object.end(); ++it) {
         const QString key = it.key();
-        if (!key.startsWith(kPrefix) || key.size() >= maxImportKeyLength)
+        if (!key.startsWith(kKeyPrefix) || key.size() >= maxImportKeyLength)
             continue;
         std::optional<QByteArray> data;
         if (it.value().isString()) {
@@ -132,7 +132,7 @@ void SettingsStore::reset(const QStringList &storageKeys)
 {
     assertMainThread();
     for (const QString &key : storageKeys) {
-        if (!key.startsWith(kPrefix))
+        if (!key.startsWith(kKeyPrefix))
             continue;
         m_defaults.remove(key);
         removeFromCache(key);

@@ -5,7 +5,7 @@
 #include <QTextBoundaryFinder>
 
 using namespace quendle;
-using M = TextOverflowMode;
+using Mode = TextOverflowMode;
 
 namespace {
 
@@ -53,26 +53,26 @@ TEST(TextOverflow, Candidates)
 {
     struct Case {
         const char *text;
-        M mode;
+        Mode mode;
         QStringList expected;
     };
     const Case cases[] = {
-        {"/Users/me/code/app/src/main.c", M::path,
+        {"/Users/me/code/app/src/main.c", Mode::path,
          list({"~/code/app/src/main.c", "~/…/app/src/main.c", "~/…/src/main.c", "~/…/main.c", "…/main.c"})},
-        {"quarterly-report-final-version.pdf", M::fileName,
+        {"quarterly-report-final-version.pdf", Mode::fileName,
          list({"quarterly-report-final-version.pdf", "quarterly-report…al-version.pdf", "quarterly-re…-version.pdf",
                "quarterly-…ersion.pdf", "quarterl…sion.pdf", "quart…ion.pdf", "qua…n.pdf"})},
-        {"archive.tar.gz", M::fileName, list({"archive.tar.gz", "archi…tar.gz", "arc…r.gz"})},
-        {".bashrc", M::fileName, list({".bashrc", ".ba…c"})},
+        {"archive.tar.gz", Mode::fileName, list({"archive.tar.gz", "archi…tar.gz", "arc…r.gz"})},
+        {".bashrc", Mode::fileName, list({".bashrc", ".ba…c"})},
         // An "extension" with a blank or too long is part of the stem.
-        {"notes.draft copy", M::fileName, list({"notes.draft copy", "notes.dr…copy", "notes…opy", "not…y"})},
-        {"/etc/hosts-longer-name", M::path,
+        {"notes.draft copy", Mode::fileName, list({"notes.draft copy", "notes.dr…copy", "notes…opy", "not…y"})},
+        {"/etc/hosts-longer-name", Mode::path,
          list({"/etc/hosts-longer-name", "/etc/hosts-lo…name", "/etc/hosts…ame", "/etc/hos…e"})},
-        {"/hosts-longer-name", M::path, list({"/hosts-longer-name", "/hosts-lo…name", "/hosts…ame", "/hos…e"})},
-        {"src/lib/", M::path, list({"src/lib"})},
-        {"Some prose here", M::prose, list({"Some prose here"})},
+        {"/hosts-longer-name", Mode::path, list({"/hosts-longer-name", "/hosts-lo…name", "/hosts…ame", "/hos…e"})},
+        {"src/lib/", Mode::path, list({"src/lib"})},
+        {"Some prose here", Mode::prose, list({"Some prose here"})},
         // Characters, not code units: a flag is one character.
-        {"🇬🇧🇬🇧🇬🇧🇬🇧🇬🇧🇬🇧.txt", M::fileName, list({"🇬🇧🇬🇧🇬🇧🇬🇧🇬🇧🇬🇧.txt", "🇬🇧🇬🇧🇬🇧…🇬🇧.txt"})},
+        {"🇬🇧🇬🇧🇬🇧🇬🇧🇬🇧🇬🇧.txt", Mode::fileName, list({"🇬🇧🇬🇧🇬🇧🇬🇧🇬🇧🇬🇧.txt", "🇬🇧🇬🇧🇬🇧…🇬🇧.txt"})},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(TextOverflow::candidates(QString::fromUtf8(c.text), c.mode, kHome), c.expected) << c.text;
@@ -83,17 +83,17 @@ TEST(TextOverflow, FitShortensToTheWidth)
 {
     struct Case {
         const char *text;
-        M mode;
+        Mode mode;
         double width;
         const char *expected;
     };
     const Case cases[] = {
-        {"Hello world", M::prose, 8, "Hello w…"},
-        {"Hello world", M::prose, 11, "Hello world"},
-        {"/Users/me/code/app/src/main.c", M::path, 14, "~/…/src/main.c"},
-        {"/Users/me/code/app/src/main.c", M::path, 6, "…/m….c"}, // cut from both ends of the shortest
-        {"Hello world", M::prose, 0.5, "…"},
-        {"x", M::fileName, 0.5, "…"},
+        {"Hello world", Mode::prose, 8, "Hello w…"},
+        {"Hello world", Mode::prose, 11, "Hello world"},
+        {"/Users/me/code/app/src/main.c", Mode::path, 14, "~/…/src/main.c"},
+        {"/Users/me/code/app/src/main.c", Mode::path, 6, "…/m….c"}, // cut from both ends of the shortest
+        {"Hello world", Mode::prose, 0.5, "…"},
+        {"x", Mode::fileName, 0.5, "…"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(TextOverflow::fit(QString::fromUtf8(c.text), c.mode, kHome, c.width, characterCount),

@@ -5,19 +5,19 @@
 using namespace quendle;
 
 namespace {
-const QDateTime t0(QDate(2026, 2, 3), QTime(4, 5, 6), Qt::UTC);
+const QDateTime issueTime(QDate(2026, 2, 3), QTime(4, 5, 6), Qt::UTC);
 
 FeatureIssue failure(const QString &feature = "vitals.temperature")
 {
     return FeatureIssue(feature, "Battery temperature", "System › Vitals › Thermal",
                         FeatureFailed{"Quendle couldn't read the battery's temperature.", "no-temperature"}, "",
-                        QString("AppleSmartBattery and AppleSmartBatteryPack have no Temperature"), t0);
+                        QString("AppleSmartBattery and AppleSmartBatteryPack have no Temperature"), issueTime);
 }
 
 FeatureIssue unavailable(FeatureReason reason, std::optional<QString> evidence = std::nullopt)
 {
     return FeatureIssue("pet.apple", "Apple Intelligence", "Apple Intelligence in pet chat", FeatureUnavailable{reason},
-                        FeatureReasons::why(reason, "Apple Intelligence"), evidence, t0);
+                        FeatureReasons::why(reason, "Apple Intelligence"), evidence, issueTime);
 }
 } // namespace
 
@@ -65,7 +65,7 @@ TEST(FeatureIssue, BlockIsRedacted)
     FeatureIssue f = failure();
     f.evidence = "no file /home/ada/.config/x";
     f.retries = 2;
-    const QString since = t0.toLocalTime().toString("yyyy-MM-dd HH:mm:ss");
+    const QString since = issueTime.toLocalTime().toString("yyyy-MM-dd HH:mm:ss");
     EXPECT_EQ(f.block("ThinkPad", true, "Debian 12"),
               "Feature: vitals.temperature (System › Vitals › Thermal)\n"
               "State: failed · no-temperature\n"

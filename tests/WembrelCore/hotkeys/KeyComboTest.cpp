@@ -9,7 +9,7 @@
 using namespace quendle;
 
 namespace {
-QJsonObject parse(const char *json)
+QJsonObject jsonObject(const char *json)
 {
     return QJsonDocument::fromJson(json).object();
 }
@@ -19,13 +19,13 @@ TEST(KeyCombo, StoredFormAndItsLimits)
 {
     EXPECT_EQ(QJsonDocument(KeyCombo::openNotch.toJson()).toJson(QJsonDocument::Compact),
               R"({"keyCode":45,"modifiers":3})");
-    EXPECT_EQ(KeyCombo::fromJson(parse(R"({"keyCode":4294967295,"modifiers":255})")),
+    EXPECT_EQ(KeyCombo::fromJson(jsonObject(R"({"keyCode":4294967295,"modifiers":255})")),
               (KeyCombo{4294967295u, KeyModifiers{255}}));
-    EXPECT_FALSE(KeyCombo::fromJson(parse(R"({"keyCode":4294967296,"modifiers":1})")));
-    EXPECT_FALSE(KeyCombo::fromJson(parse(R"({"keyCode":1,"modifiers":256})")));
-    EXPECT_FALSE(KeyCombo::fromJson(parse(R"({"keyCode":-1,"modifiers":1})")));
-    EXPECT_FALSE(KeyCombo::fromJson(parse(R"({"keyCode":1})")));
-    EXPECT_FALSE(KeyCombo::fromJson(parse(R"({"keyCode":"1","modifiers":1})")));
+    EXPECT_FALSE(KeyCombo::fromJson(jsonObject(R"({"keyCode":4294967296,"modifiers":1})")));
+    EXPECT_FALSE(KeyCombo::fromJson(jsonObject(R"({"keyCode":1,"modifiers":256})")));
+    EXPECT_FALSE(KeyCombo::fromJson(jsonObject(R"({"keyCode":-1,"modifiers":1})")));
+    EXPECT_FALSE(KeyCombo::fromJson(jsonObject(R"({"keyCode":1})")));
+    EXPECT_FALSE(KeyCombo::fromJson(jsonObject(R"({"keyCode":"1","modifiers":1})")));
     EXPECT_EQ(KeyCombo::clipboard, (KeyCombo{9, KeyModifiers{12}}));
     EXPECT_TRUE(KeyCombo::switchOutput.modifiers.contains(KeyModifiers::control() | KeyModifiers::option()));
 }
@@ -42,7 +42,7 @@ TEST(QuitAppLists, Validity)
     EXPECT_FALSE((QuitAppLists{{}, many}).isValid());
     many.removeLast();
     EXPECT_TRUE((QuitAppLists{many, many}).isValid());
-    EXPECT_FALSE(QuitAppLists::fromJson(parse(R"({"leftOut":[]})")));
+    EXPECT_FALSE(QuitAppLists::fromJson(jsonObject(R"({"leftOut":[]})")));
 }
 
 TEST(KeyCombo, DisplayAndTextForm)

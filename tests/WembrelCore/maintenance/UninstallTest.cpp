@@ -16,7 +16,7 @@ using Uninstall::Item;
 
 namespace {
 
-QStringList titles(const QList<Item> &items)
+QStringList itemTitles(const QList<Item> &items)
 {
     QStringList out;
     for (const Item &item : items)
@@ -105,11 +105,11 @@ TEST(UninstallTest, PlanWithEverything)
     const QList<DNSRestore> dns = {{u"Wi-Fi"_s, {u"192.168.1.1"_s, u"1.0.0.2"_s}}, {u"Ethernet"_s, {}}};
     const auto plan = Uninstall::plan(integrations, true, true, u"3 MB"_s, true, dns, true, true, true);
     EXPECT_EQ(plan.integrations, integrations);
-    EXPECT_EQ(titles(plan.onMac), (QStringList{u"Closed-lid helper"_s, u"DNS on Wi-Fi"_s, u"DNS on Ethernet"_s,
+    EXPECT_EQ(itemTitles(plan.onMac), (QStringList{u"Closed-lid helper"_s, u"DNS on Wi-Fi"_s, u"DNS on Ethernet"_s,
                                                u"Desktop icons"_s, u"Login item"_s, u"Permissions"_s}));
     EXPECT_EQ(plan.onMac[1].detail, u"Back to 192.168.1.1, 1.0.0.2. Asks for your Mac password."_s);
     EXPECT_EQ(plan.onMac[2].detail, u"Back to automatic, from your router. Asks for your Mac password."_s);
-    EXPECT_EQ(titles(plan.data), (QStringList{u"Settings"_s, u"Pet chat, inbox and caches"_s, u"Telegram bot"_s,
+    EXPECT_EQ(itemTitles(plan.data), (QStringList{u"Settings"_s, u"Pet chat, inbox and caches"_s, u"Telegram bot"_s,
                                               u"Old wEmbrel data"_s}));
     // Keeping notes never shows the size.
     EXPECT_EQ(plan.data[1].detail, u"Moved to the Trash. Your notes and clipboard history stay in "_s

@@ -9,7 +9,7 @@ using namespace quendle;
 
 namespace {
 const QString bundle = QStringLiteral("com.quendle.app");
-const QDateTime t0(QDate(2026, 5, 1), QTime(9, 0), Qt::UTC);
+const QDateTime crashTime(QDate(2026, 5, 1), QTime(9, 0), Qt::UTC);
 
 QString header(const QString &bundleID = bundle, const QString &bugType = QStringLiteral("\"309\""))
 {
@@ -54,23 +54,23 @@ private:
 
 TEST(CrashLog, ParsesExceptionAndTopFrames)
 {
-    const auto report = CrashLog::parse(header() + "\n" + body, "quendle-1.ips", t0, bundle);
+    const auto report = CrashLog::parse(header() + "\n" + body, "quendle-1.ips", crashTime, bundle);
     ASSERT_TRUE(report);
     EXPECT_EQ(report->exception, "EXC_BAD_ACCESS (SIGSEGV)");
     EXPECT_EQ(report->signature,
               "EXC_BAD_ACCESS (SIGSEGV) · quendle: NotchModel::refresh() · libQt6Core.so.6+0xbeef · ?: x");
     EXPECT_EQ(report->fileName, "quendle-1.ips");
-    EXPECT_EQ(report->date, t0);
+    EXPECT_EQ(report->date, crashTime);
     EXPECT_EQ(report->text, header() + "\n" + body);
 }
 
 TEST(CrashLog, RejectsFilesThatAreNotOurCrash)
 {
-    EXPECT_FALSE(CrashLog::parse(header(), "a.ips", t0, bundle)); // no line feed
-    EXPECT_FALSE(CrashLog::parse(header("com.other.app") + "\n{}", "a.ips", t0, bundle));
-    EXPECT_FALSE(CrashLog::parse(header(bundle, "\"288\"") + "\n{}", "a.ips", t0, bundle));
-    EXPECT_FALSE(CrashLog::parse(header(bundle, "309") + "\n{}", "a.ips", t0, bundle));
-    EXPECT_FALSE(CrashLog::parse("not json\n{}", "a.ips", t0, bundle));
+    EXPECT_FALSE(CrashLog::parse(header(), "a.ips", crashTime, bundle)); // no line feed
+    EXPECT_FALSE(CrashLog::parse(header("com.other.app") + "\n{}", "a.ips", crashTime, bundle));
+    EXPECT_FALSE(CrashLog::parse(header(bundle, "\"288\"") + "\n{}", "a.ips", crashTime, bundle));
+    EXPECT_FALSE(CrashLog::parse(header(bundle, "309") + "\n{}", "a.ips", crashTime, bundle));
+    EXPECT_FALSE(CrashLog::parse("not json\n{}", "a.ips", crashTime, bundle));
 }
 
 TEST(CrashLog, FallsBackWhenTheBodyIsThin)
@@ -91,14 +91,14 @@ TEST(CrashLog, FallsBackWhenTheBodyIsThin)
          "Unknown · ?: a · ?: b · ?: c"},
     };
     for (const auto &c : cases) {
-        const auto report = CrashLog::parse(header() + "\n" + c.body, "a.ips", t0, bundle);
+        const auto report = CrashLog::parse(header() + "\n" + c.body, "a.ips", crashTime, bundle);
         ASSERT_TRUE(report) << c.body.toStdString();
         EXPECT_EQ(report->signature, c.signature) << c.body.toStdString();
     }
 
     const QString longSymbol(600, u's');
     const auto longOne = CrashLog::parse(
-        header() + "\n" + QStringLiteral(R"({"threads":[{"frames":[{"symbol":"%1"}]}]})").arg(longSymbol), "a.ips", t0,
+        header() + "\n" + QStringLiteral(R"({"threads":[{"frames":[{"symbol":"%1"}]}]})").arg(longSymbol), "a.ips", crashTime,
         bundle);
     EXPECT_EQ(longOne->signature.size(), 500);
 }
@@ -107,24 +107,24 @@ TEST(CrashLog, NewestPicksTheLatestUsableCandidate)
 {
     CrashFolder folder;
     const QString good = header() + "\n" + body;
-    folder.write("quendle-2026-05-01-old.ips", good, t0.addSecs(60));
+    folder.write("quendle-2026-05-01-old.ips", good, crashTime.addSecs(60));
     // Newer, but another app's crash: skipped for the older one.
-    folder.write("quendle-2026-05-01-other.ips", header("com.other.app") + "\n" + body, t0.addSecs(300));
+    folder.write("quendle-2026-05-01-other.ips", header("com.other.app") + "\n" + body, crashTime.addSecs(300));
     // Not candidates: another process whose name starts with ours, wrong extension, not after `after`.
-    folder.write("quendlehelper-2026.ips", good, t0.addSecs(900));
-    folder.write("quendle-2026.crash", good, t0.addSecs(900));
-    folder.write("quendle-at-after.ips", good, t0);
+    folder.write("quendlehelper-2026.ips", good, crashTime.addSecs(900));
+    folder.write("quendle-2026.crash", good, crashTime.addSecs(900));
+    folder.write("quendle-at-after.ips", good, crashTime);
     // Candidates that cannot be read as text or are too large.
-    folder.write("quendle-binary.ips", QByteArray("\xff\xfe\x00" "bad", 6), t0.addSecs(800));
-    folder.write("quendle-huge.ips", (good + QString(int(CrashLog::maxFileSize), u' ')).toUtf8(), t0.addSecs(700));
+    folder.write("quendle-binary.ips", QByteArray("\xff\xfe\x00" "bad", 6), crashTime.addSecs(800));
+    folder.write("quendle-huge.ips", (good + QString(int(CrashLog::maxFileSize), u' ')).toUtf8(), crashTime.addSecs(700));
 
-    const auto report = CrashLog::newest(folder.path(), "quendle", bundle, t0);
+    const auto report = CrashLog::newest(folder.path(), "quendle", bundle, crashTime);
     ASSERT_TRUE(report);
     EXPECT_EQ(report->fileName, "quendle-2026-05-01-old.ips");
-    EXPECT_EQ(report->date, t0.addSecs(60));
+    EXPECT_EQ(report->date, crashTime.addSecs(60));
 
-    folder.write("quendle-newest.ips", good, t0.addSecs(1000));
-    EXPECT_EQ(CrashLog::newest(folder.path(), "quendle", bundle, t0)->fileName, "quendle-newest.ips");
-    EXPECT_FALSE(CrashLog::newest(folder.path(), "quendle", bundle, t0.addSecs(1000)));
-    EXPECT_FALSE(CrashLog::newest(folder.path() + "/missing", "quendle", bundle, t0));
+    folder.write("quendle-newest.ips", good, crashTime.addSecs(1000));
+    EXPECT_EQ(CrashLog::newest(folder.path(), "quendle", bundle, crashTime)->fileName, "quendle-newest.ips");
+    EXPECT_FALSE(CrashLog::newest(folder.path(), "quendle", bundle, crashTime.addSecs(1000)));
+    EXPECT_FALSE(CrashLog::newest(folder.path() + "/missing", "quendle", bundle, crashTime));
 }

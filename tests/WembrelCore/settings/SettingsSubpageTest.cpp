@@ -8,7 +8,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString w(const QString &name) { return u"wembrel."_s + name; }
+QString wembrelKey(const QString &name) { return u"wembrel."_s + name; }
 
 } // namespace
 
@@ -57,10 +57,10 @@ TEST(SettingsSubpageTest, ContainingBySectionAndByEntry)
     EXPECT_EQ(SettingsSubpage::containing(u"Hover cards"_s, SettingsPage::notifications),
               SettingsSubpage::advanced(SettingsPage::notifications));
 
-    const auto speed = SettingsIndex::entry(w(u"appearance.animationSpeed"_s));
+    const auto speed = SettingsIndex::entry(wembrelKey(u"appearance.animationSpeed"_s));
     ASSERT_TRUE(speed);
     EXPECT_EQ(SettingsSubpage::containing(*speed), SettingsSubpage::advanced(SettingsPage::general));
-    const auto atLogin = SettingsIndex::entry(w(u"general.launchAtLogin"_s));
+    const auto atLogin = SettingsIndex::entry(wembrelKey(u"general.launchAtLogin"_s));
     ASSERT_TRUE(atLogin);
     EXPECT_FALSE(SettingsSubpage::containing(*atLogin));
 }
@@ -68,11 +68,11 @@ TEST(SettingsSubpageTest, ContainingBySectionAndByEntry)
 TEST(SettingsSubpageTest, RestoreKeysOfGeneralSplitAtTheFold)
 {
     EXPECT_EQ(SettingsIndex::restoreKeys(SettingsPage::general),
-              (QStringList{w(u"general.launchAtLogin"_s), w(u"general.display"_s), w(u"general.islandOnExternal"_s),
-                           w(u"appearance.chrome"_s)}));
+              (QStringList{wembrelKey(u"general.launchAtLogin"_s), wembrelKey(u"general.display"_s), wembrelKey(u"general.islandOnExternal"_s),
+                           wembrelKey(u"appearance.chrome"_s)}));
     EXPECT_EQ(SettingsIndex::restoreKeys(SettingsPage::general, SettingsSubpage::advanced(SettingsPage::general)),
-              (QStringList{w(u"general.alwaysShowDock"_s), w(u"appearance.animationSpeed"_s),
-                           w(u"appearance.reduceEffects"_s)}));
+              (QStringList{wembrelKey(u"general.alwaysShowDock"_s), wembrelKey(u"appearance.animationSpeed"_s),
+                           wembrelKey(u"appearance.reduceEffects"_s)}));
     EXPECT_TRUE(SettingsIndex::restoreKeys(SettingsPage::general, SettingsSubpage::transferReset()).isEmpty());
     EXPECT_TRUE(SettingsIndex::restoreKeys(SettingsPage::general, SettingsSubpage::advanced(SettingsPage::music)).isEmpty());
 }
@@ -88,18 +88,18 @@ TEST(SettingsSubpageTest, RestoreKeysOfSubpagesBelongToTheirParentOnly)
     const QStringList ai = SettingsIndex::restoreKeys(SettingsPage::notifications, SettingsSubpage::alerts(u"ai"_s));
     ASSERT_FALSE(ai.isEmpty());
     EXPECT_TRUE(ai.first().endsWith(u".enabled"_s));
-    EXPECT_TRUE(ai.contains(w(u"alert.ai.finished.petRoute"_s)));
+    EXPECT_TRUE(ai.contains(wembrelKey(u"alert.ai.finished.petRoute"_s)));
 }
 
 TEST(SettingsSubpageTest, KeepAwakePhoneForwardingIsRestoredFromAdvanced)
 {
     EXPECT_EQ(SettingsIndex::restoreKeys(SettingsPage::keepAwake),
-              (QStringList{w(u"keepAwake.allowDisplaySleep"_s), w(u"keepAwake.sleepWins"_s)}));
+              (QStringList{wembrelKey(u"keepAwake.allowDisplaySleep"_s), wembrelKey(u"keepAwake.sleepWins"_s)}));
     const QStringList advanced =
         SettingsIndex::restoreKeys(SettingsPage::keepAwake, SettingsSubpage::advanced(SettingsPage::keepAwake));
-    const QStringList forward{w(u"away.forward.ai.stuck"_s), w(u"away.forward.ai.finished"_s),
-                              w(u"away.forward.git.ciFail"_s), w(u"away.forward.keepAwake.thermal"_s),
-                              w(u"away.forward.keepAwake.battery"_s)};
+    const QStringList forward{wembrelKey(u"away.forward.ai.stuck"_s), wembrelKey(u"away.forward.ai.finished"_s),
+                              wembrelKey(u"away.forward.git.ciFail"_s), wembrelKey(u"away.forward.keepAwake.thermal"_s),
+                              wembrelKey(u"away.forward.keepAwake.battery"_s)};
     ASSERT_GE(advanced.size(), forward.size() + 10);
     EXPECT_EQ(advanced.mid(advanced.size() - forward.size()), forward);
     for (const QString &k : advanced)
