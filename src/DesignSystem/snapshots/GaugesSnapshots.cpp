@@ -25,7 +25,7 @@ namespace {
 using snapshot::add;
 using snapshot::column;
 
-QWidget *row(std::initializer_list<QWidget *> children, int spacing = 12)
+QWidget *gaugeRow(std::initializer_list<QWidget *> children, int spacing = 12)
 {
     return snapshot::box(children, Qt::Horizontal, spacing, QMargins(), Qt::AlignBottom);
 }
@@ -97,7 +97,7 @@ void registerGaugesSnapshots()
         list->setFixedWidth(260);
         return column({new CardLabel(QStringLiteral("Usage today"), QStringLiteral("bolt.fill"), DS::Color::warn),
                        new CardLabel(QStringLiteral("Servers"), std::nullopt, DS::Color::ok), list,
-                       row({new RingGauge(0.42, QStringLiteral("cpu"), DS::Color::ok, 44),
+                       gaugeRow({new RingGauge(0.42, QStringLiteral("cpu"), DS::Color::ok, 44),
                             new RingGauge(0.875, QStringLiteral("mem"), DS::Color::warn, 44),
                             new RingGauge(1.7, QStringLiteral("disk"), DS::Color::error, 44),
                             new RingGauge(-0.2, QStringLiteral("gpu"), DS::Color::info, 32)}),
@@ -112,7 +112,7 @@ void registerGaugesSnapshots()
                        new DSEventToastEar(std::nullopt, QStringLiteral("headphones"),
                                            QStringLiteral("AirPods connected"), 35),
                        new DSEventToastEar(std::nullopt, QStringLiteral("bolt.fill"), QStringLiteral("Charging"), 120),
-                       row({new DSBatteryRing(80, 32), new DSBatteryRing(35, 32), new DSBatteryRing(10, 32),
+                       gaugeRow({new DSBatteryRing(80, 32), new DSBatteryRing(35, 32), new DSBatteryRing(10, 32),
                             new DSBatteryRing(0, 20), new DSBatteryRing(100, 10)})});
     });
 

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include "TestFiles.h"
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,13 +20,8 @@
 using namespace quendle;
 
 namespace {
-const QString kApp = QStringLiteral("com.quendle.app");
+const QString kCrashApp = QStringLiteral("com.quendle.app");
 
-unsigned mode(const QString &path)
-{
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777) : 0;
-}
 
 // The payload written with counter n: large, so that a kill often lands mid-write.
 QByteArray payload(qint64 n)
@@ -35,7 +32,7 @@ QByteArray payload(qint64 n)
 QStringList leftovers(const QString &folder)
 {
     QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    names.removeAll(kApp + ".json");
+    names.removeAll(kCrashApp + ".json");
     return names;
 }
 } // namespace
@@ -46,7 +43,7 @@ TEST(PrivateFile, StaleTemporariesGoAtStartAndLooseFoldersAreTightened)
     const QString folder = dir.filePath("Quendle");
     ASSERT_TRUE(QDir().mkpath(folder));
     ::chmod(QFile::encodeName(folder).constData(), 0755);
-    const QString file = folder + "/" + kApp + ".json";
+    const QString file = folder + "/" + kCrashApp + ".json";
     const auto touch = [](const QString &path) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -63,12 +60,12 @@ TEST(PrivateFile, StaleTemporariesGoAtStartAndLooseFoldersAreTightened)
     const int live = ::open(QFile::encodeName(file + ".tmp-Live01").constData(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(live, LOCK_EX), 0);
 
-    FileUserDefaults defaults(folder, kApp);
+    FileUserDefaults defaults(folder, kCrashApp);
     ::close(live);
-    EXPECT_EQ(mode(folder), 0700u);
+    EXPECT_EQ(fileMode(folder), 0700u);
     QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     left.sort();
-    EXPECT_EQ(left, (QStringList{kApp + ".json.backup", kApp + ".json.tmp-Link01", kApp + ".json.tmp-Live01",
+    EXPECT_EQ(left, (QStringList{kCrashApp + ".json.backup", kCrashApp + ".json.tmp-Link01", kCrashApp + ".json.tmp-Live01",
                                  "other.json.tmp-Ab12Cd"}));
     EXPECT_TRUE(QFile::exists(dir.filePath("outside")));
 }
@@ -80,7 +77,7 @@ TEST(AtomicWriteCrashHelper, WritesUntilKilled)
     const QString folder = qEnvironmentVariable("QUENDLE_CRASH_WRITER");
     if (folder.isEmpty())
         GTEST_SKIP() << "writer of AtomicWriteCrash.KilledWriterLeavesOldOrNewFileAndNoTemporary";
-    FileUserDefaults defaults(folder, kApp);
+    FileUserDefaults defaults(folder, kCrashApp);
     qint64 n = defaults.value("n").toLongLong();
     std::fputs("ready\n", stdout);
     std::fflush(stdout);
@@ -118,7 +115,7 @@ TEST(AtomicWriteCrash, KilledWriterLeavesOldOrNewFileAndNoTemporary)
 
         // The next start: the file is whole with the old or a newer value,
         // and no temporary is left.
-        FileUserDefaults next(folder, kApp);
+        FileUserDefaults next(folder, kCrashApp);
         const qint64 n = next.value("n").toLongLong();
         EXPECT_GE(n, last) << "kill " << i;
         if (n > 0) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestFiles.h"
+
 #include <sys/stat.h>
 
 using namespace quendle;
@@ -15,11 +17,6 @@ using namespace quendle;
 namespace {
 const QString kApp = QStringLiteral("com.quendle.app");
 
-unsigned mode(const QString &path)
-{
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777) : 0;
-}
 
 QList<QPair<QString, QVariant>> sampleEntries()
 {
@@ -67,11 +64,11 @@ TEST(FileUserDefaults, FolderAndFileArePrivate)
     FileUserDefaults defaults(folder, kApp);
     defaults.setData("wembrel.a", "1");
     ASSERT_TRUE(defaults.flush());
-    EXPECT_EQ(mode(folder), 0700u);
-    EXPECT_EQ(mode(defaults.filePath()), 0600u);
+    EXPECT_EQ(fileMode(folder), 0700u);
+    EXPECT_EQ(fileMode(defaults.filePath()), 0600u);
     defaults.setData("wembrel.a", "2");
     ASSERT_TRUE(defaults.flush());
-    EXPECT_EQ(mode(defaults.filePath()), 0600u);
+    EXPECT_EQ(fileMode(defaults.filePath()), 0600u);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"com.quendle.app.json"});
 }
 
