@@ -79,5 +79,5 @@ TEST(EventToast, EarShowsMarkTextAndBattery)
                   ->text(),
               QStringLiteral("0%"));
     EXPECT_EQ(over.batteryRing()->color(), DS::Color::ok);
-    EXPECT_EQ(over.batteryText()->shownText(), QStringLiteral("120%"));
+    EXPECT_EQ(over.batteryText()->shownText(), QStringLiteral("100%"));
 }

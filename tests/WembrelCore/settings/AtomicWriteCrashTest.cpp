@@ -79,14 +79,18 @@ TEST(AtomicWriteCrashHelper, WritesUntilKilled)
         GTEST_SKIP() << "writer of AtomicWriteCrash.KilledWriterLeavesOldOrNewFileAndNoTemporary";
     FileUserDefaults defaults(folder, kCrashApp);
     qint64 n = defaults.value("n").toLongLong();
-    std::fputs("ready\n", stdout);
-    std::fflush(stdout);
-    for (;;) {
+    for (bool first = true;; first = false) {
         ++n;
         defaults.setData("payload", payload(n));
         defaults.setValue("n", n);
         if (!defaults.flush())
             ::_exit(3);
+        // After one whole write, so every run moves the value on; the kill
+        // then lands somewhere in the writes that follow.
+        if (first) {
+            std::fputs("ready\n", stdout);
+            std::fflush(stdout);
+        }
     }
 }
 
