@@ -249,14 +249,14 @@ TEST_F(EventDeliveryTest, PetTakesShownEventsByDefaultWhenPresent)
 TEST_F(EventDeliveryTest, HydrationGlassesOfAStoredTooShortIntervalFollowTheSchedulesClamp)
 {
     services.pet = true;
-    HydrationSchedule schedule;
-    schedule.intervalMinutes = 1;
-    schedule.startHour = 0;
-    schedule.endHour = 24;
-    settings.setValue(Keys::hydrationSchedule, schedule);
+    // Written as an older version or a hand edit would leave it, past the store.
+    MemoryUserDefaults stored;
+    stored.setData(Keys::hydrationSchedule.storageKey(), R"({"intervalMinutes":1,"startHour":0,"endHour":24})");
+    SettingsStore storedSettings(stored);
+    ModuleContext storedContext(storedSettings, platform, &notch);
     EventRequest r = request("timers.hydrate");
     r.moduleID = "timers";
-    EXPECT_TRUE(deliver(r));
+    EXPECT_TRUE(EventDelivery::deliver(r, storedContext, services, now));
     ASSERT_EQ(services.petMessages.size(), 1);
     EXPECT_EQ(services.petMessages.at(0).glass, std::make_pair(1, 144));
 }

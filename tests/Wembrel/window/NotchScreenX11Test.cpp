@@ -22,7 +22,9 @@ namespace {
 
 constexpr int screenWidth = 1512;
 constexpr int screenHeight = 982;
-const QColor desktop(0x30, 0x60, 0xA0);
+const QColor rootColour(0x30, 0x60, 0xA0);
+// What the desktop shows: the root colour, or the compositor's own backdrop.
+QColor desktop = rootColour;
 
 bool isDesktop(QRgb p)
 {
@@ -82,7 +84,7 @@ TEST(NotchOnScreen, TheClosedNotchCoversItsOutlineAndTheOpeningPanelShowsNoBand)
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
             GTEST_SKIP() << "no " << tool;
     }
-    ASSERT_EQ(x.run("xsetroot", {"-solid", desktop.name()}), 0);
+    ASSERT_EQ(x.run("xsetroot", {"-solid", rootColour.name()}), 0);
 
     for (bool composited : {false, true}) {
         SCOPED_TRACE(composited ? "with a compositor" : "without a compositor");
@@ -117,6 +119,8 @@ TEST(NotchOnScreen, TheClosedNotchCoversItsOutlineAndTheOpeningPanelShowsNoBand)
             closed = screenshot(x);
         }
         ASSERT_FALSE(closed.isNull());
+        desktop = QColor(closed.pixel(4, screenHeight - 4));
+        ASSERT_FALSE(isDark(desktop.rgb())) << "the desktop shows black";
         for (int dx = -84; dx <= 84; dx += 12) {
             for (int y : {2, 16, 28})
                 EXPECT_TRUE(isDark(closed.pixel(cx + dx, y))) << "inside at " << cx + dx << "," << y;
