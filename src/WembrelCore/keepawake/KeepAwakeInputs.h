@@ -18,6 +18,17 @@ namespace quendle {
 // How the closed-lid helper stands, as the app last learned it.
 enum class HelperState { unknown, notInstalled, needsUpdate, needsRepair, unreachable, installing, ready };
 
+namespace HelperStates {
+// The user must approve an install or a repair.
+constexpr bool needsApproval(HelperState s)
+{
+    return s == HelperState::notInstalled || s == HelperState::needsUpdate || s == HelperState::needsRepair
+        || s == HelperState::unreachable;
+}
+// An installed helper must be replaced.
+constexpr bool mustReplace(HelperState s) { return s == HelperState::needsUpdate || s == HelperState::needsRepair; }
+} // namespace HelperStates
+
 // What the agents and builds are doing.
 struct KeepAwakeAgents {
     struct Working {

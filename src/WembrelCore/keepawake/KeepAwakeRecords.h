@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ClosedLidKit/LidHoldRecords.h"
+#include "WembrelCore/foundation/EnumNames.h"
 #include "WembrelCore/keepawake/CPUSampler.h"
 
 #include <QDateTime>
@@ -42,13 +44,22 @@ struct PowerAssertion {
     friend bool operator==(const PowerAssertion &, const PowerAssertion &) = default;
 };
 
-// The battery and charger facts the guardrails decide on.
+// The machine's heat, battery and charger facts the guardrails decide on.
 struct GuardrailInput {
+    ThermalLevel thermal = ThermalLevel::nominal;
     std::optional<int> batteryPercent;
     bool charging = false;
     bool onAC = false;
     QDateTime now;
+    // The hold's hard end; none for a hold without one.
     std::optional<QDateTime> deadline;
+
+    // Without an `onAC` reading, being on the adapter follows `charging`.
+    static GuardrailInput make(ThermalLevel thermal, std::optional<int> batteryPercent, bool charging,
+                               std::optional<bool> onAC, const QDateTime &now, std::optional<QDateTime> deadline)
+    {
+        return {thermal, batteryPercent, charging, onAC.value_or(charging), now, std::move(deadline)};
+    }
     friend bool operator==(const GuardrailInput &, const GuardrailInput &) = default;
 };
 
@@ -88,6 +99,16 @@ protected:
 // Why the guardrails stop a hold; stored as its raw text.
 enum class StopReason { thermal, battery, unplugged, deadline };
 
+template <>
+struct EnumNames<StopReason> {
+    static constexpr std::array<std::pair<StopReason, std::string_view>, 4> items{{
+        {StopReason::thermal, "thermal"},
+        {StopReason::battery, "battery"},
+        {StopReason::unplugged, "unplugged"},
+        {StopReason::deadline, "deadline"},
+    }};
+};
+
 // Why a safety rule stopped keep-awake; `battery` carries the percent at the stop when one was read.
 struct StopCause {
     struct Battery {
@@ -100,6 +121,15 @@ struct StopCause {
     struct HelperFailed { friend bool operator==(const HelperFailed &, const HelperFailed &) = default; };
 
     std::variant<Battery, Thermal, Deadline, Unplugged, HelperFailed> value;
+
+    // The system symbol name of the stop.
+    QString symbol() const;
+    // The short text: "battery 12%", "too hot", "time's up" ...
+    QString shortText() const;
+    static StopCause fromGuardrail(StopReason reason, std::optional<int> battery = std::nullopt);
+    // None for the ends of a hold that are not safety stops (released, connection lost, ...).
+    static std::optional<StopCause> fromLidStop(LidStopReason reason, std::optional<int> battery = std::nullopt);
+
     friend bool operator==(const StopCause &, const StopCause &) = default;
 };
 

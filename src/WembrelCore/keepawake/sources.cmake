@@ -17,6 +17,11 @@ target_sources(WembrelCore PRIVATE
   keepawake/KeepAwakeLog.cpp
   keepawake/CPUSampler.h
   keepawake/KeepAwakeRecords.h
+  keepawake/KeepAwakeRecords.cpp
+  keepawake/KeepAwakePlan.h
+  keepawake/KeepAwakePlan.cpp
+  keepawake/ClosedLidLaunchCheck.h
+  keepawake/ClosedLidLaunchCheck.cpp
   keepawake/LidChoice.h
   keepawake/StepAwayRecords.h
   keepawake/KeepAwakeInputs.h

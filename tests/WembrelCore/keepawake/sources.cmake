@@ -2,4 +2,9 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   keepawake/KeepAwakeSessionTest.cpp
   keepawake/KeepAwakeRulesMetricsTest.cpp
   keepawake/PowerSupplyFactsTest.cpp
+  keepawake/ClosedLidLaunchCheckTest.cpp
+  keepawake/GuardrailPolicyTest.cpp
+  keepawake/KeepAwakeLogTest.cpp
+  keepawake/KeepAwakePlanTest.cpp
+  keepawake/KeepAwakeRecordsTest.cpp
 )
