@@ -3,6 +3,7 @@
 #include "ClosedLidKit/LidHoldRecords.h"
 #include "WembrelCore/foundation/EnumNames.h"
 #include "WembrelCore/keepawake/CPUSampler.h"
+#include "WembrelCore/keepawake/WorkloadRule.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -74,26 +75,47 @@ struct KeepAwakeHolder {
     friend bool operator==(const KeepAwakeHolder &, const KeepAwakeHolder &) = default;
 };
 
-// One running process that a keep-awake rule matched.
+// One running process that a keep-awake rule matched. Equality leaves out
+// `cpu`: the same process at another CPU reading is the same workload.
 struct Workload {
     qint32 pid = 0;
-    QString name;
-    double cpu = -1;
+    // The matching rule's text, as written in the rule.
+    QString label;
+    WorkloadKind kind = WorkloadKind::agent;
+    // Filled for the agents "claude" and "codex" only.
     std::optional<QString> cwd;
     std::optional<QDateTime> started;
-    friend bool operator==(const Workload &, const Workload &) = default;
+    // Percent of one core; -1 without a measurement.
+    double cpu = -1;
+
+    friend bool operator==(const Workload &a, const Workload &b)
+    {
+        return a.pid == b.pid && a.label == b.label && a.kind == b.kind && a.cwd == b.cwd && a.started == b.started;
+    }
 };
 
-// Scans running processes for workloads; keeps CPU samples and argument vectors between scans.
+class WorkloadProcessSource;
+
+// Scans the user's own processes for workloads; keeps CPU samples and argument
+// lists between scans. `scan` may be called from any thread.
 class WorkloadScanner
 {
 public:
     WorkloadScanner() = default;
 
+    // The matched workloads, in the order of the process list; `now` times the CPU readings.
+    QList<Workload> scan(const QList<WorkloadRule> &rules, WorkloadProcessSource &processes, const QDateTime &now);
+
 protected:
+    struct ArgvEntry {
+        qint32 pid = 0;
+        quint64 startMicros = 0;
+        QString path;
+        QStringList argv;
+    };
     CPUSampler m_sampler;
     std::mutex m_lock;
-    QHash<qint32, QStringList> m_argvCache;
+    QHash<qint32, ArgvEntry> m_argvCache;
 };
 
 // Why the guardrails stop a hold; stored as its raw text.

@@ -16,6 +16,12 @@ target_sources(WembrelCore PRIVATE
   keepawake/KeepAwakeLog.h
   keepawake/KeepAwakeLog.cpp
   keepawake/CPUSampler.h
+  keepawake/CPUSampler.cpp
+  keepawake/WorkloadMatcher.h
+  keepawake/WorkloadMatcher.cpp
+  keepawake/WorkloadProcessSource.h
+  keepawake/WorkloadProcessSource.cpp
+  keepawake/WorkloadScanner.cpp
   keepawake/KeepAwakeRecords.h
   keepawake/KeepAwakeRecords.cpp
   keepawake/KeepAwakePlan.h

@@ -7,4 +7,6 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   keepawake/KeepAwakeLogTest.cpp
   keepawake/KeepAwakePlanTest.cpp
   keepawake/KeepAwakeRecordsTest.cpp
+  keepawake/WorkloadMatcherTest.cpp
+  keepawake/WorkloadScannerTest.cpp
 )
