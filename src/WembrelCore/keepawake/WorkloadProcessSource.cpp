@@ -10,7 +10,7 @@ namespace quendle {
 
 namespace {
 
-std::optional<QByteArray> procRead(const QString &path, qsizetype cap)
+std::optional<QByteArray> workloadProcRead(const QString &path, qsizetype cap)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -18,7 +18,7 @@ std::optional<QByteArray> procRead(const QString &path, qsizetype cap)
     return file.read(cap);
 }
 
-std::optional<QString> procLink(const QString &path)
+std::optional<QString> workloadProcLink(const QString &path)
 {
     const QString target = QFileInfo(path).symLinkTarget();
     if (target.isEmpty())
@@ -54,7 +54,7 @@ QList<qint32> ProcWorkloadSource::pids()
 
 std::optional<QString> ProcWorkloadSource::name(qint32 pid)
 {
-    const auto bytes = procRead(path(pid, "comm"), 64);
+    const auto bytes = workloadProcRead(path(pid, "comm"), 64);
     if (!bytes)
         return std::nullopt;
     QByteArray name = *bytes;
@@ -67,7 +67,7 @@ std::optional<QString> ProcWorkloadSource::name(qint32 pid)
 
 std::optional<uint> ProcWorkloadSource::effectiveUid(qint32 pid)
 {
-    const auto status = procRead(path(pid, "status"), 8192);
+    const auto status = workloadProcRead(path(pid, "status"), 8192);
     if (!status)
         return std::nullopt;
     for (const QByteArray &line : status->split('\n')) {
@@ -83,7 +83,7 @@ std::optional<uint> ProcWorkloadSource::effectiveUid(qint32 pid)
 
 std::optional<QList<QByteArray>> ProcWorkloadSource::statFields(qint32 pid) const
 {
-    const auto stat = procRead(path(pid, "stat"), 4096);
+    const auto stat = workloadProcRead(path(pid, "stat"), 4096);
     if (!stat)
         return std::nullopt;
     // The name in parentheses may hold spaces; the fields follow the last ')'.
@@ -99,7 +99,7 @@ std::optional<QList<QByteArray>> ProcWorkloadSource::statFields(qint32 pid) cons
 std::optional<quint64> ProcWorkloadSource::startMicros(qint32 pid)
 {
     const auto fields = statFields(pid);
-    const auto stat = procRead(m_root + QStringLiteral("/stat"), 65536);
+    const auto stat = workloadProcRead(m_root + QStringLiteral("/stat"), 65536);
     if (!fields || !stat)
         return std::nullopt;
     quint64 bootSeconds = 0;
@@ -116,11 +116,11 @@ std::optional<quint64> ProcWorkloadSource::startMicros(qint32 pid)
     return bootSeconds * 1000000ULL + ticks * 1000000ULL / quint64(perSecond);
 }
 
-std::optional<QString> ProcWorkloadSource::executablePath(qint32 pid) { return procLink(path(pid, "exe")); }
+std::optional<QString> ProcWorkloadSource::executablePath(qint32 pid) { return workloadProcLink(path(pid, "exe")); }
 
 std::optional<QStringList> ProcWorkloadSource::arguments(qint32 pid)
 {
-    const auto bytes = procRead(path(pid, "cmdline"), maxArguments);
+    const auto bytes = workloadProcRead(path(pid, "cmdline"), maxArguments);
     if (!bytes || bytes->isEmpty())
         return std::nullopt;
     QByteArray area = *bytes;
@@ -132,7 +132,7 @@ std::optional<QStringList> ProcWorkloadSource::arguments(qint32 pid)
     return argv;
 }
 
-std::optional<QString> ProcWorkloadSource::workingFolder(qint32 pid) { return procLink(path(pid, "cwd")); }
+std::optional<QString> ProcWorkloadSource::workingFolder(qint32 pid) { return workloadProcLink(path(pid, "cwd")); }
 
 std::optional<double> ProcWorkloadSource::cpuTime(qint32 pid)
 {
