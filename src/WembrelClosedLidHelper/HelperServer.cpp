@@ -31,20 +31,24 @@ bool HelperServer::listenOn(int fd) { return m_server->listen(qintptr(fd)); }
 
 bool HelperServer::listenAt(const QString &path)
 {
+    // Bound and listening under a temporary name first, then moved into place,
+    // so a client never finds a socket that refuses connections.
     const QByteArray native = QFile::encodeName(path);
+    const QByteArray temporary = native + ".new";
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    if (native.isEmpty() || size_t(native.size()) >= sizeof address.sun_path)
+    if (native.isEmpty() || size_t(temporary.size()) >= sizeof address.sun_path)
         return false;
-    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    std::memcpy(address.sun_path, temporary.constData(), size_t(temporary.size()));
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return false;
-    ::unlink(native.constData());
+    ::unlink(temporary.constData());
     const mode_t old = ::umask(0111);
     const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
     ::umask(old);
-    if (!bound || ::listen(fd, 16) != 0 || !listenOn(fd)) {
+    if (!bound || ::listen(fd, 16) != 0 || ::rename(temporary.constData(), native.constData()) != 0 || !listenOn(fd)) {
+        ::unlink(temporary.constData());
         ::close(fd);
         return false;
     }

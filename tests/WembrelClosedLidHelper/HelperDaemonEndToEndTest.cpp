@@ -50,6 +50,7 @@ protected:
             args << QStringLiteral("--allow") << QString::fromLatin1(ownDigest());
         if (!extra.contains(QStringLiteral("--console-uid")))
             args << QStringLiteral("--console-uid") << QString::number(::getuid());
+        QFile::remove(socketPath()); // an earlier daemon's socket stays behind
         daemon.setStandardErrorFile(logPath(), QIODevice::Append);
         daemon.start(QStringLiteral(QUENDLE_CLOSEDLID_TESTD), args + extra);
         ASSERT_TRUE(daemon.waitForStarted(e2eWaitMs));
@@ -173,8 +174,10 @@ TEST_F(HelperDaemonEndToEndTest, AClientThatGoesAwayEndsItsHoldAtOnce)
     start();
     ClosedLidHelperConnection owner(socketPath());
     ClosedLidHelperConnection watcher(socketPath());
-    ASSERT_TRUE(owner.hold(900, 3600, 20)->ok);
-    ASSERT_TRUE(watcher.status()->holding);
+    const auto held = owner.hold(900, 3600, 20);
+    ASSERT_TRUE(held && held->ok) << log().constData();
+    const auto seen = watcher.status();
+    ASSERT_TRUE(seen && seen->holding) << log().constData();
     owner.disconnect();
     std::optional<ClosedLidHelperStatus> last;
     EXPECT_TRUE(eventually([&] {
@@ -242,7 +245,8 @@ TEST_F(HelperDaemonEndToEndTest, SigtermPutsSleepBackAndExitsCleanly)
 {
     start();
     ClosedLidHelperConnection client(socketPath());
-    ASSERT_TRUE(client.hold(900, 3600, 20)->ok);
+    const auto held = client.hold(900, 3600, 20);
+    ASSERT_TRUE(held && held->ok) << log().constData();
     daemon.terminate();
     ASSERT_TRUE(daemon.waitForFinished(e2eWaitMs));
     EXPECT_EQ(daemon.exitStatus(), QProcess::NormalExit);
