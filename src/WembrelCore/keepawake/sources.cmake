@@ -24,6 +24,8 @@ target_sources(WembrelCore PRIVATE
   keepawake/WorkloadScanner.cpp
   keepawake/KeepAwakeRecords.h
   keepawake/KeepAwakeRecords.cpp
+  keepawake/KeepAwakeMetrics.h
+  keepawake/KeepAwakeMetrics.cpp
   keepawake/KeepAwakePlan.h
   keepawake/KeepAwakePlan.cpp
   keepawake/ClosedLidLaunchCheck.h

@@ -5,6 +5,7 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   keepawake/ClosedLidLaunchCheckTest.cpp
   keepawake/GuardrailPolicyTest.cpp
   keepawake/KeepAwakeLogTest.cpp
+  keepawake/KeepAwakeMetricsTest.cpp
   keepawake/KeepAwakePlanTest.cpp
   keepawake/KeepAwakeRecordsTest.cpp
   keepawake/WorkloadMatcherTest.cpp
