@@ -16,17 +16,54 @@
 
 namespace quendle {
 
-// When each coding-agent process was last busy.
+struct Workload;
+
+// When each coding-agent process was last busy, so an agent idle for five
+// minutes no longer counts as working.
 struct AgentCPUActivity {
+    static constexpr double busyCPU = 1.0;
+    static constexpr double window = 300.0;
+
     QHash<qint32, QDateTime> lastBusy;
+
+    // A new agent process counts as busy from its first sighting.
+    void note(const QList<Workload> &workloads, const QDateTime &now);
+    bool recent(const Workload &workload, const QDateTime &now) const;
+
     friend bool operator==(const AgentCPUActivity &, const AgentCPUActivity &) = default;
 };
 
-// Grace logic of the automatic keep-awake mode.
+// What automatic keep-awake does next.
+struct AutoDecision {
+    struct Hold {
+        QString reason;
+        friend bool operator==(const Hold &, const Hold &) = default;
+    };
+    struct ReleaseAfterGrace {
+        QDateTime until;
+        friend bool operator==(const ReleaseAfterGrace &, const ReleaseAfterGrace &) = default;
+    };
+    struct Release {
+        bool workDone = true;
+        friend bool operator==(const Release &, const Release &) = default;
+    };
+    struct None { friend bool operator==(const None &, const None &) = default; };
+
+    std::variant<None, Hold, ReleaseAfterGrace, Release> value = None{};
+    friend bool operator==(const AutoDecision &, const AutoDecision &) = default;
+};
+
+// Grace logic of the automatic keep-awake mode: hold while work runs, release
+// a grace period after the last workload ends.
 struct AutoModeController {
     double grace = 0;
     bool holding = false;
     std::optional<QDateTime> graceUntil;
+
+    // A grace of zero or below counts as none.
+    static AutoModeController withGrace(double grace) { return {grace > 0 ? grace : 0, false, std::nullopt}; }
+    AutoDecision update(const QList<Workload> &active, const QDateTime &now);
+
     friend bool operator==(const AutoModeController &, const AutoModeController &) = default;
 };
 

@@ -17,6 +17,8 @@ target_sources(WembrelCore PRIVATE
   keepawake/KeepAwakeLog.cpp
   keepawake/CPUSampler.h
   keepawake/CPUSampler.cpp
+  keepawake/AgentTurnGate.h
+  keepawake/AgentTurnGate.cpp
   keepawake/WorkloadMatcher.h
   keepawake/WorkloadMatcher.cpp
   keepawake/WorkloadProcessSource.h

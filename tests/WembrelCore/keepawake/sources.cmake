@@ -2,6 +2,7 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   keepawake/KeepAwakeSessionTest.cpp
   keepawake/KeepAwakeRulesMetricsTest.cpp
   keepawake/PowerSupplyFactsTest.cpp
+  keepawake/AgentActivityTest.cpp
   keepawake/ClosedLidLaunchCheckTest.cpp
   keepawake/GuardrailPolicyTest.cpp
   keepawake/KeepAwakeLogTest.cpp
