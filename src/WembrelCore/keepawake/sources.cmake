@@ -10,6 +10,8 @@ target_sources(WembrelCore PRIVATE
   keepawake/GuardrailPolicy.cpp
   keepawake/KeepAwakeRules.h
   keepawake/KeepAwakeRules.cpp
+  keepawake/KeepAwakeRuleEngine.h
+  keepawake/KeepAwakeRuleEngine.cpp
   keepawake/AwayAfterUnlock.h
   keepawake/StepAwayRestoreRecord.h
   keepawake/StepAwayRestoreRecord.cpp

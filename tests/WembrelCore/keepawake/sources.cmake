@@ -9,6 +9,7 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   keepawake/KeepAwakeMetricsTest.cpp
   keepawake/KeepAwakePlanTest.cpp
   keepawake/KeepAwakeRecordsTest.cpp
+  keepawake/KeepAwakeRuleEngineTest.cpp
   keepawake/WorkloadMatcherTest.cpp
   keepawake/WorkloadScannerTest.cpp
 )
