@@ -37,6 +37,7 @@ target_sources(WembrelCore PRIVATE
   keepawake/LidChoice.h
   keepawake/StepAwayRecords.h
   keepawake/KeepAwakeInputs.h
+  keepawake/KeepAwakeRecap.cpp
   keepawake/KeepAwakeRulesMetrics.h
   keepawake/KeepAwakeRulesMetrics.cpp
   keepawake/StepAwaySilencer.h

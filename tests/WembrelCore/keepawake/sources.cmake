@@ -8,6 +8,7 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   keepawake/KeepAwakeLogTest.cpp
   keepawake/KeepAwakeMetricsTest.cpp
   keepawake/KeepAwakePlanTest.cpp
+  keepawake/KeepAwakeRecapTest.cpp
   keepawake/KeepAwakeRecordsTest.cpp
   keepawake/KeepAwakeRuleEngineTest.cpp
   keepawake/WorkloadMatcherTest.cpp
