@@ -18,9 +18,32 @@ struct KeepAwakeDecision {
     friend bool operator==(const KeepAwakeDecision &, const KeepAwakeDecision &) = default;
 };
 
+// What the keep-awake ear shows.
+struct KeepAwakeEar {
+    KeepAwakeTone tone = KeepAwakeTone::awake;
+    QString symbol;
+    QString label;
+    QString detail;
+    QString full;
+    friend bool operator==(const KeepAwakeEar &, const KeepAwakeEar &) = default;
+};
+
 namespace KeepAwakePlan {
 
+// The activity id of the coding-agent ear.
+inline const QString agentEarID = QStringLiteral("ai.working");
+// Seconds between refreshes of the keep-awake views' texts.
+inline constexpr double viewTick = 30;
+
 KeepAwakeDecision decide(const KeepAwakeInputs &inputs);
+// `clock` writes a date as the user reads clock times.
+KeepAwakeStatus status(const KeepAwakeInputs &inputs, const QDateTime &now, const KeepAwakeRecap::ClockText &clock);
+// None: keep-awake shows no ear.
+std::optional<KeepAwakeEar> ear(const KeepAwakeInputs &inputs, const QDateTime &now, bool wide);
+// The keep-awake ear steps back for the agent's own ear about the same work.
+bool earYieldsToAgentEar(const KeepAwakeInputs &inputs);
+// 1 s while a timed session counts down, else 30 s.
+double earTick(const std::optional<KeepAwakeSession> &manual);
 
 } // namespace KeepAwakePlan
 

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -211,9 +212,23 @@ struct StayHold {
     friend bool operator==(const StayHold &, const StayHold &) = default;
 };
 
-// Since when the current keep-awake state holds.
+// The kind of keep-awake state shown; the panel picks its look from it.
+enum class KeepAwakeTone { idle, awake, winding, stopped, recap };
+
+// The status block at the top of the keep-awake panel.
 struct KeepAwakeStatus {
+    // The one button the panel offers.
+    enum class Action { none, resume, done, allowHelper, dismissNote };
+
+    KeepAwakeTone tone = KeepAwakeTone::idle;
+    QString title;
+    QString sub;
+    // Active step of the four-step flow, 0 to 3; -1 without a flow.
+    int flowActive = -1;
+    QSet<int> flowDone;
+    // When the current hold began.
     std::optional<QDateTime> since;
+    Action action = Action::none;
     friend bool operator==(const KeepAwakeStatus &, const KeepAwakeStatus &) = default;
 };
 

@@ -15,6 +15,8 @@ target_sources(WembrelCore PRIVATE
   keepawake/AwayAfterUnlock.h
   keepawake/StepAwayRestoreRecord.h
   keepawake/StepAwayRestoreRecord.cpp
+  keepawake/KeepAwakeText.h
+  keepawake/KeepAwakeText.cpp
   keepawake/KeepAwakeLog.h
   keepawake/KeepAwakeLog.cpp
   keepawake/CPUSampler.h
@@ -32,6 +34,7 @@ target_sources(WembrelCore PRIVATE
   keepawake/KeepAwakeMetrics.cpp
   keepawake/KeepAwakePlan.h
   keepawake/KeepAwakePlan.cpp
+  keepawake/KeepAwakeStatusText.cpp
   keepawake/ClosedLidLaunchCheck.h
   keepawake/ClosedLidLaunchCheck.cpp
   keepawake/LidChoice.h
