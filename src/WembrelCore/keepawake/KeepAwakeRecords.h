@@ -104,11 +104,15 @@ struct GuardrailInput {
 
 // One of the keep-awake module's own holders, as listed.
 struct KeepAwakeHolder {
+    enum class Tone { working, winding, rule, secondary };
+    // What the row's stop button ends.
     enum class Stop { manual, stay };
     QString id;
     QString symbol;
     QString name;
     QString sub;
+    QString state;
+    Tone tone = Tone::working;
     std::optional<Stop> stop;
     friend bool operator==(const KeepAwakeHolder &, const KeepAwakeHolder &) = default;
 };

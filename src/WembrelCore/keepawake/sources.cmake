@@ -17,6 +17,8 @@ target_sources(WembrelCore PRIVATE
   keepawake/StepAwayRestoreRecord.cpp
   keepawake/KeepAwakeText.h
   keepawake/KeepAwakeText.cpp
+  keepawake/KeepAwakeHolders.h
+  keepawake/KeepAwakeHolders.cpp
   keepawake/KeepAwakeLog.h
   keepawake/KeepAwakeLog.cpp
   keepawake/CPUSampler.h

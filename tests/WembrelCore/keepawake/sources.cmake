@@ -6,6 +6,7 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   keepawake/AgentActivityTest.cpp
   keepawake/ClosedLidLaunchCheckTest.cpp
   keepawake/GuardrailPolicyTest.cpp
+  keepawake/KeepAwakeHoldersTest.cpp
   keepawake/KeepAwakeLogTest.cpp
   keepawake/KeepAwakeMetricsTest.cpp
   keepawake/KeepAwakePlanTest.cpp
