@@ -24,6 +24,8 @@ target_sources(WembrelCore PRIVATE
   keepawake/CPUSampler.h
   keepawake/CPUSampler.cpp
   keepawake/AgentTurnGate.h
+  keepawake/AwakeRadar.h
+  keepawake/AwakeRadar.cpp
   keepawake/AgentTurnGate.cpp
   keepawake/WorkloadMatcher.h
   keepawake/WorkloadMatcher.cpp

@@ -4,6 +4,7 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   keepawake/KeepAwakeRulesMetricsTest.cpp
   keepawake/PowerSupplyFactsTest.cpp
   keepawake/AgentActivityTest.cpp
+  keepawake/AwakeRadarTest.cpp
   keepawake/ClosedLidLaunchCheckTest.cpp
   keepawake/GuardrailPolicyTest.cpp
   keepawake/KeepAwakeHoldersTest.cpp
