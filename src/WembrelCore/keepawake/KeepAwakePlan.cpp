@@ -27,4 +27,30 @@ bool SleepGuard::applies(bool enabled, LidChoice choice, bool holdsLid, bool awa
     return enabled && choice != LidChoice::stayAwake && !holdsLid && !away;
 }
 
+QString SleepGuard::restoredNote(const QDateTime &at, const KeepAwakeRecap::ClockText &clock)
+{
+    return QStringLiteral("Turned sleep back on at ") + (clock ? clock(at) : at.toString(QStringLiteral("HH:mm")))
+        + QStringLiteral(" — something outside Quendle had turned it off.");
+}
+
+QString SleepGuard::sleptNote(const QDateTime &closedAt, const QStringList &apps, bool restored,
+                              const KeepAwakeRecap::ClockText &clock)
+{
+    QString reason;
+    if (apps.size() == 1)
+        reason = QStringLiteral("overrode ") + apps[0];
+    else if (apps.size() == 2)
+        reason = QStringLiteral("overrode ") + apps[0] + QStringLiteral(" and ") + apps[1];
+    else if (apps.size() > 2)
+        reason = QStringLiteral("overrode ") + apps[0] + QStringLiteral(", ") + apps[1] + QStringLiteral(" and ")
+            + QString::number(apps.size() - 2) + QStringLiteral(" more");
+    else if (restored)
+        reason = QStringLiteral("sleep had been turned off outside Quendle");
+    else
+        reason = QStringLiteral("something kept it awake");
+    return QStringLiteral("Slept ") + QString::number(qint64(lidDelay)) + QStringLiteral(" s after you closed the lid at ")
+        + (clock ? clock(closedAt) : closedAt.toString(QStringLiteral("HH:mm"))) + QStringLiteral(" — ") + reason
+        + u'.';
+}
+
 } // namespace quendle

@@ -54,6 +54,9 @@ namespace SleepGuard {
 inline constexpr double lidDelay = 10;
 
 bool applies(bool enabled, LidChoice choice, bool holdsLid, bool away);
+// `clock` writes a date as the user reads clock times.
+QString restoredNote(const QDateTime &at, const KeepAwakeRecap::ClockText &clock);
+QString sleptNote(const QDateTime &closedAt, const QStringList &apps, bool restored, const KeepAwakeRecap::ClockText &clock);
 
 } // namespace SleepGuard
 

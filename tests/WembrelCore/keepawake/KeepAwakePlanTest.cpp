@@ -97,6 +97,19 @@ TEST(KeepAwakePlan, SleepGuardStepsBackForTheLid)
     EXPECT_FALSE(SleepGuard::applies(true, LidChoice::stayAwake, false, false));
     EXPECT_FALSE(SleepGuard::applies(true, LidChoice::sleepNormally, true, false));
     EXPECT_FALSE(SleepGuard::applies(true, LidChoice::sleepNormally, false, true));
+
+    const auto clock = [](const QDateTime &) { return QStringLiteral("18:30"); };
+    EXPECT_EQ(SleepGuard::restoredNote(planT0, clock),
+              QStringLiteral("Turned sleep back on at 18:30 — something outside Quendle had turned it off."));
+    const QStringList apps{QStringLiteral("Zoom"), QStringLiteral("Safari"), QStringLiteral("Chrome"), QStringLiteral("Slack")};
+    EXPECT_EQ(SleepGuard::sleptNote(planT0, apps, false, clock),
+              QStringLiteral("Slept 10 s after you closed the lid at 18:30 — overrode Zoom, Safari and 2 more."));
+    EXPECT_EQ(SleepGuard::sleptNote(planT0, apps.mid(0, 2), true, clock),
+              QStringLiteral("Slept 10 s after you closed the lid at 18:30 — overrode Zoom and Safari."));
+    EXPECT_EQ(SleepGuard::sleptNote(planT0, {}, true, clock),
+              QStringLiteral("Slept 10 s after you closed the lid at 18:30 — sleep had been turned off outside Quendle."));
+    EXPECT_EQ(SleepGuard::sleptNote(planT0, {}, false, clock),
+              QStringLiteral("Slept 10 s after you closed the lid at 18:30 — something kept it awake."));
 }
 
 } // namespace
