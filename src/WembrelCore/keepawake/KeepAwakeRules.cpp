@@ -119,15 +119,32 @@ QJsonObject KeepAwakeRules::toJson() const
             {QStringLiteral("display"), display}};
 }
 
-std::optional<KeepAwakeRules> KeepAwakeRules::fromJson(const QJsonObject &object)
+namespace {
+
+std::optional<KeepAwakeRules> rulesAsWritten(const QJsonObject &object)
 {
     KeepAwakeRules rules;
     if (!rulesField(object, "agents", rules.agents) || !rulesField(object, "apps", rules.apps)
         || !rulesField(object, "appBundleIDs", rules.appBundleIDs) || !rulesField(object, "power", rules.power)
         || !rulesField(object, "display", rules.display))
         return std::nullopt;
-    rules.appBundleIDs = rulesWithoutCaseRepeats(rules.appBundleIDs);
     return rules;
+}
+
+} // namespace
+
+std::optional<KeepAwakeRules> KeepAwakeRules::fromJson(const QJsonObject &object)
+{
+    auto rules = rulesAsWritten(object);
+    if (rules)
+        rules->appBundleIDs = rulesWithoutCaseRepeats(rules->appBundleIDs);
+    return rules;
+}
+
+bool KeepAwakeRules::importable(const QJsonObject &object)
+{
+    const auto rules = rulesAsWritten(object);
+    return rules && rules->isValid();
 }
 
 } // namespace quendle

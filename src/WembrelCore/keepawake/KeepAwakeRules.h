@@ -44,6 +44,9 @@ struct KeepAwakeRules {
     // Missing keys take their defaults; a present key of the wrong type fails;
     // ids repeated in another letter case are dropped, the first form kept.
     static std::optional<KeepAwakeRules> fromJson(const QJsonObject &object);
+    // A stored form an import may take: it decodes and, as written, passes `isValid`
+    // (decoding alone would hide repeated ids).
+    static bool importable(const QJsonObject &object);
 
     friend bool operator==(const KeepAwakeRules &, const KeepAwakeRules &) = default;
 };

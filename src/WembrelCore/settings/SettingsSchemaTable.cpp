@@ -300,7 +300,10 @@ QHash<QString, Validator> buildValidators()
         }));
     add("keepAwake.guardrails",
         decoded<GuardrailPolicy>([](const GuardrailPolicy &g) { return g.batteryFloor >= 0 && g.batteryFloor <= 100; }));
-    add("keepAwake.rules", decoded<KeepAwakeRules>([](const KeepAwakeRules &r) { return r.isValid(); }));
+    add("keepAwake.rules", [](const QByteArray &data) {
+        const auto json = SettingsJson::parse(data);
+        return json && json->isObject() && KeepAwakeRules::importable(json->toObject());
+    });
     add("audio.rules", decoded<AudioRules>([](const AudioRules &r) { return r.isValid(); }));
     add("keyguard.quitApps", decoded<QuitAppLists>([](const QuitAppLists &q) { return q.isValid(); }));
     add("ai.priceOverrides", decoded<QMap<QString, ModelPrice>>([](const QMap<QString, ModelPrice> &prices) {

@@ -23,6 +23,8 @@ TEST(KeepAwakeRules, StoredFormAndChecks)
     ASSERT_TRUE(deduped);
     EXPECT_EQ(deduped->appBundleIDs, (QStringList{QStringLiteral("com.a.b"), QStringLiteral("com.c.d")}));
     EXPECT_FALSE(KeepAwakeRules::fromJson(QJsonDocument::fromJson(R"({"agents":"yes"})").object()));
+    EXPECT_FALSE(KeepAwakeRules::importable(QJsonDocument::fromJson(R"({"appBundleIDs":["com.a.b","COM.A.B"]})").object()));
+    EXPECT_TRUE(KeepAwakeRules::importable(QJsonDocument::fromJson(R"({"appBundleIDs":["com.a.b"]})").object()));
     EXPECT_EQ(KeepAwakeRules::fromJson(rulesOf(false, true, true, false, {QStringLiteral("a.b")}).toJson()),
               rulesOf(false, true, true, false, {QStringLiteral("a.b")}));
 
