@@ -108,6 +108,12 @@ void HelperServer::readFrom(QLocalSocket *socket)
         socket->write(status.encoded() + '\n');
         if (!m_ids.contains(socket))
             return;
+        // A client that sends without ever reading its replies is dropped.
+        if (socket->bytesToWrite() > maxUnreadReplies) {
+            m_log(u"dropped a client that does not read its replies"_s);
+            socket->abort();
+            return;
+        }
     }
     // A line over the cap is refused whole, never read in pieces.
     if (buffer.size() > ClosedLidHelperProtocol::maxLine) {

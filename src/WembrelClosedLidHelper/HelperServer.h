@@ -32,6 +32,8 @@ public:
 
     // A connection that has not sent a request by then is closed.
     static constexpr int firstRequestMs = 5000;
+    // Bytes of replies a client may leave unread.
+    static constexpr qint64 maxUnreadReplies = 65536;
 
 private:
     struct Client;
