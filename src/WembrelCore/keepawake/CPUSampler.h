@@ -2,6 +2,10 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
+
+#include <functional>
+#include <optional>
 
 namespace quendle {
 
@@ -15,6 +19,15 @@ struct CPUSampler {
     };
 
     QHash<qint32, Reading> last;
+
+    using CpuTimeReader = std::function<std::optional<double>(qint32)>;
+    // The CPU percent (of one core) since the last reading of the process; none
+    // on its first reading or within 0.01 s of it.
+    std::optional<double> percent(qint32 pid, const QDateTime &now, const CpuTimeReader &cpuTime = &CPUSampler::cpuTime);
+    // Forgets every process not in `only`.
+    void retain(const QSet<qint32> &only);
+    // User plus system CPU seconds of the process (/proc/PID/stat); none when unreadable.
+    static std::optional<double> cpuTime(qint32 pid);
 
     friend bool operator==(const CPUSampler &, const CPUSampler &) = default;
 };

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -17,6 +18,17 @@ namespace quendle {
 
 // How the closed-lid helper stands, as the app last learned it.
 enum class HelperState { unknown, notInstalled, needsUpdate, needsRepair, unreachable, installing, ready };
+
+namespace HelperStates {
+// The user must approve an install or a repair.
+constexpr bool needsApproval(HelperState s)
+{
+    return s == HelperState::notInstalled || s == HelperState::needsUpdate || s == HelperState::needsRepair
+        || s == HelperState::unreachable;
+}
+// An installed helper must be replaced.
+constexpr bool mustReplace(HelperState s) { return s == HelperState::needsUpdate || s == HelperState::needsRepair; }
+} // namespace HelperStates
 
 // What the agents and builds are doing.
 struct KeepAwakeAgents {
@@ -72,6 +84,8 @@ struct KeepAwakeRuleInputs {
     friend bool operator==(const KeepAwakeRuleInputs &, const KeepAwakeRuleInputs &) = default;
 };
 
+struct KeepAwakeLogEntry;
+
 // What happened while the lid was closed, shown once it opens.
 struct KeepAwakeRecap {
     enum class Kind { lidClosed, keptRunning, finished, stopped, slept };
@@ -82,11 +96,21 @@ struct KeepAwakeRecap {
         friend bool operator==(const Row &, const Row &) = default;
     };
     static constexpr int maxRows = 4;
+    // The shortest closed time, in seconds, that gets a recap.
+    static constexpr double minClosed = 60;
+
+    // Clock time of a date as the user reads it (zone and 12/24-hour setting).
+    using ClockText = std::function<QString(const QDateTime &)>;
 
     QDateTime closedAt;
     QDateTime openedAt;
     QList<Row> rows;
     QString summary;
+
+    // From the keep-awake log; none without a named closing of the lid at least a minute before.
+    static std::optional<KeepAwakeRecap> build(const QList<KeepAwakeLogEntry> &entries, const QDateTime &openedAt,
+                                               const ClockText &clock);
+
     friend bool operator==(const KeepAwakeRecap &, const KeepAwakeRecap &) = default;
 };
 

@@ -12,16 +12,41 @@ target_sources(WembrelCore PRIVATE
   keepawake/GuardrailPolicy.cpp
   keepawake/KeepAwakeRules.h
   keepawake/KeepAwakeRules.cpp
+  keepawake/KeepAwakeRuleEngine.h
+  keepawake/KeepAwakeRuleEngine.cpp
   keepawake/AwayAfterUnlock.h
   keepawake/StepAwayRestoreRecord.h
   keepawake/StepAwayRestoreRecord.cpp
+  keepawake/KeepAwakeText.h
+  keepawake/KeepAwakeText.cpp
+  keepawake/KeepAwakeHolders.h
+  keepawake/KeepAwakeHolders.cpp
   keepawake/KeepAwakeLog.h
   keepawake/KeepAwakeLog.cpp
   keepawake/CPUSampler.h
+  keepawake/CPUSampler.cpp
+  keepawake/AgentTurnGate.h
+  keepawake/AwakeRadar.h
+  keepawake/AwakeRadar.cpp
+  keepawake/AgentTurnGate.cpp
+  keepawake/WorkloadMatcher.h
+  keepawake/WorkloadMatcher.cpp
+  keepawake/WorkloadProcessSource.h
+  keepawake/WorkloadProcessSource.cpp
+  keepawake/WorkloadScanner.cpp
   keepawake/KeepAwakeRecords.h
+  keepawake/KeepAwakeRecords.cpp
+  keepawake/KeepAwakeMetrics.h
+  keepawake/KeepAwakeMetrics.cpp
+  keepawake/KeepAwakePlan.h
+  keepawake/KeepAwakePlan.cpp
+  keepawake/KeepAwakeStatusText.cpp
+  keepawake/ClosedLidLaunchCheck.h
+  keepawake/ClosedLidLaunchCheck.cpp
   keepawake/LidChoice.h
   keepawake/StepAwayRecords.h
   keepawake/KeepAwakeInputs.h
+  keepawake/KeepAwakeRecap.cpp
   keepawake/KeepAwakeRulesMetrics.h
   keepawake/KeepAwakeRulesMetrics.cpp
   keepawake/StepAwaySilencer.h

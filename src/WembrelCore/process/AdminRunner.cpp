@@ -18,18 +18,27 @@ const QString installScript = uR"SH(set -eu
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cp -- "$1" "$tmp/helper"
-cp -- "$2" "$tmp/unit"
-echo "$3  $tmp/helper" | sha256sum -c --status
-echo "$4  $tmp/unit" | sha256sum -c --status
+cp -- "$2" "$tmp/service"
+cp -- "$3" "$tmp/socket"
+echo "$4  $tmp/helper" | sha256sum -c --status
+echo "$5  $tmp/service" | sha256sum -c --status
+echo "$6  $tmp/socket" | sha256sum -c --status
+systemctl stop com.quendle.closedlid-helper.socket com.quendle.closedlid-helper.service 2>/dev/null || true
 install -D -m 0755 -o root -g root "$tmp/helper" /usr/local/libexec/quendle/com.quendle.closedlid-helper
-install -D -m 0644 -o root -g root "$tmp/unit" /etc/systemd/system/com.quendle.closedlid-helper.service
+install -D -m 0644 -o root -g root "$tmp/service" /etc/systemd/system/com.quendle.closedlid-helper.service
+install -D -m 0644 -o root -g root "$tmp/socket" /etc/systemd/system/com.quendle.closedlid-helper.socket
 systemctl daemon-reload
-systemctl enable --now com.quendle.closedlid-helper.service
+systemctl enable com.quendle.closedlid-helper.socket com.quendle.closedlid-helper.service
+systemctl start com.quendle.closedlid-helper.socket
+systemctl start com.quendle.closedlid-helper.service || { echo 'The helper was installed but systemd would not start it.' >&2; exit 1; }
 )SH"_s;
 
+// Stopping the service ends any hold and puts sleep back; the marker goes with it.
 const QString removeHelperScript = uR"SH(set -u
-systemctl disable --now com.quendle.closedlid-helper.service 2>/dev/null
-rm -f /etc/systemd/system/com.quendle.closedlid-helper.service /usr/local/libexec/quendle/com.quendle.closedlid-helper
+systemctl disable --now com.quendle.closedlid-helper.socket com.quendle.closedlid-helper.service 2>/dev/null
+rm -f /var/lib/quendle/com.quendle.closedlid-helper.hold
+rmdir /var/lib/quendle 2>/dev/null
+rm -f /etc/systemd/system/com.quendle.closedlid-helper.service /etc/systemd/system/com.quendle.closedlid-helper.socket /usr/local/libexec/quendle/com.quendle.closedlid-helper
 rmdir /usr/local/libexec/quendle 2>/dev/null
 systemctl daemon-reload
 exit 0
@@ -164,10 +173,11 @@ std::optional<Invocation> invocation(const Command &command)
     struct V {
         std::optional<Invocation> operator()(const InstallHelper &c) const
         {
-            if (!cleanAbsolutePath(c.helperBinary) || !cleanAbsolutePath(c.serviceUnit) || !isDigest(c.binarySHA256)
-                || !isDigest(c.unitSHA256))
+            if (!cleanAbsolutePath(c.helperBinary) || !cleanAbsolutePath(c.serviceUnit) || !cleanAbsolutePath(c.socketUnit)
+                || !isDigest(c.binarySHA256) || !isDigest(c.unitSHA256) || !isDigest(c.socketSHA256))
                 return std::nullopt;
-            return viaShell(installScript, {c.helperBinary, c.serviceUnit, c.binarySHA256, c.unitSHA256});
+            return viaShell(installScript, {c.helperBinary, c.serviceUnit, c.socketUnit, c.binarySHA256, c.unitSHA256,
+                                            c.socketSHA256});
         }
         std::optional<Invocation> operator()(const MaintenanceRemoval &c) const
         {

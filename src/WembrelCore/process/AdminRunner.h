@@ -18,14 +18,16 @@ namespace quendle {
 // argument list for pkexec, so no user text ever reaches a root shell as code.
 namespace AdminRunner {
 
-// Copies the closed-lid helper and its service unit into place after
-// checking both against their expected SHA-256 digests (checked as root, on
-// the root-owned copies), then starts the service.
+// Copies the closed-lid helper and its service and socket units into place
+// after checking each against its expected SHA-256 digest (checked as root, on
+// the root-owned copies), then starts the socket and the service.
 struct InstallHelper {
     QString helperBinary;
     QString serviceUnit;
+    QString socketUnit;
     QString binarySHA256;
     QString unitSHA256;
+    QString socketSHA256;
     friend bool operator==(const InstallHelper &, const InstallHelper &) = default;
 };
 // Moves administrator-owned leftovers into root's Trash. A path through a
@@ -74,6 +76,7 @@ inline constexpr double timeLimit = 300;
 inline const QString pkexec = QStringLiteral("/usr/bin/pkexec");
 inline const QString helperPath = QStringLiteral("/usr/local/libexec/quendle/com.quendle.closedlid-helper");
 inline const QString unitName = QStringLiteral("com.quendle.closedlid-helper.service");
+inline const QString socketUnitName = QStringLiteral("com.quendle.closedlid-helper.socket");
 
 // Folders under which administrator-owned leftovers may be removed.
 const QStringList &removableRoots();

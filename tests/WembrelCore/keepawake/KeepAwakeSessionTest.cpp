@@ -55,3 +55,55 @@ TEST(KeepAwakeSession, SessionJsonNeedsModeAndStart)
     EXPECT_FALSE(KeepAwakeSession::fromJson(parse(R"({"mode":{"indefinite":{}}})")));
     EXPECT_FALSE(KeepAwakeSession::fromJson(parse(R"({"startedAt":3})")));
 }
+
+namespace {
+const QDateTime sessionT0 = QDateTime::fromSecsSinceEpoch(1'800'000'000, Qt::UTC);
+
+KeepAwakeSession sessionFor(double seconds) { return {KeepAwakeMode::duration(seconds), sessionT0}; }
+} // namespace
+
+TEST(KeepAwakeSession, TimeLeftAndEarLabels)
+{
+    const auto never = [](qint32) { return true; };
+    const KeepAwakeSession half = sessionFor(1800);
+    EXPECT_EQ(half.remaining(sessionT0.addSecs(600)), 1200);
+    EXPECT_EQ(half.earLabel(sessionT0.addSecs(600)), QStringLiteral("20:00"));
+    EXPECT_EQ(half.earLabel(sessionT0.addMSecs(1'799'500)), QStringLiteral("00:01"));
+    EXPECT_FALSE(half.isExpired(sessionT0.addMSecs(1'799'500), never, true));
+    EXPECT_TRUE(half.isExpired(sessionT0.addSecs(1800), never, true));
+    EXPECT_EQ(half.earLabel(sessionT0.addSecs(4000)), QStringLiteral("00:00"));
+
+    const KeepAwakeSession twoHours = sessionFor(7200);
+    EXPECT_EQ(twoHours.earLabel(sessionT0), QStringLiteral("2:00:00"));
+    EXPECT_EQ(twoHours.earLabel(sessionT0.addMSecs(3'600'500)), QStringLiteral("1:00:00"));
+    EXPECT_EQ(twoHours.earLabel(sessionT0.addSecs(3601)), QStringLiteral("59:59"));
+    EXPECT_EQ(twoHours.remaining(sessionT0.addSecs(-3600)), 7200) << "a start in the future counts as now";
+
+    const KeepAwakeSession endless{KeepAwakeMode::indefinite(), sessionT0};
+    EXPECT_FALSE(endless.remaining(sessionT0));
+    EXPECT_EQ(endless.earLabel(sessionT0), QString(QChar(0x221e)));
+    EXPECT_FALSE(endless.isExpired(sessionT0.addYears(5), never, false));
+}
+
+TEST(KeepAwakeSession, ProcessAndDevServerSessions)
+{
+    int asked = 0;
+    const auto alive = [&](qint32) {
+        ++asked;
+        return true;
+    };
+    const KeepAwakeSession build{KeepAwakeMode::whileProcess(812, QStringLiteral("xcodebuild")), sessionT0};
+    EXPECT_EQ(build.earLabel(sessionT0), QStringLiteral("xcodebuild"));
+    EXPECT_FALSE(build.remaining(sessionT0));
+    EXPECT_FALSE(build.isExpired(sessionT0, alive, false));
+    EXPECT_TRUE(build.isExpired(sessionT0, [](qint32) { return false; }, true));
+    asked = 0;
+    for (const qint32 pid : {0, -5})
+        EXPECT_TRUE((KeepAwakeSession{KeepAwakeMode::whileProcess(pid, QStringLiteral("x")), sessionT0}.isExpired(sessionT0, alive, true)));
+    EXPECT_EQ(asked, 0);
+
+    const KeepAwakeSession dev{KeepAwakeMode::whileDevServers(), sessionT0};
+    EXPECT_EQ(dev.earLabel(sessionT0), QStringLiteral("dev"));
+    EXPECT_TRUE(dev.isExpired(sessionT0, alive, false));
+    EXPECT_FALSE(dev.isExpired(sessionT0, alive, true));
+}

@@ -52,9 +52,11 @@ TEST(AdminRunnerTest, UserTextOnlyEverArrivesAsPositionalArguments)
     EXPECT_FALSE(call->arguments[2].contains(u"Some App"_s)) << "the script itself is constant";
     EXPECT_EQ(call->arguments.mid(4), (QStringList{u"/opt/Some App"_s, u"/etc/xdg/autostart/x.desktop"_s}));
 
-    const auto install = AR::invocation(AR::InstallHelper{u"/opt/quendle/helper"_s, u"/opt/quendle/helper.service"_s, digest, digest});
+    const auto install = AR::invocation(AR::InstallHelper{u"/opt/quendle/helper"_s, u"/opt/quendle/helper.service"_s,
+                                                          u"/opt/quendle/helper.socket"_s, digest, digest, digest});
     ASSERT_TRUE(install);
-    EXPECT_EQ(install->arguments.mid(4), (QStringList{u"/opt/quendle/helper"_s, u"/opt/quendle/helper.service"_s, digest, digest}));
+    EXPECT_EQ(install->arguments.mid(4), (QStringList{u"/opt/quendle/helper"_s, u"/opt/quendle/helper.service"_s,
+                                                      u"/opt/quendle/helper.socket"_s, digest, digest, digest}));
 }
 
 TEST(AdminRunnerTest, BadArgumentsAreRefusedBeforeAnythingStarts)
@@ -71,8 +73,10 @@ TEST(AdminRunnerTest, BadArgumentsAreRefusedBeforeAnythingStarts)
         AR::MaintenanceRemoval{{u"/opt/app\"x"_s}},
         AR::MaintenanceRemoval{{u"/opt/app\nrm -rf /"_s}},
         AR::MaintenanceRemoval{{u"opt/relative"_s}},
-        AR::InstallHelper{u"relative/helper"_s, u"/opt/u"_s, digest, digest},
-        AR::InstallHelper{u"/opt/helper"_s, u"/opt/u"_s, u"ABC"_s, digest},
+        AR::InstallHelper{u"relative/helper"_s, u"/opt/u"_s, u"/opt/s"_s, digest, digest, digest},
+        AR::InstallHelper{u"/opt/helper"_s, u"/opt/u"_s, u"/opt/s"_s, u"ABC"_s, digest, digest},
+        AR::InstallHelper{u"/opt/helper"_s, u"/opt/u"_s, u"/opt/s"_s, digest, digest, digest.toUpper()},
+        AR::InstallHelper{u"/opt/helper"_s, u"/opt/u"_s, u"/opt/s\""_s, digest, digest, digest},
     };
     int ran = 0;
     const AR::SyncRunner runner = [&](const QString &, const QStringList &, double) {

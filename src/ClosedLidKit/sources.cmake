@@ -1,0 +1,20 @@
+target_sources(ClosedLidKit PRIVATE
+  ClosedLidHelper.h
+  ClosedLidHelperConnection.cpp
+  ClosedLidHelperConnection.h
+  ClosedLidHelperProtocol.cpp
+  ClosedLidHelperProtocol.h
+  ClosedLidHelperStatus.cpp
+  ClosedLidHelperStatus.h
+  HelperTrust.cpp
+  HelperTrust.h
+  LidHoldMachine.cpp
+  LidHoldMachine.h
+  LidHoldPlatform.h
+  LidHoldPolicy.cpp
+  LidHoldPolicy.h
+  LidHoldRecords.cpp
+  LidHoldRecords.h
+  OrderedJson.cpp
+  OrderedJson.h
+)
