@@ -6,6 +6,9 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 
+#include <cctype>
+#include <cstring>
+
 namespace quendle::GitBranchSniffer {
 
 namespace {
@@ -14,6 +17,31 @@ const QByteArrayView kBranchClaudeKey("\"gitBranch\":\"");
 const QByteArrayView kBranchCodexMeta("\"type\":\"session_meta\"");
 const QByteArrayView kBranchCodexGit("\"git\":{");
 const QByteArrayView kBranchCodexKey("\"branch\":\"");
+
+// Qt's JSON reader lets unknown escapes through; a JSON string allows only these.
+bool branchEscapesValid(QByteArrayView raw)
+{
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const uchar c = uchar(raw[i]);
+        if (c < 0x20)
+            return false;
+        if (c != '\\')
+            continue;
+        if (++i >= raw.size())
+            return false;
+        const char e = raw[i];
+        if (e == 'u') {
+            for (int k = 1; k <= 4; ++k) {
+                if (i + k >= raw.size() || !std::isxdigit(uchar(raw[i + k])))
+                    return false;
+            }
+            i += 4;
+        } else if (e == 0 || !std::strchr("\"\\/bfnrt", e)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 std::optional<QString> branchValue(QByteArrayView line, qsizetype start)
 {
@@ -31,6 +59,8 @@ std::optional<QString> branchValue(QByteArrayView line, qsizetype start)
     const QByteArrayView raw = line.sliced(start, i - start);
     QString text;
     if (escaped) {
+        if (!branchEscapesValid(raw))
+            return std::nullopt;
         const QByteArray wrapped = '[' + ('"' + raw.toByteArray() + '"') + ']';
         QJsonParseError error{};
         const QJsonDocument doc = QJsonDocument::fromJson(wrapped, &error);

@@ -1,3 +1,10 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   agents/AIMetricsTest.cpp
+  agents/AgentStepsTest.cpp
+  agents/AgentTimelineTest.cpp
+  agents/JSONLTailerTest.cpp
+  agents/ResumeShellTest.cpp
+  agents/SessionRulesTest.cpp
+  agents/TranscriptMetaTest.cpp
+  agents/UsageParsersTest.cpp
 )
