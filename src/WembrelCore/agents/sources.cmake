@@ -8,6 +8,8 @@ target_sources(WembrelCore PRIVATE
   agents/PriceTable.h
   agents/AgentTimeline.cpp
   agents/AgentTimeline.h
+  agents/AgentTimelineFile.cpp
+  agents/AgentTimelineFile.h
   agents/AgentSessionGroups.cpp
   agents/AgentSessionGroups.h
   agents/AgentActivity.cpp
@@ -43,8 +45,11 @@ target_sources(WembrelCore PRIVATE
   agents/SimdLine.h
   agents/StepTitle.cpp
   agents/StepTitle.h
+  agents/TerminalFocus.cpp
+  agents/TerminalFocus.h
   agents/TerminalScripting.cpp
   agents/TerminalScripting.h
+  agents/TerminalWindowRaiser.h
   agents/TranscriptTimestamp.cpp
   agents/TranscriptTimestamp.h
   agents/TokenUsage.h
