@@ -12,7 +12,8 @@ namespace quendle::AgentStepExtractor {
 
 namespace {
 
-using namespace SimdLine;
+namespace od = simdjson::ondemand;
+using SimdLine::Got;
 
 constexpr int kStepIdMax = 64;
 constexpr int kStepResultIds = 16;
@@ -55,11 +56,11 @@ bool stepClaudeInput(od::object object, StepClaudeBlock &block)
         if (std::move(item).get(field) || field.unescaped_key().get(key))
             return false;
         if (key == "file_path")
-            stepLenient(text(field.value(), block.filePath), block.filePath);
+            stepLenient(SimdLine::text(field.value(), block.filePath), block.filePath);
         else if (key == "notebook_path")
-            stepLenient(text(field.value(), block.notebookPath), block.notebookPath);
+            stepLenient(SimdLine::text(field.value(), block.notebookPath), block.notebookPath);
         else if (key == "command")
-            stepLenient(text(field.value(), block.command), block.command);
+            stepLenient(SimdLine::text(field.value(), block.command), block.command);
     }
     return true;
 }
@@ -72,11 +73,11 @@ bool stepClaudeBlock(od::object object, StepClaudeBlock &block)
         if (std::move(item).get(field) || field.unescaped_key().get(key))
             return false;
         if (key == "type") {
-            stepLenient(text(field.value(), block.type), block.type);
+            stepLenient(SimdLine::text(field.value(), block.type), block.type);
         } else if (key == "id") {
-            stepLenient(text(field.value(), block.id), block.id);
+            stepLenient(SimdLine::text(field.value(), block.id), block.id);
         } else if (key == "name") {
-            stepLenient(text(field.value(), block.name), block.name);
+            stepLenient(SimdLine::text(field.value(), block.name), block.name);
         } else if (key == "input") {
             od::object inner;
             block.filePath.reset();
@@ -126,11 +127,11 @@ bool stepClaudeUsage(od::object object, StepClaudeLine &line)
         if (std::move(item).get(field) || field.unescaped_key().get(key))
             return false;
         if (key == "input_tokens") {
-            STEP_STRICT(int64(field.value(), line.input))
+            STEP_STRICT(SimdLine::int64(field.value(), line.input))
         } else if (key == "cache_creation_input_tokens") {
-            STEP_STRICT(int64(field.value(), line.cacheCreation))
+            STEP_STRICT(SimdLine::int64(field.value(), line.cacheCreation))
         } else if (key == "cache_read_input_tokens") {
-            STEP_STRICT(int64(field.value(), line.cacheRead))
+            STEP_STRICT(SimdLine::int64(field.value(), line.cacheRead))
         }
     }
     return true;
@@ -144,7 +145,7 @@ bool stepClaudeMessage(od::object object, StepClaudeLine &line)
         if (std::move(item).get(field) || field.unescaped_key().get(key))
             return false;
         if (key == "model") {
-            STEP_STRICT(text(field.value(), line.model))
+            STEP_STRICT(SimdLine::text(field.value(), line.model))
         } else if (key == "usage") {
             od::object inner;
             const Got got = SimdLine::object(field.value(), inner);
@@ -167,7 +168,7 @@ bool stepClaudeMessage(od::object object, StepClaudeLine &line)
 bool stepClaudeDecode(QByteArrayView data, StepClaudeLine &line)
 {
     od::document doc;
-    if (parser().iterate(padded(data)).get(doc))
+    if (SimdLine::parser().iterate(SimdLine::padded(data)).get(doc))
         return false;
     od::object root;
     if (doc.get_object().get(root))
@@ -178,9 +179,9 @@ bool stepClaudeDecode(QByteArrayView data, StepClaudeLine &line)
         if (std::move(item).get(field) || field.unescaped_key().get(key))
             return false;
         if (key == "type") {
-            STEP_STRICT(text(field.value(), line.type))
+            STEP_STRICT(SimdLine::text(field.value(), line.type))
         } else if (key == "timestamp") {
-            STEP_STRICT(text(field.value(), line.timestamp))
+            STEP_STRICT(SimdLine::text(field.value(), line.timestamp))
         } else if (key == "message") {
             od::object inner;
             const Got got = SimdLine::object(field.value(), inner);
@@ -345,7 +346,7 @@ bool stepCodexUsage(od::object object, StepCodexLine &line)
         if (std::move(item).get(field) || field.unescaped_key().get(key))
             return false;
         if (key == "input_tokens")
-            STEP_STRICT(int64(field.value(), line.lastInput))
+            STEP_STRICT(SimdLine::int64(field.value(), line.lastInput))
     }
     return true;
 }
@@ -367,7 +368,7 @@ bool stepCodexInfo(od::object object, StepCodexLine &line)
             if (got == Got::ok && !stepCodexUsage(inner, line))
                 return false;
         } else if (key == "model_context_window") {
-            STEP_STRICT(int64(field.value(), line.contextWindow))
+            STEP_STRICT(SimdLine::int64(field.value(), line.contextWindow))
         }
     }
     return true;
@@ -381,17 +382,17 @@ bool stepCodexPayload(od::object object, StepCodexLine &line)
         if (std::move(item).get(field) || field.unescaped_key().get(key))
             return false;
         if (key == "type") {
-            STEP_STRICT(text(field.value(), line.payloadType))
+            STEP_STRICT(SimdLine::text(field.value(), line.payloadType))
         } else if (key == "name") {
-            STEP_STRICT(text(field.value(), line.name))
+            STEP_STRICT(SimdLine::text(field.value(), line.name))
         } else if (key == "call_id") {
-            STEP_STRICT(text(field.value(), line.callId))
+            STEP_STRICT(SimdLine::text(field.value(), line.callId))
         } else if (key == "arguments") {
-            STEP_STRICT(text(field.value(), line.arguments))
+            STEP_STRICT(SimdLine::text(field.value(), line.arguments))
         } else if (key == "input") {
-            STEP_STRICT(text(field.value(), line.input))
+            STEP_STRICT(SimdLine::text(field.value(), line.input))
         } else if (key == "role") {
-            STEP_STRICT(text(field.value(), line.role))
+            STEP_STRICT(SimdLine::text(field.value(), line.role))
         } else if (key == "action") {
             od::object inner;
             const Got got = SimdLine::object(field.value(), inner);
@@ -420,7 +421,7 @@ bool stepCodexPayload(od::object object, StepCodexLine &line)
 bool stepCodexDecode(QByteArrayView data, StepCodexLine &line)
 {
     od::document doc;
-    if (parser().iterate(padded(data)).get(doc))
+    if (SimdLine::parser().iterate(SimdLine::padded(data)).get(doc))
         return false;
     od::object root;
     if (doc.get_object().get(root))
@@ -431,9 +432,9 @@ bool stepCodexDecode(QByteArrayView data, StepCodexLine &line)
         if (std::move(item).get(field) || field.unescaped_key().get(key))
             return false;
         if (key == "timestamp") {
-            STEP_STRICT(text(field.value(), line.timestamp))
+            STEP_STRICT(SimdLine::text(field.value(), line.timestamp))
         } else if (key == "type") {
-            STEP_STRICT(text(field.value(), line.type))
+            STEP_STRICT(SimdLine::text(field.value(), line.type))
         } else if (key == "payload") {
             od::object inner;
             const Got got = SimdLine::object(field.value(), inner);
@@ -462,7 +463,7 @@ std::optional<StepShellArgs> stepShellArgs(const QString &arguments)
 {
     const QByteArray bytes = arguments.toUtf8();
     od::document doc;
-    if (parser().iterate(padded(bytes)).get(doc))
+    if (SimdLine::parser().iterate(SimdLine::padded(bytes)).get(doc))
         return std::nullopt;
     od::object root;
     if (doc.get_object().get(root))
@@ -486,13 +487,13 @@ std::optional<StepShellArgs> stepShellArgs(const QString &arguments)
                 if (stepWords(v, args.words) != Got::ok)
                     return std::nullopt;
             } else if (type == od::json_type::string) {
-                if (text(v, args.line) != Got::ok)
+                if (SimdLine::text(v, args.line) != Got::ok)
                     return std::nullopt;
             } else {
                 return std::nullopt;
             }
         } else if (key == "cmd") {
-            if (text(field.value(), args.cmd) == Got::wrongType)
+            if (SimdLine::text(field.value(), args.cmd) == Got::wrongType)
                 return std::nullopt;
         }
     }

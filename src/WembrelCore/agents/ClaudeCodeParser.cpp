@@ -8,7 +8,8 @@ namespace quendle::ClaudeCodeParser {
 
 namespace {
 
-using namespace SimdLine;
+namespace od = simdjson::ondemand;
+using SimdLine::Got;
 
 struct ClaudeUsageFields {
     std::optional<qint64> input, output, cacheCreation, cacheRead;
@@ -37,9 +38,9 @@ bool claudeCacheCreation(od::object object, ClaudeUsageFields &u)
         if (std::move(item).get(field) || field.unescaped_key().get(key))
             return false;
         if (key == "ephemeral_5m_input_tokens") {
-            CLAUDE_READ(int64(field.value(), u.eph5m))
+            CLAUDE_READ(SimdLine::int64(field.value(), u.eph5m))
         } else if (key == "ephemeral_1h_input_tokens") {
-            CLAUDE_READ(int64(field.value(), u.eph1h))
+            CLAUDE_READ(SimdLine::int64(field.value(), u.eph1h))
         }
     }
     return true;
@@ -53,13 +54,13 @@ bool claudeUsage(od::object object, ClaudeUsageFields &u)
         if (std::move(item).get(field) || field.unescaped_key().get(key))
             return false;
         if (key == "input_tokens") {
-            CLAUDE_READ(int64(field.value(), u.input))
+            CLAUDE_READ(SimdLine::int64(field.value(), u.input))
         } else if (key == "output_tokens") {
-            CLAUDE_READ(int64(field.value(), u.output))
+            CLAUDE_READ(SimdLine::int64(field.value(), u.output))
         } else if (key == "cache_creation_input_tokens") {
-            CLAUDE_READ(int64(field.value(), u.cacheCreation))
+            CLAUDE_READ(SimdLine::int64(field.value(), u.cacheCreation))
         } else if (key == "cache_read_input_tokens") {
-            CLAUDE_READ(int64(field.value(), u.cacheRead))
+            CLAUDE_READ(SimdLine::int64(field.value(), u.cacheRead))
         } else if (key == "cache_creation") {
             od::object inner;
             const Got got = SimdLine::object(field.value(), inner);
@@ -83,9 +84,9 @@ bool claudeMessage(od::object object, ClaudeLineFields &line)
         if (std::move(item).get(field) || field.unescaped_key().get(key))
             return false;
         if (key == "id") {
-            CLAUDE_READ(text(field.value(), line.id))
+            CLAUDE_READ(SimdLine::text(field.value(), line.id))
         } else if (key == "model") {
-            CLAUDE_READ(text(field.value(), line.model))
+            CLAUDE_READ(SimdLine::text(field.value(), line.model))
         } else if (key == "usage") {
             od::object inner;
             const Got got = SimdLine::object(field.value(), inner);
@@ -103,7 +104,7 @@ bool claudeMessage(od::object object, ClaudeLineFields &line)
 bool claudeDecode(QByteArrayView data, ClaudeLineFields &line)
 {
     od::document doc;
-    if (parser().iterate(padded(data)).get(doc))
+    if (SimdLine::parser().iterate(SimdLine::padded(data)).get(doc))
         return false;
     od::object root;
     if (doc.get_object().get(root))
@@ -114,13 +115,13 @@ bool claudeDecode(QByteArrayView data, ClaudeLineFields &line)
         if (std::move(item).get(field) || field.unescaped_key().get(key))
             return false;
         if (key == "type") {
-            CLAUDE_READ(text(field.value(), line.type))
+            CLAUDE_READ(SimdLine::text(field.value(), line.type))
         } else if (key == "sessionId") {
-            CLAUDE_READ(text(field.value(), line.sessionId))
+            CLAUDE_READ(SimdLine::text(field.value(), line.sessionId))
         } else if (key == "cwd") {
-            CLAUDE_READ(text(field.value(), line.cwd))
+            CLAUDE_READ(SimdLine::text(field.value(), line.cwd))
         } else if (key == "timestamp") {
-            CLAUDE_READ(text(field.value(), line.timestamp))
+            CLAUDE_READ(SimdLine::text(field.value(), line.timestamp))
         } else if (key == "message") {
             od::object inner;
             const Got got = SimdLine::object(field.value(), inner);

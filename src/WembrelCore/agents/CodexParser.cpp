@@ -14,7 +14,8 @@ namespace quendle::CodexParser {
 
 namespace {
 
-using namespace SimdLine;
+namespace od = simdjson::ondemand;
+using SimdLine::Got;
 
 struct CodexWindowFields {
     bool present = false;
@@ -58,13 +59,13 @@ bool codexWindow(od::object object, CodexWindowFields &w)
         if (std::move(item).get(field) || field.unescaped_key().get(key))
             return false;
         if (key == "used_percent") {
-            CODEX_READ(number(field.value(), w.usedPercent))
+            CODEX_READ(SimdLine::number(field.value(), w.usedPercent))
         } else if (key == "window_minutes") {
-            CODEX_READ(int64(field.value(), w.minutes))
+            CODEX_READ(SimdLine::int64(field.value(), w.minutes))
         } else if (key == "resets_at") {
-            CODEX_READ(number(field.value(), w.resetsAt))
+            CODEX_READ(SimdLine::number(field.value(), w.resetsAt))
         } else if (key == "resets_in_seconds") {
-            CODEX_READ(number(field.value(), w.resetsIn))
+            CODEX_READ(SimdLine::number(field.value(), w.resetsIn))
         }
     }
     return true;
@@ -100,13 +101,13 @@ bool codexTotals(od::object object, CodexLineFields &line)
         if (std::move(item).get(field) || field.unescaped_key().get(key))
             return false;
         if (key == "input_tokens") {
-            CODEX_READ(int64(field.value(), line.input))
+            CODEX_READ(SimdLine::int64(field.value(), line.input))
         } else if (key == "cached_input_tokens") {
-            CODEX_READ(int64(field.value(), line.cached))
+            CODEX_READ(SimdLine::int64(field.value(), line.cached))
         } else if (key == "output_tokens") {
-            CODEX_READ(int64(field.value(), line.output))
+            CODEX_READ(SimdLine::int64(field.value(), line.output))
         } else if (key == "reasoning_output_tokens") {
-            CODEX_READ(int64(field.value(), line.reasoning))
+            CODEX_READ(SimdLine::int64(field.value(), line.reasoning))
         }
     }
     return true;
@@ -133,16 +134,16 @@ bool codexPayload(od::object object, CodexLineFields &line)
         if (std::move(item).get(field) || field.unescaped_key().get(key))
             return false;
         if (key == "type") {
-            CODEX_READ(text(field.value(), line.payloadType))
+            CODEX_READ(SimdLine::text(field.value(), line.payloadType))
         } else if (key == "id") {
-            CODEX_READ(text(field.value(), line.id))
+            CODEX_READ(SimdLine::text(field.value(), line.id))
         } else if (key == "cwd") {
-            CODEX_READ(text(field.value(), line.cwd))
+            CODEX_READ(SimdLine::text(field.value(), line.cwd))
         } else if (key == "model") {
-            CODEX_READ(text(field.value(), line.model))
+            CODEX_READ(SimdLine::text(field.value(), line.model))
         } else if (key == "info") {
             line.hasTotals = false;
-            bool hasInfo = false;
+            [[maybe_unused]] bool hasInfo = false;
             CODEX_OBJECT(field.value(), hasInfo, codexInfo(inner, line))
         } else if (key == "rate_limits") {
             line.primary = {};
@@ -156,7 +157,7 @@ bool codexPayload(od::object object, CodexLineFields &line)
 bool codexDecode(QByteArrayView data, CodexLineFields &line)
 {
     od::document doc;
-    if (parser().iterate(padded(data)).get(doc))
+    if (SimdLine::parser().iterate(SimdLine::padded(data)).get(doc))
         return false;
     od::object root;
     if (doc.get_object().get(root))
@@ -167,9 +168,9 @@ bool codexDecode(QByteArrayView data, CodexLineFields &line)
         if (std::move(item).get(field) || field.unescaped_key().get(key))
             return false;
         if (key == "timestamp") {
-            CODEX_READ(text(field.value(), line.timestamp))
+            CODEX_READ(SimdLine::text(field.value(), line.timestamp))
         } else if (key == "type") {
-            CODEX_READ(text(field.value(), line.type))
+            CODEX_READ(SimdLine::text(field.value(), line.type))
         } else if (key == "payload") {
             CodexLineFields fresh;
             fresh.timestamp = line.timestamp;
