@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quendle {
 
@@ -271,7 +272,8 @@ AgentTimeline::Loaded AgentTimeline::load(const QByteArray &bytes)
             const QJsonValue state = step.value(QLatin1StringView("state"));
             const QJsonValue at = step.value(QLatin1StringView("at"));
             const auto parsed = state.isString() ? enumFromName<State>(state.toString()) : std::nullopt;
-            if (!stepValue.isObject() || !parsed || !at.isDouble())
+            // A time past what an instant can hold (milliseconds in 64 bits) is damage, not a date.
+            if (!stepValue.isObject() || !parsed || !at.isDouble() || !(std::fabs(at.toDouble()) < 9.0e15))
                 return corrupt;
             const QDateTime when = ReferenceDate::fromSecondsSinceEpoch(at.toDouble());
             if (!when.isValid())

@@ -13,9 +13,10 @@ namespace quendle {
 
 QJsonObject TailState::toJson() const
 {
-    return {{QStringLiteral("inode"), double(inode)},
-            {QStringLiteral("offset"), double(offset)},
-            {QStringLiteral("size"), double(size)},
+    // Whole numbers, not doubles: an inode can use all 64 bits.
+    return {{QStringLiteral("inode"), qint64(inode)},
+            {QStringLiteral("offset"), qint64(offset)},
+            {QStringLiteral("size"), qint64(size)},
             {QStringLiteral("skipping"), skipping}};
 }
 
@@ -25,6 +26,9 @@ std::optional<quint64> tailUnsigned(const QJsonValue &value)
 {
     if (!value.isDouble())
         return std::nullopt;
+    const qint64 whole = value.toInteger(-1);
+    if (whole >= 0)
+        return quint64(whole);
     const double d = value.toDouble();
     // Whole, non-negative and exactly representable.
     if (!(d >= 0) || d > 9007199254740992.0 || d != double(quint64(d)))
