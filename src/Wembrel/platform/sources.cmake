@@ -25,6 +25,8 @@ target_sources(Wembrel PRIVATE
   platform/linux/XTestKeySynth.cpp
   platform/linux/X11NotchWindowSystem.h
   platform/linux/X11NotchWindowSystem.cpp
+  platform/linux/X11TerminalWindowRaiser.h
+  platform/linux/X11TerminalWindowRaiser.cpp
   platform/linux/LogindLidFlags.h
   platform/linux/LogindLidFlags.cpp
 )

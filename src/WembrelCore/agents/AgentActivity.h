@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include <optional>
 #include <variant>
 
 namespace quendle {
@@ -23,12 +24,23 @@ struct AgentPhase {
     friend bool operator==(const AgentPhase &, const AgentPhase &) = default;
 };
 
-// The phase tracker of one coding agent.
+// The phase tracker of one coding agent, fed the transcript's last write and the process's liveness.
 struct AgentActivity {
     double workingWindow = 0;
     double finishAfter = 0;
     double stuckAfter = 0;
     AgentPhase phase;
+
+    AgentActivity() = default;
+    AgentActivity(double workingWindow, double finishAfter, double stuckAfter)
+        : workingWindow(workingWindow), finishAfter(finishAfter), stuckAfter(stuckAfter)
+    {
+    }
+
+    // The new phase when it changed, else none.
+    std::optional<AgentPhase> observe(const std::optional<QDateTime> &lastWrite, bool processAlive, const QDateTime &now);
+    bool isForgettable(const QDateTime &lastWrite, const QDateTime &now) const;
+
     friend bool operator==(const AgentActivity &, const AgentActivity &) = default;
 };
 

@@ -2,6 +2,16 @@
 
 namespace quendle {
 
+double ModelPrice::cost(const TokenUsage &usage) const
+{
+    const double in = input;
+    const double out = output;
+    const qint64 billedOutput = usage.output + usage.reasoning;
+    return ((2.0 * (double(usage.cacheWrite1h) * in) + 1.25 * (double(usage.cacheWrite5m) * in))
+            + (double(usage.input) * in + double(billedOutput) * out) + (double(usage.cacheRead) * in) * cacheReadMultiplier)
+        * 0.000001;
+}
+
 QJsonObject ModelPrice::toJson() const
 {
     return {{QStringLiteral("input"), input},

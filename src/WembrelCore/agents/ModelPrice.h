@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WembrelCore/agents/TokenUsage.h"
+
 #include <QJsonObject>
 
 #include <optional>
@@ -12,6 +14,9 @@ struct ModelPrice {
     double output = 0;
     // Price of a token read from the prompt cache, as a fraction of input.
     double cacheReadMultiplier = 0;
+
+    // Dollars for the usage; cache writes are priced from input, reasoning as output.
+    double cost(const TokenUsage &usage) const;
 
     QJsonObject toJson() const;
     static std::optional<ModelPrice> fromJson(const QJsonObject &object);

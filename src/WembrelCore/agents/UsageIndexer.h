@@ -2,6 +2,8 @@
 
 #include "WembrelCore/agents/AgentKind.h"
 #include "WembrelCore/agents/AgentSteps.h"
+#include "WembrelCore/agents/CodexParser.h"
+#include "WembrelCore/agents/JSONLTailer.h"
 #include "WembrelCore/agents/TokenUsage.h"
 #include "WembrelCore/agents/UsageAggregator.h"
 

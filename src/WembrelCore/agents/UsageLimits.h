@@ -124,6 +124,19 @@ struct Plan {
 
 // The burn-rate estimator: samples per limit key.
 struct BurnEstimator {
+    // When the current pace fills the window, if it does before the reset.
+    struct Estimate {
+        struct FullAt {
+            QDateTime at;
+            friend bool operator==(const FullAt &, const FullAt &) = default;
+        };
+        struct Unknown { friend bool operator==(const Unknown &, const Unknown &) = default; };
+        struct ResetsFirst { friend bool operator==(const ResetsFirst &, const ResetsFirst &) = default; };
+
+        std::variant<FullAt, Unknown, ResetsFirst> value = Unknown{};
+        friend bool operator==(const Estimate &, const Estimate &) = default;
+    };
+
     QHash<QString, QList<LimitIngest::Sample>> series;
     friend bool operator==(const BurnEstimator &, const BurnEstimator &) = default;
 };

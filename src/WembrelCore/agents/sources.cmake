@@ -4,9 +4,54 @@ target_sources(WembrelCore PRIVATE
   agents/AgentKind.h
   agents/ModelPrice.cpp
   agents/ModelPrice.h
+  agents/PriceTable.cpp
+  agents/PriceTable.h
+  agents/AgentTimeline.cpp
   agents/AgentTimeline.h
+  agents/AgentTimelineFile.cpp
+  agents/AgentTimelineFile.h
+  agents/AgentSessionGroups.cpp
+  agents/AgentSessionGroups.h
+  agents/AgentActivity.cpp
   agents/AgentActivity.h
+  agents/AgentHistory.cpp
+  agents/AgentHistory.h
+  agents/AgentModelName.cpp
+  agents/AgentModelName.h
+  agents/AgentSteps.cpp
   agents/AgentSteps.h
+  agents/AgentStepExtractor.cpp
+  agents/AgentStepExtractor.h
+  agents/ClaudeCodeParser.cpp
+  agents/ClaudeCodeParser.h
+  agents/CodexParser.cpp
+  agents/CodexParser.h
+  agents/CommandStep.cpp
+  agents/CommandStep.h
+  agents/GitBranchSniffer.cpp
+  agents/GitBranchSniffer.h
+  agents/JSONLTailer.cpp
+  agents/JSONLTailer.h
+  agents/LimitPace.cpp
+  agents/LimitPace.h
+  agents/ResetText.cpp
+  agents/ResetText.h
+  agents/RestartRule.cpp
+  agents/RestartRule.h
+  agents/ResumeCommand.cpp
+  agents/ResumeCommand.h
+  agents/SessionTitle.cpp
+  agents/SessionTitle.h
+  agents/SimdLine.h
+  agents/StepTitle.cpp
+  agents/StepTitle.h
+  agents/TerminalFocus.cpp
+  agents/TerminalFocus.h
+  agents/TerminalScripting.cpp
+  agents/TerminalScripting.h
+  agents/TerminalWindowRaiser.h
+  agents/TranscriptTimestamp.cpp
+  agents/TranscriptTimestamp.h
   agents/TokenUsage.h
   agents/UsageLimits.h
   agents/UsageHeatmap.h

@@ -1,4 +1,6 @@
 target_sources(WembrelCore PRIVATE
+  timers/ClockFormat.cpp
+  timers/ClockFormat.h
   timers/ClockZone.cpp
   timers/ClockZone.h
   timers/Countdown.cpp

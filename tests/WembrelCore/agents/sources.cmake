@@ -1,4 +1,13 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   agents/AIMetricsTest.cpp
   agents/AISummaryPolicyTest.cpp
+  agents/AgentStepsTest.cpp
+  agents/AgentTimelineFileTest.cpp
+  agents/AgentTimelineTest.cpp
+  agents/JSONLTailerTest.cpp
+  agents/ResumeShellTest.cpp
+  agents/SessionRulesTest.cpp
+  agents/TerminalFocusTest.cpp
+  agents/TranscriptMetaTest.cpp
+  agents/UsageParsersTest.cpp
 )
