@@ -127,6 +127,9 @@ TEST(Keys, CatalogueNamesAndDefaults)
         {"integrations.inbound", "false"}, {"onboarding.completedVersion", "null"},
         {"phone.viaReminders", "false"}, {"phone.when", "\"awayOrLocked\""}, {"phone.idleMinutes", "10"},
         {"phone.keepHours", "24"},
+        {"keepAwake.lidChoice", "\"sleepWhenDone\""}, {"keepAwake.guardrails", R"({"batteryFloor":15,"onlyWhileCharging":false})"}, {"keepAwake.rules", R"({"agents":true,"appBundleIDs":[],"apps":true,"display":false,"power":false})"},
+        {"keepAwake.allowDisplaySleep", "false"}, {"keepAwake.autoEnabled", "false"}, {"keepAwake.graceSeconds", "180"},
+        {"keepAwake.customRules", "[]"}, {"keepAwake.lidHours", "8"}, {"keepAwake.sleepWins", "true"},
     };
 
     QMap<QString, QString> expectedByName;
