@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -114,19 +115,27 @@ TEST(NotchOnScreen, TheClosedNotchCoversItsOutlineAndTheOpeningPanelShowsNoBand)
 
         // The closed notch: black over the island, the desktop beside and below it.
         const int cx = screenWidth / 2;
+        const QList<QPoint> outsidePoints{QPoint(cx - 130, 10), QPoint(cx + 130, 10), QPoint(cx, 44), QPoint(cx - 60, 40)};
+        const auto closedSettled = [&](const QImage &shot) {
+            if (shot.isNull() || !isDark(shot.pixel(cx, 16)))
+                return false;
+            desktop = QColor(shot.pixel(4, screenHeight - 4));
+            return std::all_of(outsidePoints.begin(), outsidePoints.end(),
+                               [&](QPoint p) { return isDesktop(shot.pixel(p)); });
+        };
+        // Start-up (and a compositor taking over the window) may take a while on a busy machine.
         QImage closed;
-        for (int attempt = 0; attempt < 100 && !(!closed.isNull() && isDark(closed.pixel(cx, 16))); ++attempt) {
+        for (int attempt = 0; attempt < 100 && !closedSettled(closed); ++attempt) {
             QThread::msleep(200);
             closed = screenshot(x);
         }
         ASSERT_FALSE(closed.isNull());
-        desktop = QColor(closed.pixel(4, screenHeight - 4));
         ASSERT_FALSE(isDark(desktop.rgb())) << "the desktop shows black";
         for (int dx = -84; dx <= 84; dx += 12) {
             for (int y : {2, 16, 28})
                 EXPECT_TRUE(isDark(closed.pixel(cx + dx, y))) << "inside at " << cx + dx << "," << y;
         }
-        for (QPoint outside : {QPoint(cx - 130, 10), QPoint(cx + 130, 10), QPoint(cx, 44), QPoint(cx - 60, 40)})
+        for (QPoint outside : outsidePoints)
             EXPECT_TRUE(isDesktop(closed.pixel(outside))) << "outside at " << outside.x() << "," << outside.y();
 
         // Open it with a click and look at the frames while it grows.
