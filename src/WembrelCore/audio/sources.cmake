@@ -6,4 +6,6 @@ target_sources(WembrelCore PRIVATE
   audio/HUDBar.cpp
   audio/AudioRecords.h
   audio/AppMixer.h
+  audio/AccessoryBatteryReading.h
+  audio/AccessoryBatteryReading.cpp
 )

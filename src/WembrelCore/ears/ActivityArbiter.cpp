@@ -19,11 +19,30 @@ double secondsBetween(const QDateTime &from, const QDateTime &to)
     return double(from.msecsTo(to)) / 1000.0;
 }
 
+// Ids order by Unicode scalar value. UTF-16 code units agree except where a
+// surrogate meets a unit from U+E000 up, so only that case is corrected.
+bool idBefore(const QString &a, const QString &b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x == y)
+            continue;
+        const bool xs = QChar::isSurrogate(x);
+        const bool ys = QChar::isSurrogate(y);
+        if (xs != ys)
+            return ys; // the one outside the basic plane is greater
+        return x < y;
+    }
+    return a.size() < b.size();
+}
+
 bool rankBefore(const Activity &a, const Activity &b)
 {
     if (a.priority != b.priority)
         return a.priority > b.priority;
-    return a.id < b.id;
+    return idBefore(a.id, b.id);
 }
 
 bool liveAt(const Activity &a, const QDateTime &t)
@@ -165,7 +184,7 @@ void ActivityArbiter::evictOne()
             continue;
         if (!victim || a.priority < victim->priority ||
             (a.priority == victim->priority && a.createdAt < victim->createdAt) ||
-            (a.priority == victim->priority && a.createdAt == victim->createdAt && a.id < victim->id))
+            (a.priority == victim->priority && a.createdAt == victim->createdAt && idBefore(a.id, victim->id)))
             victim = &a;
     }
     if (victim)
@@ -204,7 +223,7 @@ std::optional<Activity> ActivityArbiter::current(const QDateTime &now, double ro
         const Activity *best = nullptr;
         for (const Activity *a : protectedOnes)
             if (!best || *a->userAction > *best->userAction ||
-                (*a->userAction == *best->userAction && a->id > best->id))
+                (*a->userAction == *best->userAction && idBefore(best->id, a->id)))
                 best = a;
         return *best;
     }

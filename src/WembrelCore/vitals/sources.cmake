@@ -13,4 +13,5 @@ target_sources(WembrelCore PRIVATE
   vitals/VitalsAlertText.cpp
   vitals/HeavyNowMetrics.h
   vitals/HeavyNowMetrics.cpp
+  vitals/ChargeState.h
 )

@@ -129,6 +129,48 @@ TEST(ActivityArbiterTest, SixtyFifthPostEvictsTheWeakestTransient)
     EXPECT_FALSE(arbiter.activities().contains(QStringLiteral("t0")));
 }
 
+TEST(ActivityArbiterTest, CapacityRemovesOneAndMayRemoveTheNewcomer)
+{
+    struct Case {
+        const char *name;
+        int newPriority;
+        std::optional<double> newExpiry;
+        bool othersTransient;
+        QString removed;
+    };
+    // 64 stored (p0..p63, priority 30, created in order), then one more post.
+    const QList<Case> cases{
+        {"weak transient newcomer goes", 10, 60, true, QStringLiteral("new")},
+        {"oldest of equal transients goes", 30, 60, true, QStringLiteral("p0")},
+        {"transients go before persistent ones", 90, 60, false, QStringLiteral("new")},
+        {"all persistent: the lowest goes", 10, std::nullopt, false, QStringLiteral("new")},
+        {"all persistent: the oldest of the lowest goes", 40, std::nullopt, false, QStringLiteral("p0")},
+    };
+    for (const Case &c : cases) {
+        ActivityArbiter arbiter;
+        for (int i = 0; i < 64; ++i)
+            arbiter.post(make(QStringLiteral("p%1").arg(i), 30, c.othersTransient ? std::optional<double>(60) : std::nullopt, i),
+                         t0);
+        arbiter.post(make(QStringLiteral("new"), c.newPriority, c.newExpiry, 100), t0);
+        EXPECT_EQ(arbiter.activities().size(), 64) << c.name;
+        EXPECT_FALSE(arbiter.activities().contains(c.removed)) << c.name;
+    }
+}
+
+TEST(ActivityArbiterTest, RankOrderBreaksTiesByIdInScalarOrder)
+{
+    ActivityArbiter arbiter;
+    // U+FF21 sorts before U+1F600 by scalar value, though not by UTF-16 code unit.
+    const QString wide = QStringLiteral("\uFF21");
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    for (const QString &id : {emoji, wide, QStringLiteral("b"), QStringLiteral("a")})
+        arbiter.post(make(id, 20), t0);
+    QStringList order;
+    for (const Activity &a : arbiter.rotationCandidates())
+        order << a.id;
+    EXPECT_EQ(order, (QStringList{QStringLiteral("a"), QStringLiteral("b"), wide, emoji}));
+}
+
 TEST(ActivityArbiterTest, LineupKeepsMusicInFrontWithFreshActivitiesAndGlances)
 {
     ActivityArbiter arbiter;

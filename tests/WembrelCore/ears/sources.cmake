@@ -2,4 +2,5 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   ears/ActivityArbiterTest.cpp
   ears/EarFitTest.cpp
   ears/EarRouteTest.cpp
+  ears/EarContentTest.cpp
 )
