@@ -271,13 +271,21 @@ double ActivityArbiter::untilNextRotation(const QDateTime &now)
     return rotationInterval - (s - std::trunc(s / rotationInterval) * rotationInterval);
 }
 
+ActivityArbiter::Candidates ActivityArbiter::candidates() const
+{
+    Candidates out;
+    for (const Activity &a : m_activities)
+        if (!a.isTransient() && a.priority >= 6 && !yielding(a))
+            out.append(&a);
+    std::stable_sort(out.begin(), out.end(), [](const Activity *a, const Activity *b) { return rankBefore(*a, *b); });
+    return out;
+}
+
 QList<Activity> ActivityArbiter::rotationCandidates() const
 {
     QList<Activity> out;
-    for (const Activity &a : m_activities)
-        if (!a.isTransient() && a.priority >= 6 && !yielding(a))
-            out.append(a);
-    std::stable_sort(out.begin(), out.end(), rankBefore);
+    for (const Activity *a : candidates())
+        out.append(*a);
     return out;
 }
 
@@ -289,47 +297,45 @@ EarLineup ActivityArbiter::lineup(const QDateTime &now, const MusicFront &front,
         if (m->isTransient() || (end && *end > now))
             return {m, std::nullopt};
     }
-    const QList<Activity> c = rotationCandidates();
+    const Candidates c = candidates();
     if (c.size() < 2)
         return {m, std::nullopt};
-    std::optional<Activity> music;
+    const Activity *music = nullptr;
     if (front.on)
-        for (const Activity &a : c)
-            if (a.id == MusicFront::musicID) {
+        for (const Activity *a : c)
+            if (a->id == MusicFront::musicID) {
                 music = a;
                 break;
             }
     if (music) {
-        QList<Activity> others;
-        for (const Activity &a : c)
-            if (a.id != music->id)
+        Candidates others;
+        for (const Activity *a : c)
+            if (a->id != music->id)
                 others.append(a);
         const Activity *fresh = nullptr;
-        for (const Activity &a : others) {
-            if (!a.since)
+        for (const Activity *a : others) {
+            if (!a->since)
                 continue;
-            const bool after = !music->since || *a.since > *music->since;
-            if (after && plus(*a.since, MusicFront::newEvent) > now && (!fresh || *a.since > *fresh->since))
-                fresh = &a;
+            const bool after = !music->since || *a->since > *music->since;
+            if (after && plus(*a->since, MusicFront::newEvent) > now && (!fresh || *a->since > *fresh->since))
+                fresh = a;
         }
         if (fresh)
             return {*fresh, std::nullopt};
-        std::optional<Activity> s;
-        if (dual && !others.isEmpty())
-            s = others.first();
-        QList<Activity> rest = others;
+        const Activity *s = dual && !others.isEmpty() ? others[0] : nullptr;
+        Candidates rest = others;
         if (s)
-            rest.removeFirst();
+            rest.remove(0);
         const auto k = glanceIndex(now, music->since.value_or(now), front.glanceMinutes);
         if (k && !rest.isEmpty())
-            return {rest[floorMod(*k, rest.size())], std::nullopt};
-        return {music, s};
+            return {*rest[floorMod(*k, rest.size())], std::nullopt};
+        return {*music, s ? std::optional<Activity>(*s) : std::nullopt};
     }
     if (!dual)
         return {m, std::nullopt};
     const qint64 slot = rotation > 0 ? qint64(std::floor(referenceSeconds(now) / rotation)) : 0;
     const qint64 n = c.size();
-    return {c[0], c[1 + floorMod(slot, n - 1)]};
+    return {*c[0], *c[1 + floorMod(slot, n - 1)]};
 }
 
 std::optional<QDateTime> ActivityArbiter::nextLineupChange(const QDateTime &now, const MusicFront &front,
@@ -340,11 +346,11 @@ std::optional<QDateTime> ActivityArbiter::nextLineupChange(const QDateTime &now,
         if (!best || t < *best)
             best = t;
     };
-    const QList<Activity> c = rotationCandidates();
-    std::optional<Activity> music;
+    const Candidates c = candidates();
+    const Activity *music = nullptr;
     if (front.on && c.size() >= 2)
-        for (const Activity &a : c)
-            if (a.id == MusicFront::musicID) {
+        for (const Activity *a : c)
+            if (a->id == MusicFront::musicID) {
                 music = a;
                 break;
             }
@@ -353,18 +359,19 @@ std::optional<QDateTime> ActivityArbiter::nextLineupChange(const QDateTime &now,
             add(plus(now, untilNextRotation(now)));
         return best;
     }
-    QList<Activity> others;
-    for (const Activity &a : c)
-        if (a.id != music->id)
-            others.append(a);
-    for (const Activity &a : others)
-        if (a.since) {
-            const QDateTime end = plus(*a.since, MusicFront::newEvent);
+    int others = 0;
+    for (const Activity *a : c) {
+        if (a->id == music->id)
+            continue;
+        ++others;
+        if (a->since) {
+            const QDateTime end = plus(*a->since, MusicFront::newEvent);
             if (end > now)
                 add(end);
         }
+    }
     const int m = front.glanceMinutes;
-    if (others.size() >= (dual ? 2 : 1) && m >= 1) {
+    if (others >= (dual ? 2 : 1) && m >= 1) {
         const QDateTime f = music->since.value_or(now);
         const double p = 60.0 * m;
         const double e = std::max(0.0, secondsBetween(f, now));
