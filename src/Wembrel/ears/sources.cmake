@@ -9,4 +9,8 @@ target_sources(Wembrel PRIVATE
   ears/EarsView.cpp
   ears/EarsSnapshots.h
   ears/EarsSnapshots.cpp
+  ears/MovieWatch.h
+  ears/MovieWatch.cpp
+  ears/EarsPlatform.h
+  ears/EarsPlatform.cpp
 )

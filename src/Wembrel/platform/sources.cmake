@@ -17,6 +17,8 @@ target_sources(Wembrel PRIVATE
   platform/linux/X11NotchWindowSystem.cpp
   platform/linux/LogindLidFlags.h
   platform/linux/LogindLidFlags.cpp
+  platform/linux/X11WindowStack.h
+  platform/linux/X11WindowStack.cpp
 )
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QUENDLE_XCB REQUIRED IMPORTED_TARGET GLOBAL xcb xcb-shape)
