@@ -21,12 +21,12 @@ namespace quendle {
 
 namespace {
 
-using W = WindowStack::Window;
+using MovieWin = WindowStack::Window;
 const MovieWatch::Screen movieScreen{QRectF(0, 0, 1920, 1080), 32};
 
-W movieWindow(QRectF bounds, const QString &app, int layer = 0, std::optional<qint64> pid = std::nullopt)
+MovieWin movieWindow(QRectF bounds, const QString &app, int layer = 0, std::optional<qint64> pid = std::nullopt)
 {
-    return W{bounds, layer, pid, app};
+    return MovieWin{bounds, layer, pid, app};
 }
 
 } // namespace
@@ -36,7 +36,7 @@ TEST(MovieWatchTest, FullScreenTestTakesTheFirstWindowOnTheDisplay)
     const qint64 me = 4242;
     struct Case {
         const char *name;
-        QList<W> windows;
+        QList<MovieWin> windows;
         bool full;
     };
     const QRectF whole(0, 0, 1920, 1080);
@@ -63,7 +63,7 @@ TEST(MovieWatchTest, DecidesFromFrontAppPlaybackAndTheSetting)
     QList<bool> published;
     MovieWatch watch(stack, settings, [&](bool on) { published << on; }, [&] { return playing; });
 
-    stack.windows = QList<W>{movieWindow(QRectF(0, 0, 1920, 1080), QStringLiteral("firefox-esr"))};
+    stack.windows = QList<MovieWin>{movieWindow(QRectF(0, 0, 1920, 1080), QStringLiteral("firefox-esr"))};
     stack.front = QStringLiteral("firefox-esr");
     watch.start(movieScreen);
     EXPECT_FALSE(watch.active()); // a browser with nothing playing

@@ -12,13 +12,13 @@ namespace quendle {
 
 namespace {
 
-QString compactJson(const EarContent &c)
+QString earCompactJson(const EarContent &c)
 {
     const auto o = c.toJson();
     return o ? QString::fromUtf8(QJsonDocument(*o).toJson(QJsonDocument::Compact)) : QStringLiteral("<none>");
 }
 
-std::optional<EarContent> decode(const char *json, EarContent::DecodeError *error = nullptr)
+std::optional<EarContent> earDecode(const char *json, EarContent::DecodeError *error = nullptr)
 {
     const QJsonDocument doc = QJsonDocument::fromJson(QByteArray(json));
     return EarContent::fromJson(doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array()), error);
@@ -56,15 +56,15 @@ TEST(EarContentTest, EncodesEveryCaseAndDecodesItBack)
         const auto json = c.toJson();
         ASSERT_TRUE(json) << c.transitionKey().toStdString();
         EXPECT_EQ(json->size(), 1);
-        EXPECT_EQ(EarContent::fromJson(*json), c) << compactJson(c).toStdString();
+        EXPECT_EQ(EarContent::fromJson(*json), c) << earCompactJson(c).toStdString();
     }
 
-    EXPECT_EQ(compactJson(EarContent::symbol(QStringLiteral("music.note"))), QStringLiteral(R"({"symbol":{"_0":"music.note"}})"));
-    EXPECT_EQ(compactJson(EarContent::level(0.5, false)), QStringLiteral(R"({"level":{"_0":0.5,"muted":false}})"));
-    EXPECT_EQ(compactJson(EarContent::charge(80, ChargeState::charging)), QStringLiteral(R"({"charge":{"_0":80,"_1":"charging"}})"));
-    EXPECT_EQ(compactJson(EarContent::pair(EarContent::symbol(QStringLiteral("music.note")), EarContent::bars())),
+    EXPECT_EQ(earCompactJson(EarContent::symbol(QStringLiteral("music.note"))), QStringLiteral(R"({"symbol":{"_0":"music.note"}})"));
+    EXPECT_EQ(earCompactJson(EarContent::level(0.5, false)), QStringLiteral(R"({"level":{"_0":0.5,"muted":false}})"));
+    EXPECT_EQ(earCompactJson(EarContent::charge(80, ChargeState::charging)), QStringLiteral(R"({"charge":{"_0":80,"_1":"charging"}})"));
+    EXPECT_EQ(earCompactJson(EarContent::pair(EarContent::symbol(QStringLiteral("music.note")), EarContent::bars())),
               QStringLiteral(R"({"pair":{"_0":{"symbol":{"_0":"music.note"}},"_1":{"bars":{}}}})"));
-    EXPECT_EQ(compactJson(EarContent::buds(AccessoryBatteryReading{std::nullopt, std::nullopt, std::nullopt, 55}, QStringLiteral("airpodsmax"))),
+    EXPECT_EQ(earCompactJson(EarContent::buds(AccessoryBatteryReading{std::nullopt, std::nullopt, std::nullopt, 55}, QStringLiteral("airpodsmax"))),
               QStringLiteral(R"({"buds":{"_0":{"single":55},"model":"airpodsmax"}})"));
     // A number JSON cannot carry is refused.
     EXPECT_FALSE(EarContent::progress(std::nan("")).toJson());
@@ -97,7 +97,7 @@ TEST(EarContentTest, DecodingFailsWithTheReadersErrors)
     };
     for (const Case &c : cases) {
         EarContent::DecodeError error;
-        const auto decoded = decode(c.json, &error);
+        const auto decoded = earDecode(c.json, &error);
         EXPECT_EQ(decoded.has_value(), !c.error) << c.json;
         if (!c.error)
             continue;
@@ -106,7 +106,7 @@ TEST(EarContentTest, DecodingFailsWithTheReadersErrors)
             EXPECT_EQ(error.description, c.description) << c.json;
         EXPECT_EQ(error.codingPath, c.path) << c.json;
     }
-    EXPECT_EQ(decode(R"({"symbol":{"_0":"music.note"},"volume":1})"), EarContent::symbol(QStringLiteral("music.note")));
+    EXPECT_EQ(earDecode(R"({"symbol":{"_0":"music.note"},"volume":1})"), EarContent::symbol(QStringLiteral("music.note")));
 }
 
 TEST(EarContentTest, EqualityComparesCasePayloadAndCanonicalText)

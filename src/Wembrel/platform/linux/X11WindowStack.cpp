@@ -12,11 +12,11 @@ namespace quendle {
 namespace {
 
 template <typename T>
-struct XcbReplyFree {
+struct WindowStackReplyFree {
     void operator()(T *p) const { std::free(p); }
 };
 template <typename T>
-using XcbReply = std::unique_ptr<T, XcbReplyFree<T>>;
+using WindowStackReply = std::unique_ptr<T, WindowStackReplyFree<T>>;
 
 } // namespace
 
@@ -55,7 +55,7 @@ unsigned X11WindowStack::atom(const char *name)
     const auto found = m_atoms.constFind(QByteArray(name));
     if (found != m_atoms.constEnd())
         return *found;
-    XcbReply<xcb_intern_atom_reply_t> reply(
+    WindowStackReply<xcb_intern_atom_reply_t> reply(
         xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 0, uint16_t(strlen(name)), name), nullptr));
     const unsigned value = reply ? unsigned(reply->atom) : unsigned(XCB_ATOM_NONE);
     m_atoms.insert(QByteArray(name), value);
@@ -64,7 +64,7 @@ unsigned X11WindowStack::atom(const char *name)
 
 QList<unsigned> X11WindowStack::windowList(unsigned window, unsigned property, unsigned type)
 {
-    XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+    WindowStackReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         m_connection, xcb_get_property(m_connection, 0, window, property, type, 0, 4096), nullptr));
     QList<unsigned> out;
     if (!reply || reply->format != 32 || reply->type != type)
@@ -89,7 +89,7 @@ std::optional<QString> X11WindowStack::desktopID(const QByteArray &wmClass)
 
 std::optional<QString> X11WindowStack::appOf(unsigned window)
 {
-    XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+    WindowStackReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         m_connection, xcb_get_property(m_connection, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr));
     if (!reply || reply->format != 8)
         return std::nullopt;
@@ -105,7 +105,7 @@ std::optional<QList<WindowStack::Window>> X11WindowStack::onScreenWindows()
     const bool managed = !stack.isEmpty();
     if (!managed) {
         // No window manager: the root's children, bottom to top.
-        XcbReply<xcb_query_tree_reply_t> tree(
+        WindowStackReply<xcb_query_tree_reply_t> tree(
             xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr));
         if (!tree)
             return std::nullopt;
@@ -122,15 +122,15 @@ std::optional<QList<WindowStack::Window>> X11WindowStack::onScreenWindows()
     QList<Window> out;
     for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
         const xcb_window_t w = *it;
-        XcbReply<xcb_get_window_attributes_reply_t> attributes(
+        WindowStackReply<xcb_get_window_attributes_reply_t> attributes(
             xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, w), nullptr));
         if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE || attributes->_class == XCB_WINDOW_CLASS_INPUT_ONLY)
             continue;
         if (windowList(w, stateAtom, XCB_ATOM_ATOM).contains(hidden))
             continue;
-        XcbReply<xcb_get_geometry_reply_t> geometry(
+        WindowStackReply<xcb_get_geometry_reply_t> geometry(
             xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, w), nullptr));
-        XcbReply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(
+        WindowStackReply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(
             m_connection, xcb_translate_coordinates(m_connection, w, m_root, 0, 0), nullptr));
         if (!geometry || !origin)
             continue;
