@@ -1,5 +1,6 @@
 #include "Wembrel/ears/EarsSnapshots.h"
 
+#include "DesignSystem/hovercards/HoverCardContent.h"
 #include "DesignSystem/hovercards/HoverCardView.h"
 #include "DesignSystem/snapshots/SnapshotCatalogue.h"
 #include "DesignSystem/tokens/DSColor.h"
