@@ -92,6 +92,8 @@ EarsView::EarsView(const Activity &activity, const std::optional<Activity> &seco
         // Without menus the ears let the pointer through to the notch.
         m_left->setContextMenuPolicy(Qt::NoContextMenu);
         m_right->setContextMenuPolicy(Qt::NoContextMenu);
+        if (!m_hasCard)
+            setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 }
 

@@ -170,6 +170,8 @@ TEST(EarsViewTest, PlacesEarsBesideTheGapAndOffersCardAndMenus)
     EXPECT_EQ(dual.identity(), QStringLiteral("timer|other"));
     EarsView quiet(timer, std::nullopt, 185, 80, 0, false, &settings);
     EXPECT_FALSE(quiet.hasHoverCard());
+    EXPECT_TRUE(quiet.testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_FALSE(ears.testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_FALSE(std::unique_ptr<QMenu>(quiet.buildMenu(false)));
 }
 
