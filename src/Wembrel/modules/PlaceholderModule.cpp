@@ -5,9 +5,35 @@
 #include "DesignSystem/tokens/DSColor.h"
 #include "DesignSystem/tokens/DSFont.h"
 
+#include "Wembrel/app/AppBundle.h"
+#include "Wembrel/app/ModuleContext.h"
+#include "WembrelCore/ears/Activity.h"
+#include "WembrelCore/notch/NotchClock.h"
+
 #include <QVBoxLayout>
 
 namespace quendle {
+
+std::optional<ModuleStartError> PlaceholderModule::start(ModuleContext &context)
+{
+    if (m_descriptor.id != u"timers" || qgetenv("WEMBREL_SAMPLE_EARS") != "1" || !AppBundle::isDevelopment())
+        return std::nullopt;
+    const QDateTime now = NotchClock::now();
+    Activity sample;
+    sample.id = QStringLiteral("timers.sample");
+    sample.moduleID = m_descriptor.id;
+    sample.kind = QStringLiteral("timers.running");
+    sample.priority = ActivityPriority::timerRunning;
+    sample.left = EarContent::tintedLabel(QStringLiteral("timer"), QStringLiteral("Tea"), QStringLiteral("#FF9F0A"), false);
+    sample.right = EarContent::tintedLabel(QStringLiteral("timer"), QStringLiteral("4:59"), QStringLiteral("#FF9F0A"), true);
+    sample.tintHex = QStringLiteral("#FF9F0A");
+    sample.createdAt = now;
+    sample.expiresAt = now.addSecs(3600);
+    sample.detail = QStringLiteral("A sample timer (WEMBREL_SAMPLE_EARS)");
+    context.post(sample);
+    return std::nullopt;
+}
+
 
 QWidget *PlaceholderModule::makeView() { return new PlaceholderView(m_descriptor); }
 

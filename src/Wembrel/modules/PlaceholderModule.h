@@ -16,7 +16,9 @@ public:
     explicit PlaceholderModule(ModuleDescriptor descriptor) : m_descriptor(std::move(descriptor)) {}
 
     ModuleDescriptor descriptor() const override { return m_descriptor; }
-    std::optional<ModuleStartError> start(ModuleContext &) override { return std::nullopt; }
+    // In development builds WEMBREL_SAMPLE_EARS=1 has the timers placeholder
+    // post a sample timer, so the ears can be seen before any module posts one.
+    std::optional<ModuleStartError> start(ModuleContext &context) override;
     void stop() override {}
     QWidget *makeView() override;
 

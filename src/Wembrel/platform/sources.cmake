@@ -29,6 +29,8 @@ target_sources(Wembrel PRIVATE
   platform/linux/X11TerminalWindowRaiser.cpp
   platform/linux/LogindLidFlags.h
   platform/linux/LogindLidFlags.cpp
+  platform/linux/X11WindowStack.h
+  platform/linux/X11WindowStack.cpp
 )
 # Xlib's macros (Bool, None, Status...) would leak into the sources batched after these.
 set_source_files_properties(platform/linux/XTestKeySynth.cpp platform/linux/X11NotchWindowSystem.cpp

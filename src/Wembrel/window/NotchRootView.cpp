@@ -5,6 +5,7 @@
 #include "DesignSystem/controls/AlertCard.h"
 #include "DesignSystem/controls/DSMenuStyle.h"
 #include "WembrelCore/ears/Activity.h"
+#include "Wembrel/ears/EarsView.h"
 #include "WembrelCore/events/EventKeys.h"
 #include "DesignSystem/forms/DSAccessibility.h"
 #include "DesignSystem/hovercards/HoverCardLayer.h"
@@ -89,42 +90,6 @@ protected:
         if (charge)
             stroke(DS::withOpacity(DS::Color::ok, 0.75), 1.5, DS::withOpacity(DS::Color::ok, 0.6), 5);
     }
-};
-
-// Until the ears have their own view: the module's accent on the left, the
-// activity's kind on the right.
-class PlainEars : public QWidget {
-public:
-    PlainEars(const Activity &activity, double earWidth, QWidget *parent = nullptr)
-        : QWidget(parent), m_activity(activity), m_earWidth(earWidth)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        const auto descriptor = ModuleCatalog::descriptor(activity.moduleID);
-        m_accent = descriptor ? QColor(descriptor->accentHex) : DS::Color::secondary;
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const double h = height();
-        p.setBrush(m_accent);
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(QPointF(m_earWidth / 2, h / 2), 5, 5);
-        const QString kind = m_activity.kind.section(QLatin1Char('.'), -1);
-        p.setPen(DS::Color::primary);
-        p.setFont(DS::Font::caption);
-        // Centred in its ear like the dot in the other, clear of the silhouette's edge.
-        const double inset = 8;
-        const QRectF right(width() - m_earWidth + inset, 0, m_earWidth - 2 * inset, h);
-        p.drawText(right, Qt::AlignCenter, p.fontMetrics().elidedText(kind, Qt::ElideRight, int(right.width())));
-    }
-
-private:
-    Activity m_activity;
-    double m_earWidth;
-    QColor m_accent;
 };
 
 } // namespace
@@ -280,37 +245,54 @@ void NotchRootView::rebuildContent()
                                : m_builtContent == Content::ears ? Arrival::ears
                                                                  : Arrival::card);
     }
-    delete m_contentWidget;
-    m_contentWidget = nullptr;
-    m_card = nullptr;
-    switch (m_layout.content) {
-    case Content::panel:
-        m_contentWidget = m_parts.panel ? m_parts.panel() : nullptr;
-        m_expandedAtBuild = true;
-        break;
-    case Content::ears:
-        if (const auto &current = m_model.current()) {
-            m_contentWidget = m_parts.ears ? m_parts.ears(*current, m_model.second())
-                                           : new PlainEars(*current, m_model.config().earWidth);
+    // The same ears with new values update in place, so their glyphs keep their state.
+    const NotchLayoutConfig &earConfig = m_model.config();
+    const double notchWidth = m_model.metrics().notchSize.width();
+    const bool earCards = !m_settings.value(Keys::openOnHover);
+    auto *sameEars = !transition && m_layout.content == Content::ears && m_model.current()
+        ? qobject_cast<EarsView *>(m_contentWidget)
+        : nullptr;
+    if (sameEars && sameEars->sameFrame(*m_model.current(), m_model.second(), notchWidth, earConfig.earWidth,
+                                        earConfig.earExtraRight, earCards))
+        sameEars->set(*m_model.current(), m_model.second());
+    else
+        sameEars = nullptr;
+    if (!sameEars) {
+        delete m_contentWidget;
+        m_contentWidget = nullptr;
+        m_card = nullptr;
+        switch (m_layout.content) {
+        case Content::panel:
+            m_contentWidget = m_parts.panel ? m_parts.panel() : nullptr;
+            m_expandedAtBuild = true;
+            break;
+        case Content::ears:
+            if (const auto &current = m_model.current()) {
+                const NotchLayoutConfig &config = m_model.config();
+                m_contentWidget = m_parts.ears
+                    ? m_parts.ears(*current, m_model.second())
+                    : new EarsView(*current, m_model.second(), m_model.metrics().notchSize.width(), config.earWidth,
+                                   config.earExtraRight, !m_settings.value(Keys::openOnHover), &m_settings);
+            }
+            m_expandedAtBuild = false;
+            break;
+        case Content::card:
+            m_contentWidget = buildCard();
+            m_expandedAtBuild = false;
+            break;
+        case Content::empty:
+            m_expandedAtBuild = false;
+            break;
         }
-        m_expandedAtBuild = false;
-        break;
-    case Content::card:
-        m_contentWidget = buildCard();
-        m_expandedAtBuild = false;
-        break;
-    case Content::empty:
-        m_expandedAtBuild = false;
-        break;
-    }
-    m_builtContent = m_layout.content;
-    if (m_contentWidget) {
-        m_contentWidget->setParent(m_contentHost);
-        m_contentWidget->show();
-        if (transition)
-            enter(m_contentWidget, m_layout.content == Content::panel  ? Arrival::panel
-                               : m_layout.content == Content::ears ? Arrival::ears
-                                                                   : Arrival::card);
+        m_builtContent = m_layout.content;
+        if (m_contentWidget) {
+            m_contentWidget->setParent(m_contentHost);
+            m_contentWidget->show();
+            if (transition)
+                enter(m_contentWidget, m_layout.content == Content::panel  ? Arrival::panel
+                                   : m_layout.content == Content::ears ? Arrival::ears
+                                                                       : Arrival::card);
+        }
     }
 
     const bool wantsDock = m_layout.showsDock && m_parts.dock;

@@ -10,6 +10,7 @@
 #include "DesignSystem/tokens/DSColor.h"
 #include "DesignSystem/tokens/DSFont.h"
 #include "Wembrel/window/NotchRootView.h"
+#include "Wembrel/ears/EarsSnapshots.h"
 
 #include <QDateTime>
 #include <QVBoxLayout>
@@ -59,6 +60,9 @@ QWidget *makeNotch(State state)
         timer.id = QStringLiteral("timers.running");
         timer.moduleID = QStringLiteral("timers");
         timer.kind = QStringLiteral("timers.running");
+        timer.priority = ActivityPriority::timerRunning;
+        timer.left = EarContent::tintedLabel(QStringLiteral("timer"), QStringLiteral("Tea"), QStringLiteral("#FF9F0A"), false);
+        timer.right = EarContent::tintedLabel(QStringLiteral("timer"), QStringLiteral("4:59"), QStringLiteral("#FF9F0A"), true);
         model.arbiter().post(timer, QDateTime::currentDateTimeUtc());
         model.refreshLineup();
         model.send(NotchEvent::activityChanged(true));
@@ -89,6 +93,7 @@ void registerNotchWindowSnapshots()
     if (done)
         return;
     done = true;
+    registerEarsSnapshots();
     const QColor desktop(0x4A, 0x4E, 0x5A);
     struct Entry {
         const char *name;

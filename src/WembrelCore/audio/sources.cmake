@@ -7,4 +7,6 @@ target_sources(WembrelCore PRIVATE
   audio/AudioRecords.h
   audio/AppMixer.h
   audio/AudioKeys.cpp
+  audio/AccessoryBatteryReading.h
+  audio/AccessoryBatteryReading.cpp
 )

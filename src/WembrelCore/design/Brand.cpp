@@ -245,6 +245,20 @@ std::optional<Brand> forImage(const QString &image)
     return *it;
 }
 
+std::optional<Brand> forAgentName(const QString &name)
+{
+    const QString n = name.toLower();
+    if (n == u"claude code" || n == u"claude")
+        return Brand::claude;
+    if (n == u"codex")
+        return Brand::codex;
+    if (n == u"cursor")
+        return Brand::cursor;
+    if (n == u"gemini" || n == u"gemini cli")
+        return Brand::gemini;
+    return std::nullopt;
+}
+
 } // namespace Brands
 
 } // namespace quendle

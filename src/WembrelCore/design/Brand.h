@@ -172,6 +172,8 @@ std::optional<Brand> forServer(Framework framework, Runtime runtime);
 std::optional<Brand> forBundleID(const QString &bundleID);
 // The bare repository name of a container image reference ("library/redis:7").
 std::optional<Brand> forImage(const QString &image);
+// A coding agent's name, lower-cased and compared whole ("Claude Code", "codex", ...).
+std::optional<Brand> forAgentName(const QString &name);
 
 } // namespace Brands
 

@@ -29,6 +29,12 @@ struct Activity {
     std::optional<QDateTime> since;
 
     bool isTransient() const { return expiresAt.has_value(); }
+    // The detail trimmed of white space and line breaks; none when that leaves nothing.
+    std::optional<QString> hoverDetail() const
+    {
+        const QString trimmed = detail.value_or(QString()).trimmed();
+        return trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
+    }
 
     // One content standing for both strips, when the activity gets only one.
     EarContent compact() const;
@@ -41,6 +47,12 @@ struct Activity {
         bool lyricBars = true;
     };
     Single single(double leftWidth, double rightWidth) const;
+
+    // A confirmation of the user's action at `now`: protected, and gone after
+    // the two or three seconds its words need.
+    static Activity confirmation(const QString &id, const QString &moduleID, const QString &kind, int priority,
+                                 const EarContent &left, const EarContent &right,
+                                 const std::optional<QString> &tintHex, const QDateTime &now);
 
     friend bool operator==(const Activity &, const Activity &) = default;
 };

@@ -7,32 +7,51 @@ namespace quendle {
 
 namespace {
 
-constexpr qint64 referenceMs = 978307200000LL; // 2001-01-01T00:00:00Z
+constexpr qint64 arbiterReferenceMs = 978307200000LL; // 2001-01-01T00:00:00Z
 
-QDateTime plus(const QDateTime &t, double seconds)
+QDateTime arbiterPlus(const QDateTime &t, double seconds)
 {
     return t.addMSecs(qint64(std::llround(seconds * 1000.0)));
 }
 
-double secondsBetween(const QDateTime &from, const QDateTime &to)
+double arbiterSecondsBetween(const QDateTime &from, const QDateTime &to)
 {
     return double(from.msecsTo(to)) / 1000.0;
+}
+
+// Ids order by Unicode scalar value. UTF-16 code units agree except where a
+// surrogate meets a unit from U+E000 up, so only that case is corrected.
+bool idBefore(const QString &a, const QString &b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x == y)
+            continue;
+        const bool xs = QChar::isSurrogate(x);
+        const bool ys = QChar::isSurrogate(y);
+        if (xs != ys)
+            return ys; // the one outside the basic plane is greater
+        return x < y;
+    }
+    return a.size() < b.size();
 }
 
 bool rankBefore(const Activity &a, const Activity &b)
 {
     if (a.priority != b.priority)
         return a.priority > b.priority;
-    return a.id < b.id;
+    return idBefore(a.id, b.id);
 }
 
-bool liveAt(const Activity &a, const QDateTime &t)
+bool arbiterLiveAt(const Activity &a, const QDateTime &t)
 {
     return !a.expiresAt || *a.expiresAt > t;
 }
 
 // Highest priority; among equals the latest created.
-const Activity *strongest(const QList<const Activity *> &list)
+const Activity *arbiterStrongest(const QList<const Activity *> &list)
 {
     const Activity *best = nullptr;
     for (const Activity *a : list) {
@@ -43,17 +62,17 @@ const Activity *strongest(const QList<const Activity *> &list)
     return best;
 }
 
-qint64 floorMod(qint64 a, qint64 n)
+qint64 arbiterFloorMod(qint64 a, qint64 n)
 {
     return ((a % n) + n) % n;
 }
 
-std::optional<qint64> glanceIndex(const QDateTime &now, const QDateTime &start, int minutes)
+std::optional<qint64> arbiterGlanceIndex(const QDateTime &now, const QDateTime &start, int minutes)
 {
     if (minutes <= 0)
         return std::nullopt;
     const double p = 60.0 * minutes;
-    const double e = secondsBetween(start, now);
+    const double e = arbiterSecondsBetween(start, now);
     const double k = std::floor(e / p);
     if (k >= 1 && e - k * p < MusicFront::glance)
         return qint64(k) - 1;
@@ -64,7 +83,7 @@ std::optional<qint64> glanceIndex(const QDateTime &now, const QDateTime &start, 
 
 double referenceSeconds(const QDateTime &instant)
 {
-    return double(instant.toMSecsSinceEpoch() - referenceMs) / 1000.0;
+    return double(instant.toMSecsSinceEpoch() - arbiterReferenceMs) / 1000.0;
 }
 
 std::optional<Activity> EarLineup::activity(double pointerX, double centerX) const
@@ -78,7 +97,7 @@ std::optional<QDateTime> ActivityArbiter::protectedUntil(const Activity &activit
 {
     if (!activity.userAction)
         return std::nullopt;
-    QDateTime end = plus(*activity.userAction, protectionWindow);
+    QDateTime end = arbiterPlus(*activity.userAction, protectionWindow);
     if (activity.expiresAt && *activity.expiresAt < end)
         end = *activity.expiresAt;
     return end;
@@ -93,7 +112,7 @@ std::optional<QDateTime> ActivityArbiter::latestProtection(const QString &except
 {
     std::optional<QDateTime> latest;
     for (const Activity &a : m_activities) {
-        if (a.id == exceptID || !liveAt(a, now) || yielding(a))
+        if (a.id == exceptID || !arbiterLiveAt(a, now) || yielding(a))
             continue;
         const auto end = protectedUntil(a);
         if (end && *end > now && (!latest || *end > *latest))
@@ -105,7 +124,7 @@ std::optional<QDateTime> ActivityArbiter::latestProtection(const QString &except
 void ActivityArbiter::holdBack(Activity &x, const QDateTime &until, const QDateTime &now)
 {
     const QDateTime w = x.waitingSince.value_or(now);
-    const QDateTime limit = plus(w, maxWait);
+    const QDateTime limit = arbiterPlus(w, maxWait);
     if (!(limit > now))
         return;
     const QDateTime s = std::min(limit, until);
@@ -165,7 +184,7 @@ void ActivityArbiter::evictOne()
             continue;
         if (!victim || a.priority < victim->priority ||
             (a.priority == victim->priority && a.createdAt < victim->createdAt) ||
-            (a.priority == victim->priority && a.createdAt == victim->createdAt && a.id < victim->id))
+            (a.priority == victim->priority && a.createdAt == victim->createdAt && idBefore(a.id, victim->id)))
             victim = &a;
     }
     if (victim)
@@ -179,14 +198,14 @@ void ActivityArbiter::removeAll(const QString &moduleID)
 
 bool ActivityArbiter::prune(const QDateTime &now)
 {
-    return m_activities.removeIf([&](const auto &it) { return !liveAt(it.value(), now); }) > 0;
+    return m_activities.removeIf([&](const auto &it) { return !arbiterLiveAt(it.value(), now); }) > 0;
 }
 
 std::optional<Activity> ActivityArbiter::current(const QDateTime &now, double rotation) const
 {
     QList<const Activity *> live;
     for (const Activity &a : m_activities)
-        if (liveAt(a, now) && !yielding(a))
+        if (arbiterLiveAt(a, now) && !yielding(a))
             live.append(&a);
     QList<const Activity *> protectedOnes;
     for (const Activity *a : live) {
@@ -200,11 +219,11 @@ std::optional<Activity> ActivityArbiter::current(const QDateTime &now, double ro
             if (!a->userAction && a->showsAfter && *a->showsAfter <= now)
                 released.append(a);
         if (!released.isEmpty())
-            return *strongest(released);
+            return *arbiterStrongest(released);
         const Activity *best = nullptr;
         for (const Activity *a : protectedOnes)
             if (!best || *a->userAction > *best->userAction ||
-                (*a->userAction == *best->userAction && a->id > best->id))
+                (*a->userAction == *best->userAction && idBefore(best->id, a->id)))
                 best = a;
         return *best;
     }
@@ -213,7 +232,7 @@ std::optional<Activity> ActivityArbiter::current(const QDateTime &now, double ro
         if (a->isTransient())
             transient.append(a);
     if (!transient.isEmpty())
-        return *strongest(transient);
+        return *arbiterStrongest(transient);
     std::stable_sort(live.begin(), live.end(), [](const Activity *a, const Activity *b) { return rankBefore(*a, *b); });
     QList<const Activity *> eligible;
     for (const Activity *a : live)
@@ -222,7 +241,7 @@ std::optional<Activity> ActivityArbiter::current(const QDateTime &now, double ro
     if (!eligible.isEmpty()) {
         if (rotation > 0) {
             const qint64 slot = qint64(std::floor(referenceSeconds(now) / rotation));
-            return *eligible[floorMod(slot, eligible.size())];
+            return *eligible[arbiterFloorMod(slot, eligible.size())];
         }
         return *eligible.first();
     }
@@ -252,13 +271,21 @@ double ActivityArbiter::untilNextRotation(const QDateTime &now)
     return rotationInterval - (s - std::trunc(s / rotationInterval) * rotationInterval);
 }
 
+ActivityArbiter::Candidates ActivityArbiter::candidates() const
+{
+    Candidates out;
+    for (const Activity &a : m_activities)
+        if (!a.isTransient() && a.priority >= 6 && !yielding(a))
+            out.append(&a);
+    std::stable_sort(out.begin(), out.end(), [](const Activity *a, const Activity *b) { return rankBefore(*a, *b); });
+    return out;
+}
+
 QList<Activity> ActivityArbiter::rotationCandidates() const
 {
     QList<Activity> out;
-    for (const Activity &a : m_activities)
-        if (!a.isTransient() && a.priority >= 6 && !yielding(a))
-            out.append(a);
-    std::stable_sort(out.begin(), out.end(), rankBefore);
+    for (const Activity *a : candidates())
+        out.append(*a);
     return out;
 }
 
@@ -270,47 +297,45 @@ EarLineup ActivityArbiter::lineup(const QDateTime &now, const MusicFront &front,
         if (m->isTransient() || (end && *end > now))
             return {m, std::nullopt};
     }
-    const QList<Activity> c = rotationCandidates();
+    const Candidates c = candidates();
     if (c.size() < 2)
         return {m, std::nullopt};
-    std::optional<Activity> music;
+    const Activity *music = nullptr;
     if (front.on)
-        for (const Activity &a : c)
-            if (a.id == MusicFront::musicID) {
+        for (const Activity *a : c)
+            if (a->id == MusicFront::musicID) {
                 music = a;
                 break;
             }
     if (music) {
-        QList<Activity> others;
-        for (const Activity &a : c)
-            if (a.id != music->id)
+        Candidates others;
+        for (const Activity *a : c)
+            if (a->id != music->id)
                 others.append(a);
         const Activity *fresh = nullptr;
-        for (const Activity &a : others) {
-            if (!a.since)
+        for (const Activity *a : others) {
+            if (!a->since)
                 continue;
-            const bool after = !music->since || *a.since > *music->since;
-            if (after && plus(*a.since, MusicFront::newEvent) > now && (!fresh || *a.since > *fresh->since))
-                fresh = &a;
+            const bool after = !music->since || *a->since > *music->since;
+            if (after && arbiterPlus(*a->since, MusicFront::newEvent) > now && (!fresh || *a->since > *fresh->since))
+                fresh = a;
         }
         if (fresh)
             return {*fresh, std::nullopt};
-        std::optional<Activity> s;
-        if (dual && !others.isEmpty())
-            s = others.first();
-        QList<Activity> rest = others;
+        const Activity *s = dual && !others.isEmpty() ? others[0] : nullptr;
+        Candidates rest = others;
         if (s)
-            rest.removeFirst();
-        const auto k = glanceIndex(now, music->since.value_or(now), front.glanceMinutes);
+            rest.remove(0);
+        const auto k = arbiterGlanceIndex(now, music->since.value_or(now), front.glanceMinutes);
         if (k && !rest.isEmpty())
-            return {rest[floorMod(*k, rest.size())], std::nullopt};
-        return {music, s};
+            return {*rest[arbiterFloorMod(*k, rest.size())], std::nullopt};
+        return {*music, s ? std::optional<Activity>(*s) : std::nullopt};
     }
     if (!dual)
         return {m, std::nullopt};
     const qint64 slot = rotation > 0 ? qint64(std::floor(referenceSeconds(now) / rotation)) : 0;
     const qint64 n = c.size();
-    return {c[0], c[1 + floorMod(slot, n - 1)]};
+    return {*c[0], *c[1 + arbiterFloorMod(slot, n - 1)]};
 }
 
 std::optional<QDateTime> ActivityArbiter::nextLineupChange(const QDateTime &now, const MusicFront &front,
@@ -321,39 +346,40 @@ std::optional<QDateTime> ActivityArbiter::nextLineupChange(const QDateTime &now,
         if (!best || t < *best)
             best = t;
     };
-    const QList<Activity> c = rotationCandidates();
-    std::optional<Activity> music;
+    const Candidates c = candidates();
+    const Activity *music = nullptr;
     if (front.on && c.size() >= 2)
-        for (const Activity &a : c)
-            if (a.id == MusicFront::musicID) {
+        for (const Activity *a : c)
+            if (a->id == MusicFront::musicID) {
                 music = a;
                 break;
             }
     if (!music) {
         if ((!dual && c.size() > 1) || (dual && c.size() > 2))
-            add(plus(now, untilNextRotation(now)));
+            add(arbiterPlus(now, untilNextRotation(now)));
         return best;
     }
-    QList<Activity> others;
-    for (const Activity &a : c)
-        if (a.id != music->id)
-            others.append(a);
-    for (const Activity &a : others)
-        if (a.since) {
-            const QDateTime end = plus(*a.since, MusicFront::newEvent);
+    int others = 0;
+    for (const Activity *a : c) {
+        if (a->id == music->id)
+            continue;
+        ++others;
+        if (a->since) {
+            const QDateTime end = arbiterPlus(*a->since, MusicFront::newEvent);
             if (end > now)
                 add(end);
         }
+    }
     const int m = front.glanceMinutes;
-    if (others.size() >= (dual ? 2 : 1) && m >= 1) {
+    if (others >= (dual ? 2 : 1) && m >= 1) {
         const QDateTime f = music->since.value_or(now);
         const double p = 60.0 * m;
-        const double e = std::max(0.0, secondsBetween(f, now));
+        const double e = std::max(0.0, arbiterSecondsBetween(f, now));
         const double k = std::floor(e / p);
         if (k >= 1 && e < k * p + MusicFront::glance)
-            add(plus(f, k * p + MusicFront::glance));
+            add(arbiterPlus(f, k * p + MusicFront::glance));
         else
-            add(plus(f, (k + 1) * p));
+            add(arbiterPlus(f, (k + 1) * p));
     }
     return best;
 }

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QVarLengthArray>
 
 #include <optional>
 
@@ -65,6 +66,8 @@ public:
     static std::optional<QDateTime> protectedUntil(const Activity &activity);
 
 private:
+    using Candidates = QVarLengthArray<const Activity *, 64>;
+    Candidates candidates() const;
     bool yielding(const Activity &activity) const;
     std::optional<QDateTime> latestProtection(const QString &exceptID, const QDateTime &now) const;
     static void holdBack(Activity &activity, const QDateTime &until, const QDateTime &now);

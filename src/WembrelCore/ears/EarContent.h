@@ -1,10 +1,16 @@
 #pragma once
 
+#include "WembrelCore/audio/AccessoryBatteryReading.h"
 #include "WembrelCore/foundation/EnumNames.h"
+#include "WembrelCore/vitals/ChargeState.h"
 
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace quendle {
@@ -36,11 +42,13 @@ struct EarContent {
 
     Kind kind = Kind::none;
     QString text0;      // symbol name, text, artwork key, lyric line, hold key
-    QString text1;      // the text beside a symbol, charge state, buds model
+    QString text1;      // the text beside a symbol, buds model
     QString hex;        // dot and tinted colours
     double number = 0;  // progress, level, seconds
     qint64 integer = 0; // battery and charge percent
     bool flag = false;  // muted, mono
+    ChargeState chargeState = ChargeState::onBattery;
+    AccessoryBatteryReading reading; // buds
 
     static EarContent none() { return {}; }
     static EarContent symbol(const QString &name) { return make(Kind::symbol, name); }
@@ -57,9 +65,10 @@ struct EarContent {
     static EarContent tintedSymbolText(const QString &name, const QString &text, const QString &hex);
     static EarContent tintedLabel(const QString &name, const QString &text, const QString &hex, bool mono);
     static EarContent lyric(const QString &line, double seconds);
+    static EarContent holdRing(const QString &label, double seconds);
     static EarContent pair(const EarContent &first, const EarContent &second);
-    static EarContent charge(qint64 percent, const QString &state);
-    static EarContent buds(const QString &model);
+    static EarContent charge(qint64 percent, ChargeState state);
+    static EarContent buds(const AccessoryBatteryReading &reading, const QString &model);
 
     // The two halves of a pair; none for other cases.
     const EarContent *first() const { return m_pair ? &m_pair->first : nullptr; }
@@ -72,6 +81,23 @@ struct EarContent {
     // A narrower content that fits a strip of `width` points.
     EarContent fitted(double width) const;
 
+    // Why a JSON form did not decode: the reader's kind of error, its
+    // description and the path of member names that led to it.
+    struct DecodeError {
+        enum class Kind { typeMismatch, keyNotFound };
+        Kind kind = Kind::typeMismatch;
+        QString description;
+        QStringList codingPath;
+        friend bool operator==(const DecodeError &, const DecodeError &) = default;
+    };
+
+    // One member named after the case holding the payload members; none when
+    // a number is not finite (JSON cannot carry it).
+    std::optional<QJsonObject> toJson() const;
+    static std::optional<EarContent> fromJson(const QJsonValue &value, DecodeError *error = nullptr,
+                                              const QStringList &codingPath = {});
+
+    // Same case and equal payloads; texts compare canonically, a NaN equals nothing.
     friend bool operator==(const EarContent &a, const EarContent &b);
 
 private:

@@ -6,6 +6,10 @@ target_sources(WembrelCore PRIVATE
   ears/EarContent.cpp
   ears/EarContent.h
   ears/MenuBarScanner.h
+  ears/SmartEars.h
+  ears/WindowStack.h
+  ears/EarsHealth.h
+  ears/SmartEars.cpp
   ears/EarFit.h
   ears/EarFit.cpp
   ears/EarRoute.h

@@ -14,4 +14,5 @@ target_sources(WembrelCore PRIVATE
   vitals/HeavyNowMetrics.h
   vitals/HeavyNowMetrics.cpp
   vitals/VitalsKeys.cpp
+  vitals/ChargeState.h
 )

@@ -7,14 +7,14 @@ namespace quendle {
 namespace {
 
 // 2026-03-02 10:00:00 UTC lies on an 8-second boundary since the reference date.
-const QDateTime t0 = QDateTime::fromSecsSinceEpoch(978307200 + 794'829'600, Qt::UTC);
+const QDateTime arbiterT0 = QDateTime::fromSecsSinceEpoch(978307200 + 794'829'600, Qt::UTC);
 
-QDateTime at(double seconds)
+QDateTime arbiterAt(double seconds)
 {
-    return t0.addMSecs(qint64(seconds * 1000));
+    return arbiterT0.addMSecs(qint64(seconds * 1000));
 }
 
-Activity make(const QString &id, int priority, std::optional<double> expiresAt = std::nullopt,
+Activity arbiterActivity(const QString &id, int priority, std::optional<double> expiresAt = std::nullopt,
               double createdAt = 0)
 {
     Activity a;
@@ -22,13 +22,13 @@ Activity make(const QString &id, int priority, std::optional<double> expiresAt =
     a.moduleID = id;
     a.kind = id;
     a.priority = priority;
-    a.createdAt = at(createdAt);
+    a.createdAt = arbiterAt(createdAt);
     if (expiresAt)
-        a.expiresAt = at(*expiresAt);
+        a.expiresAt = arbiterAt(*expiresAt);
     return a;
 }
 
-QString idOf(const std::optional<Activity> &a)
+QString arbiterIdOf(const std::optional<Activity> &a)
 {
     return a ? a->id : QStringLiteral("-");
 }
@@ -38,103 +38,145 @@ QString idOf(const std::optional<Activity> &a)
 TEST(ActivityArbiterTest, ConfirmationHoldsANotificationBackAndReleasesIt)
 {
     ActivityArbiter arbiter;
-    arbiter.post(make(QStringLiteral("note"), 70, 4), t0);
-    Activity confirmation = make(QStringLiteral("copied"), 50, 2);
-    confirmation.userAction = t0;
-    arbiter.post(confirmation, t0);
+    arbiter.post(arbiterActivity(QStringLiteral("note"), 70, 4), arbiterT0);
+    Activity confirmation = arbiterActivity(QStringLiteral("copied"), 50, 2);
+    confirmation.userAction = arbiterT0;
+    arbiter.post(confirmation, arbiterT0);
 
     const Activity note = arbiter.activities().value(QStringLiteral("note"));
-    EXPECT_EQ(note.waitingSince, t0);
-    EXPECT_EQ(note.showsAfter, at(2));
-    EXPECT_EQ(note.expiresAt, at(6));
-    EXPECT_EQ(idOf(arbiter.current(at(1), 8)), QStringLiteral("copied"));
-    EXPECT_EQ(idOf(arbiter.current(at(2.5), 8)), QStringLiteral("note"));
-    EXPECT_EQ(arbiter.nextChange(t0), at(2));
+    EXPECT_EQ(note.waitingSince, arbiterT0);
+    EXPECT_EQ(note.showsAfter, arbiterAt(2));
+    EXPECT_EQ(note.expiresAt, arbiterAt(6));
+    EXPECT_EQ(arbiterIdOf(arbiter.current(arbiterAt(1), 8)), QStringLiteral("copied"));
+    EXPECT_EQ(arbiterIdOf(arbiter.current(arbiterAt(2.5), 8)), QStringLiteral("note"));
+    EXPECT_EQ(arbiter.nextChange(arbiterT0), arbiterAt(2));
 }
 
 TEST(ActivityArbiterTest, NothingWaitsMoreThanFiveSecondsAndRepostsKeepTheirPlace)
 {
     ActivityArbiter arbiter;
-    arbiter.post(make(QStringLiteral("note"), 70, 4), t0);
-    Activity first = make(QStringLiteral("first"), 50, 3);
-    first.userAction = t0;
-    arbiter.post(first, t0);
-    Activity second = make(QStringLiteral("second"), 50, 7, 4);
-    second.userAction = at(4);
-    arbiter.post(second, at(4));
-    EXPECT_EQ(arbiter.activities().value(QStringLiteral("note")).showsAfter, at(5));
+    arbiter.post(arbiterActivity(QStringLiteral("note"), 70, 4), arbiterT0);
+    Activity first = arbiterActivity(QStringLiteral("first"), 50, 3);
+    first.userAction = arbiterT0;
+    arbiter.post(first, arbiterT0);
+    Activity second = arbiterActivity(QStringLiteral("second"), 50, 7, 4);
+    second.userAction = arbiterAt(4);
+    arbiter.post(second, arbiterAt(4));
+    EXPECT_EQ(arbiter.activities().value(QStringLiteral("note")).showsAfter, arbiterAt(5));
     // Released activities win over protected ones.
-    EXPECT_EQ(idOf(arbiter.current(at(5.5), 8)), QStringLiteral("note"));
+    EXPECT_EQ(arbiterIdOf(arbiter.current(arbiterAt(5.5), 8)), QStringLiteral("note"));
 
     ActivityArbiter queue;
-    Activity confirmation = make(QStringLiteral("copied"), 50, 2);
-    confirmation.userAction = t0;
-    queue.post(confirmation, t0);
-    queue.post(make(QStringLiteral("toast"), 60, 4, 0), t0);
-    EXPECT_EQ(queue.activities().value(QStringLiteral("toast")).showsAfter, at(2));
+    Activity confirmation = arbiterActivity(QStringLiteral("copied"), 50, 2);
+    confirmation.userAction = arbiterT0;
+    queue.post(confirmation, arbiterT0);
+    queue.post(arbiterActivity(QStringLiteral("toast"), 60, 4, 0), arbiterT0);
+    EXPECT_EQ(queue.activities().value(QStringLiteral("toast")).showsAfter, arbiterAt(2));
     // A re-post while held keeps its wait and its full display time.
-    queue.post(make(QStringLiteral("toast"), 60, 5, 1), at(1));
+    queue.post(arbiterActivity(QStringLiteral("toast"), 60, 5, 1), arbiterAt(1));
     const Activity toast = queue.activities().value(QStringLiteral("toast"));
-    EXPECT_EQ(toast.showsAfter, at(2));
-    EXPECT_EQ(toast.expiresAt, at(6));
-    EXPECT_EQ(toast.waitingSince, t0);
+    EXPECT_EQ(toast.showsAfter, arbiterAt(2));
+    EXPECT_EQ(toast.expiresAt, arbiterAt(6));
+    EXPECT_EQ(toast.waitingSince, arbiterT0);
 }
 
 TEST(ActivityArbiterTest, CurrentRanksTransientsThenRotatesLastingOnes)
 {
     ActivityArbiter arbiter;
-    arbiter.post(make(QStringLiteral("a"), 40), t0);
-    arbiter.post(make(QStringLiteral("b"), 25), t0);
-    arbiter.post(make(QStringLiteral("c"), 20), t0);
-    arbiter.post(make(QStringLiteral("quiet"), 5), t0);
-    EXPECT_EQ(idOf(arbiter.current(t0, 8)), QStringLiteral("a"));
-    EXPECT_EQ(idOf(arbiter.current(at(8), 8)), QStringLiteral("b"));
-    EXPECT_EQ(idOf(arbiter.current(at(16), 8)), QStringLiteral("c"));
-    EXPECT_EQ(idOf(arbiter.current(at(16), 0)), QStringLiteral("a"));
+    arbiter.post(arbiterActivity(QStringLiteral("a"), 40), arbiterT0);
+    arbiter.post(arbiterActivity(QStringLiteral("b"), 25), arbiterT0);
+    arbiter.post(arbiterActivity(QStringLiteral("c"), 20), arbiterT0);
+    arbiter.post(arbiterActivity(QStringLiteral("quiet"), 5), arbiterT0);
+    EXPECT_EQ(arbiterIdOf(arbiter.current(arbiterT0, 8)), QStringLiteral("a"));
+    EXPECT_EQ(arbiterIdOf(arbiter.current(arbiterAt(8), 8)), QStringLiteral("b"));
+    EXPECT_EQ(arbiterIdOf(arbiter.current(arbiterAt(16), 8)), QStringLiteral("c"));
+    EXPECT_EQ(arbiterIdOf(arbiter.current(arbiterAt(16), 0)), QStringLiteral("a"));
 
-    arbiter.post(make(QStringLiteral("old"), 60, 10, 0), t0);
-    arbiter.post(make(QStringLiteral("new"), 60, 10, 1), t0);
-    EXPECT_EQ(idOf(arbiter.current(at(2), 8)), QStringLiteral("new"));
+    arbiter.post(arbiterActivity(QStringLiteral("old"), 60, 10, 0), arbiterT0);
+    arbiter.post(arbiterActivity(QStringLiteral("new"), 60, 10, 1), arbiterT0);
+    EXPECT_EQ(arbiterIdOf(arbiter.current(arbiterAt(2), 8)), QStringLiteral("new"));
 
-    Activity yielding = make(QStringLiteral("y"), 99, 10);
+    Activity yielding = arbiterActivity(QStringLiteral("y"), 99, 10);
     yielding.yieldsTo = QStringLiteral("a");
-    arbiter.post(yielding, t0);
-    EXPECT_EQ(idOf(arbiter.current(at(2), 8)), QStringLiteral("new"));
+    arbiter.post(yielding, arbiterT0);
+    EXPECT_EQ(arbiterIdOf(arbiter.current(arbiterAt(2), 8)), QStringLiteral("new"));
 
-    EXPECT_FALSE(arbiter.prune(at(9)));
-    EXPECT_TRUE(arbiter.prune(at(10))); // expiring at now counts as expired
-    EXPECT_EQ(ActivityArbiter::untilNextRotation(t0), 8);
-    EXPECT_DOUBLE_EQ(ActivityArbiter::untilNextRotation(at(7.5)), 0.5);
+    EXPECT_FALSE(arbiter.prune(arbiterAt(9)));
+    EXPECT_TRUE(arbiter.prune(arbiterAt(10))); // expiring at now counts as expired
+    EXPECT_EQ(ActivityArbiter::untilNextRotation(arbiterT0), 8);
+    EXPECT_DOUBLE_EQ(ActivityArbiter::untilNextRotation(arbiterAt(7.5)), 0.5);
 }
 
 TEST(ActivityArbiterTest, SinceSurvivesRepostsUntilRemoved)
 {
     ActivityArbiter arbiter;
-    arbiter.post(make(QStringLiteral("a"), 40), t0);
-    arbiter.post(make(QStringLiteral("a"), 40), at(3));
-    EXPECT_EQ(arbiter.activities().value(QStringLiteral("a")).since, t0);
+    arbiter.post(arbiterActivity(QStringLiteral("a"), 40), arbiterT0);
+    arbiter.post(arbiterActivity(QStringLiteral("a"), 40), arbiterAt(3));
+    EXPECT_EQ(arbiter.activities().value(QStringLiteral("a")).since, arbiterT0);
     arbiter.remove(QStringLiteral("a"));
-    arbiter.post(make(QStringLiteral("a"), 40), at(5));
-    EXPECT_EQ(arbiter.activities().value(QStringLiteral("a")).since, at(5));
+    arbiter.post(arbiterActivity(QStringLiteral("a"), 40), arbiterAt(5));
+    EXPECT_EQ(arbiter.activities().value(QStringLiteral("a")).since, arbiterAt(5));
 }
 
 TEST(ActivityArbiterTest, SixtyFifthPostEvictsTheWeakestTransient)
 {
     ActivityArbiter arbiter;
     for (int i = 0; i < 63; ++i)
-        arbiter.post(make(QStringLiteral("p%1").arg(i), 30), t0);
-    arbiter.post(make(QStringLiteral("t1"), 10, 60, 1), t0);
-    arbiter.post(make(QStringLiteral("t0"), 10, 60, 0), t0);
+        arbiter.post(arbiterActivity(QStringLiteral("p%1").arg(i), 30), arbiterT0);
+    arbiter.post(arbiterActivity(QStringLiteral("t1"), 10, 60, 1), arbiterT0);
+    arbiter.post(arbiterActivity(QStringLiteral("arbiterT0"), 10, 60, 0), arbiterT0);
     EXPECT_EQ(arbiter.activities().size(), 64);
-    EXPECT_FALSE(arbiter.activities().contains(QStringLiteral("t0")));
+    EXPECT_FALSE(arbiter.activities().contains(QStringLiteral("arbiterT0")));
+}
+
+TEST(ActivityArbiterTest, CapacityRemovesOneAndMayRemoveTheNewcomer)
+{
+    struct Case {
+        const char *name;
+        int newPriority;
+        std::optional<double> newExpiry;
+        bool othersTransient;
+        QString removed;
+    };
+    // 64 stored (p0..p63, priority 30, created in order), then one more post.
+    const QList<Case> cases{
+        {"weak transient newcomer goes", 10, 60, true, QStringLiteral("new")},
+        {"oldest of equal transients goes", 30, 60, true, QStringLiteral("p0")},
+        {"transients go before persistent ones", 90, 60, false, QStringLiteral("new")},
+        {"all persistent: the lowest goes", 10, std::nullopt, false, QStringLiteral("new")},
+        {"all persistent: the oldest of the lowest goes", 40, std::nullopt, false, QStringLiteral("p0")},
+    };
+    for (const Case &c : cases) {
+        ActivityArbiter arbiter;
+        for (int i = 0; i < 64; ++i)
+            arbiter.post(arbiterActivity(QStringLiteral("p%1").arg(i), 30, c.othersTransient ? std::optional<double>(60) : std::nullopt, i),
+                         arbiterT0);
+        arbiter.post(arbiterActivity(QStringLiteral("new"), c.newPriority, c.newExpiry, 100), arbiterT0);
+        EXPECT_EQ(arbiter.activities().size(), 64) << c.name;
+        EXPECT_FALSE(arbiter.activities().contains(c.removed)) << c.name;
+    }
+}
+
+TEST(ActivityArbiterTest, RankOrderBreaksTiesByIdInScalarOrder)
+{
+    ActivityArbiter arbiter;
+    // U+FF21 sorts before U+1F600 by scalar value, though not by UTF-16 code unit.
+    const QString wide = QStringLiteral("\uFF21");
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    for (const QString &id : {emoji, wide, QStringLiteral("b"), QStringLiteral("a")})
+        arbiter.post(arbiterActivity(id, 20), arbiterT0);
+    QStringList order;
+    for (const Activity &a : arbiter.rotationCandidates())
+        order << a.id;
+    EXPECT_EQ(order, (QStringList{QStringLiteral("a"), QStringLiteral("b"), wide, emoji}));
 }
 
 TEST(ActivityArbiterTest, LineupKeepsMusicInFrontWithFreshActivitiesAndGlances)
 {
     ActivityArbiter arbiter;
-    arbiter.post(make(QStringLiteral("media.nowplaying"), 10), t0);
-    arbiter.post(make(QStringLiteral("dev"), 20), at(-100));
-    arbiter.post(make(QStringLiteral("keep"), 25), at(-100));
+    arbiter.post(arbiterActivity(QStringLiteral("media.nowplaying"), 10), arbiterT0);
+    arbiter.post(arbiterActivity(QStringLiteral("dev"), 20), arbiterAt(-100));
+    arbiter.post(arbiterActivity(QStringLiteral("keep"), 25), arbiterAt(-100));
     const MusicFront front{true, 3};
 
     struct Case {
@@ -152,42 +194,42 @@ TEST(ActivityArbiterTest, LineupKeepsMusicInFrontWithFreshActivitiesAndGlances)
         {181, true, QStringLiteral("dev"), QStringLiteral("-")},
     };
     for (const Case &c : cases) {
-        const EarLineup lineup = arbiter.lineup(at(c.now), front, c.dual, 8);
-        EXPECT_EQ(idOf(lineup.main), c.main) << c.now;
-        EXPECT_EQ(idOf(lineup.second), c.second) << c.now;
+        const EarLineup lineup = arbiter.lineup(arbiterAt(c.now), front, c.dual, 8);
+        EXPECT_EQ(arbiterIdOf(lineup.main), c.main) << c.now;
+        EXPECT_EQ(arbiterIdOf(lineup.second), c.second) << c.now;
     }
-    EXPECT_EQ(arbiter.nextLineupChange(at(10), front, false), at(180));
-    EXPECT_EQ(arbiter.nextLineupChange(at(181), front, false), at(184));
+    EXPECT_EQ(arbiter.nextLineupChange(arbiterAt(10), front, false), arbiterAt(180));
+    EXPECT_EQ(arbiter.nextLineupChange(arbiterAt(181), front, false), arbiterAt(184));
 
     // A newcomer takes the front for five seconds.
-    arbiter.post(make(QStringLiteral("fresh"), 30), at(200));
-    EXPECT_EQ(idOf(arbiter.lineup(at(202), front, true, 8).main), QStringLiteral("fresh"));
-    EXPECT_EQ(idOf(arbiter.lineup(at(205), front, true, 8).main), QStringLiteral("media.nowplaying"));
+    arbiter.post(arbiterActivity(QStringLiteral("fresh"), 30), arbiterAt(200));
+    EXPECT_EQ(arbiterIdOf(arbiter.lineup(arbiterAt(202), front, true, 8).main), QStringLiteral("fresh"));
+    EXPECT_EQ(arbiterIdOf(arbiter.lineup(arbiterAt(205), front, true, 8).main), QStringLiteral("media.nowplaying"));
 }
 
 TEST(ActivityArbiterTest, DualEarsRotateTheSecondEar)
 {
     ActivityArbiter arbiter;
     for (const auto &[id, p] : {std::pair{"p1", 40}, std::pair{"p2", 30}, std::pair{"p3", 20}})
-        arbiter.post(make(QString::fromLatin1(id), p), t0);
-    const EarLineup first = arbiter.lineup(t0, MusicFront::off(), true, 8);
-    const EarLineup next = arbiter.lineup(at(8), MusicFront::off(), true, 8);
-    EXPECT_EQ(idOf(first.main), QStringLiteral("p1"));
-    EXPECT_EQ(idOf(next.main), QStringLiteral("p1"));
-    EXPECT_NE(idOf(first.second), idOf(next.second));
-    EXPECT_EQ(arbiter.nextLineupChange(at(1), MusicFront::off(), true), at(8));
+        arbiter.post(arbiterActivity(QString::fromLatin1(id), p), arbiterT0);
+    const EarLineup first = arbiter.lineup(arbiterT0, MusicFront::off(), true, 8);
+    const EarLineup next = arbiter.lineup(arbiterAt(8), MusicFront::off(), true, 8);
+    EXPECT_EQ(arbiterIdOf(first.main), QStringLiteral("p1"));
+    EXPECT_EQ(arbiterIdOf(next.main), QStringLiteral("p1"));
+    EXPECT_NE(arbiterIdOf(first.second), arbiterIdOf(next.second));
+    EXPECT_EQ(arbiter.nextLineupChange(arbiterAt(1), MusicFront::off(), true), arbiterAt(8));
 
     // A transient activity has the ears to itself.
-    arbiter.post(make(QStringLiteral("t"), 50, 5), t0);
-    EXPECT_EQ(arbiter.lineup(at(1), MusicFront::off(), true, 8), (EarLineup{arbiter.activities().value("t"), {}}));
+    arbiter.post(arbiterActivity(QStringLiteral("t"), 50, 5), arbiterT0);
+    EXPECT_EQ(arbiter.lineup(arbiterAt(1), MusicFront::off(), true, 8), (EarLineup{arbiter.activities().value("t"), {}}));
 
-    EXPECT_EQ(idOf(first.activity(10, 0)), idOf(first.second));
-    EXPECT_EQ(idOf(first.activity(0, 0)), QStringLiteral("p1"));
+    EXPECT_EQ(arbiterIdOf(first.activity(10, 0)), arbiterIdOf(first.second));
+    EXPECT_EQ(arbiterIdOf(first.activity(0, 0)), QStringLiteral("p1"));
 }
 
 TEST(ActivityArbiterTest, EarTransitionAnimatesShapeChangesOnly)
 {
-    Activity timer = make(QStringLiteral("timer"), 40);
+    Activity timer = arbiterActivity(QStringLiteral("timer"), 40);
     timer.left = EarContent::tintedLabel(QStringLiteral("timer"), QStringLiteral("4:59"), QStringLiteral("#fff"), true);
     Activity tick = timer;
     tick.left = EarContent::tintedLabel(QStringLiteral("timer"), QStringLiteral("4:58"), QStringLiteral("#fff"), true);

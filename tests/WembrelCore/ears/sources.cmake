@@ -3,4 +3,5 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   ears/EarFitTest.cpp
   ears/EarRouteTest.cpp
   ears/RestingEarContentTest.cpp
+  ears/EarContentTest.cpp
 )

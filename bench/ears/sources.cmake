@@ -1,0 +1,3 @@
+target_sources(${QUENDLE_BENCH_TARGET} PRIVATE
+  ears/ActivityArbiterBench.cpp
+)
