@@ -2,7 +2,7 @@
 
 #include "WembrelCore/audio/AccessoryBatteryReading.h"
 #include "WembrelCore/ears/Activity.h"
-#include "WembrelCore/settings/RestingEarContent.h"
+#include "WembrelCore/ears/RestingEarContent.h"
 #include "WembrelCore/vitals/ChargeState.h"
 
 #include <QColor>

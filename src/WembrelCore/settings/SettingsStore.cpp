@@ -176,8 +176,8 @@ const QStringList &SettingsStore::retiredPrefixes()
 int SettingsStore::removeRetired()
 {
     QStringList retired;
-    for (const auto &[key, value] : m_defaults.dictionary()) {
-        Q_UNUSED(value);
+    for (const auto &entry : m_defaults.dictionary()) {
+        const QString &key = entry.first;
         const bool byPrefix = std::any_of(retiredPrefixes().begin(), retiredPrefixes().end(),
                                           [&](const QString &prefix) { return key.startsWith(prefix); });
         if (byPrefix || retiredKeys().contains(key))
