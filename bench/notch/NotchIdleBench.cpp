@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -30,10 +32,10 @@ double processSeconds()
 
 void runLoop(int ms)
 {
-    QElapsedTimer wall;
-    wall.start();
-    while (wall.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, int(ms - wall.elapsed()));
+    // A real event loop: it sleeps until something happens, as the app's does.
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 } // namespace
