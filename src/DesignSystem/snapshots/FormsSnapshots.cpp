@@ -268,9 +268,11 @@ void registerFormsSnapshots()
                                     DSOnboardingStep::Actions{{}, {}, [] {}}, content);
     }, chrome);
     add(QStringLiteral("forms/onboarding-step-7"), QSize(620, 460), [] {
-        auto *content = new EmptyState(QStringLiteral("checkmark.circle.fill"), QStringLiteral("Quendle is ready"),
-                                       QStringLiteral("Hover over the notch to open it."), std::nullopt, std::nullopt,
-                                       std::nullopt, EmptyState::Level::surface);
+        // The last step only says where to go next: no card, no button of its own.
+        auto *content = snapshot::label(QStringLiteral("Quendle is ready. Hover over the notch to open it."),
+                                        DS::Chrome::Font::row(), DS::Chrome::secondaryLabel());
+        if (auto *text = qobject_cast<DSLabel *>(content))
+            text->setAlignment(Qt::AlignCenter);
         return new DSOnboardingStep(6, 7, QStringLiteral("All set"),
                                     QStringLiteral("Change anything later in Settings."), QStringLiteral("Done"), true,
                                     QStringLiteral("Back"), DSOnboardingStep::Actions{}, content);
