@@ -287,18 +287,13 @@ bool stepCodexInfo(od::object object, StepCodexLine &line)
 bool stepCodexPayload(od::object object, StepCodexLine &line)
 {
     return SimdLine::fields(object, [&](std::string_view key, od::value v) {
-        if (key == "type")
-            return SimdLine::strict(SimdLine::text(v, line.payloadType));
-        if (key == "name")
-            return SimdLine::strict(SimdLine::text(v, line.name));
-        if (key == "call_id")
-            return SimdLine::strict(SimdLine::text(v, line.callId));
-        if (key == "arguments")
-            return SimdLine::strict(SimdLine::text(v, line.arguments));
-        if (key == "input")
-            return SimdLine::strict(SimdLine::text(v, line.input));
-        if (key == "role")
-            return SimdLine::strict(SimdLine::text(v, line.role));
+        if (const auto read = SimdLine::texts(key, v, {{"type", line.payloadType},
+                                                       {"name", line.name},
+                                                       {"call_id", line.callId},
+                                                       {"arguments", line.arguments},
+                                                       {"input", line.input},
+                                                       {"role", line.role}}))
+            return *read;
         if (key == "action") {
             line.actionCommand.reset();
             return SimdLine::nested(v, line.hasAction, [&](od::object inner) {

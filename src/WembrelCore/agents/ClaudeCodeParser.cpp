@@ -64,14 +64,11 @@ bool claudeMessage(od::object object, ClaudeLineFields &line)
 bool claudeDecode(QByteArrayView data, ClaudeLineFields &line)
 {
     return SimdLine::line(data, [&](std::string_view key, od::value v) {
-        if (key == "type")
-            return SimdLine::strict(SimdLine::text(v, line.type));
-        if (key == "sessionId")
-            return SimdLine::strict(SimdLine::text(v, line.sessionId));
-        if (key == "cwd")
-            return SimdLine::strict(SimdLine::text(v, line.cwd));
-        if (key == "timestamp")
-            return SimdLine::strict(SimdLine::text(v, line.timestamp));
+        if (const auto read = SimdLine::texts(key, v, {{"type", line.type},
+                                                       {"sessionId", line.sessionId},
+                                                       {"cwd", line.cwd},
+                                                       {"timestamp", line.timestamp}}))
+            return *read;
         if (key == "message") {
             line.id.reset();
             line.model.reset();

@@ -90,14 +90,11 @@ bool codexInfo(od::object object, CodexLineFields &line)
 bool codexPayload(od::object object, CodexLineFields &line)
 {
     return SimdLine::fields(object, [&](std::string_view key, od::value v) {
-        if (key == "type")
-            return SimdLine::strict(SimdLine::text(v, line.payloadType));
-        if (key == "id")
-            return SimdLine::strict(SimdLine::text(v, line.id));
-        if (key == "cwd")
-            return SimdLine::strict(SimdLine::text(v, line.cwd));
-        if (key == "model")
-            return SimdLine::strict(SimdLine::text(v, line.model));
+        if (const auto read = SimdLine::texts(key, v, {{"type", line.payloadType},
+                                                       {"id", line.id},
+                                                       {"cwd", line.cwd},
+                                                       {"model", line.model}}))
+            return *read;
         if (key == "info") {
             line.hasTotals = false;
             bool hasInfo = false;

@@ -183,4 +183,19 @@ inline bool counts(od::object object, std::initializer_list<IntField> wanted)
     });
 }
 
+struct TextField {
+    std::string_view key;
+    std::optional<QString> &out;
+};
+
+// Reads a listed text key strictly into its slot; nothing when the key is not listed.
+inline std::optional<bool> texts(std::string_view key, od::value v, std::initializer_list<TextField> wanted)
+{
+    for (const TextField &f : wanted) {
+        if (key == f.key)
+            return strict(text(v, f.out));
+    }
+    return std::nullopt;
+}
+
 } // namespace quendle::SimdLine
