@@ -132,10 +132,8 @@ bool stepClaudeMessage(od::object object, StepClaudeLine &line)
 bool stepClaudeDecode(QByteArrayView data, StepClaudeLine &line)
 {
     return SimdLine::line(data, [&](std::string_view key, od::value v) {
-        if (key == "type")
-            return SimdLine::strict(SimdLine::text(v, line.type));
-        if (key == "timestamp")
-            return SimdLine::strict(SimdLine::text(v, line.timestamp));
+        if (const auto read = SimdLine::texts(key, v, {{"type", line.type}, {"timestamp", line.timestamp}}))
+            return *read;
         if (key == "message") {
             StepClaudeLine fresh;
             fresh.type = line.type;
@@ -315,10 +313,8 @@ bool stepCodexPayload(od::object object, StepCodexLine &line)
 bool stepCodexDecode(QByteArrayView data, StepCodexLine &line)
 {
     return SimdLine::line(data, [&](std::string_view key, od::value v) {
-        if (key == "timestamp")
-            return SimdLine::strict(SimdLine::text(v, line.timestamp));
-        if (key == "type")
-            return SimdLine::strict(SimdLine::text(v, line.type));
+        if (const auto read = SimdLine::texts(key, v, {{"timestamp", line.timestamp}, {"type", line.type}}))
+            return *read;
         if (key == "payload") {
             StepCodexLine fresh;
             fresh.timestamp = line.timestamp;

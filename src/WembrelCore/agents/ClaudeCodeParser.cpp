@@ -27,14 +27,11 @@ struct ClaudeLineFields {
 bool claudeUsage(od::object object, ClaudeUsageFields &u)
 {
     return SimdLine::fields(object, [&](std::string_view key, od::value v) {
-        if (key == "input_tokens")
-            return SimdLine::strict(SimdLine::int64(v, u.input));
-        if (key == "output_tokens")
-            return SimdLine::strict(SimdLine::int64(v, u.output));
-        if (key == "cache_creation_input_tokens")
-            return SimdLine::strict(SimdLine::int64(v, u.cacheCreation));
-        if (key == "cache_read_input_tokens")
-            return SimdLine::strict(SimdLine::int64(v, u.cacheRead));
+        if (const auto read = SimdLine::ints(key, v, {{"input_tokens", u.input},
+                                                      {"output_tokens", u.output},
+                                                      {"cache_creation_input_tokens", u.cacheCreation},
+                                                      {"cache_read_input_tokens", u.cacheRead}}))
+            return *read;
         if (key == "cache_creation") {
             u.eph5m.reset();
             u.eph1h.reset();
@@ -49,10 +46,8 @@ bool claudeUsage(od::object object, ClaudeUsageFields &u)
 bool claudeMessage(od::object object, ClaudeLineFields &line)
 {
     return SimdLine::fields(object, [&](std::string_view key, od::value v) {
-        if (key == "id")
-            return SimdLine::strict(SimdLine::text(v, line.id));
-        if (key == "model")
-            return SimdLine::strict(SimdLine::text(v, line.model));
+        if (const auto read = SimdLine::texts(key, v, {{"id", line.id}, {"model", line.model}}))
+            return *read;
         if (key == "usage") {
             line.usage = {};
             return SimdLine::nested(v, line.hasUsage, [&](od::object inner) { return claudeUsage(inner, line.usage); });

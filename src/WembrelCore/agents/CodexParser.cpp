@@ -112,10 +112,8 @@ bool codexPayload(od::object object, CodexLineFields &line)
 bool codexDecode(QByteArrayView data, CodexLineFields &line)
 {
     return SimdLine::line(data, [&](std::string_view key, od::value v) {
-        if (key == "timestamp")
-            return SimdLine::strict(SimdLine::text(v, line.timestamp));
-        if (key == "type")
-            return SimdLine::strict(SimdLine::text(v, line.type));
+        if (const auto read = SimdLine::texts(key, v, {{"timestamp", line.timestamp}, {"type", line.type}}))
+            return *read;
         if (key == "payload") {
             CodexLineFields fresh;
             fresh.timestamp = line.timestamp;

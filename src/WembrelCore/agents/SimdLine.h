@@ -171,16 +171,20 @@ struct IntField {
     std::optional<qint64> &out;
 };
 
+// Reads a listed count key strictly into its slot; nothing when the key is not listed.
+inline std::optional<bool> ints(std::string_view key, od::value v, std::initializer_list<IntField> wanted)
+{
+    for (const IntField &f : wanted) {
+        if (key == f.key)
+            return strict(int64(v, f.out));
+    }
+    return std::nullopt;
+}
+
 // An object of whole-number counts, each read strictly into its listed slot.
 inline bool counts(od::object object, std::initializer_list<IntField> wanted)
 {
-    return fields(object, [&](std::string_view key, od::value v) {
-        for (const IntField &f : wanted) {
-            if (key == f.key)
-                return strict(int64(v, f.out));
-        }
-        return true;
-    });
+    return fields(object, [&](std::string_view key, od::value v) { return ints(key, v, wanted).value_or(true); });
 }
 
 struct TextField {
