@@ -166,40 +166,40 @@ bool nested(od::value v, bool &present, Reader &&reader)
     return got != Got::ok || reader(inner);
 }
 
-struct IntField {
+template <typename T>
+struct Slot {
     std::string_view key;
-    std::optional<qint64> &out;
+    std::optional<T> &out;
 };
+using IntField = Slot<qint64>;
+using TextField = Slot<QString>;
 
-// Reads a listed count key strictly into its slot; nothing when the key is not listed.
-inline std::optional<bool> ints(std::string_view key, od::value v, std::initializer_list<IntField> wanted)
+// Reads a listed key strictly into its slot; nothing when the key is not listed.
+template <typename T>
+std::optional<bool> listed(std::string_view key, od::value v, std::initializer_list<Slot<T>> wanted,
+                           Got (*read)(od::value, std::optional<T> &))
 {
-    for (const IntField &f : wanted) {
+    for (const Slot<T> &f : wanted) {
         if (key == f.key)
-            return strict(int64(v, f.out));
+            return strict(read(v, f.out));
     }
     return std::nullopt;
+}
+
+inline std::optional<bool> ints(std::string_view key, od::value v, std::initializer_list<IntField> wanted)
+{
+    return listed(key, v, wanted, int64);
+}
+
+inline std::optional<bool> texts(std::string_view key, od::value v, std::initializer_list<TextField> wanted)
+{
+    return listed(key, v, wanted, text);
 }
 
 // An object of whole-number counts, each read strictly into its listed slot.
 inline bool counts(od::object object, std::initializer_list<IntField> wanted)
 {
     return fields(object, [&](std::string_view key, od::value v) { return ints(key, v, wanted).value_or(true); });
-}
-
-struct TextField {
-    std::string_view key;
-    std::optional<QString> &out;
-};
-
-// Reads a listed text key strictly into its slot; nothing when the key is not listed.
-inline std::optional<bool> texts(std::string_view key, od::value v, std::initializer_list<TextField> wanted)
-{
-    for (const TextField &f : wanted) {
-        if (key == f.key)
-            return strict(text(v, f.out));
-    }
-    return std::nullopt;
 }
 
 } // namespace quendle::SimdLine
