@@ -36,10 +36,6 @@ struct StepClaudeLine {
     QList<StepClaudeBlock> blocks;
 };
 
-#define STEP_STRICT(call)                                                                                              \
-    if ((call) == Got::wrongType)                                                                                      \
-        return false;
-
 // Lenient fields read a value of the wrong type as none; a broken document still fails later.
 template <typename T>
 void stepLenient(Got got, std::optional<T> &out)
@@ -50,45 +46,38 @@ void stepLenient(Got got, std::optional<T> &out)
 
 bool stepClaudeInput(od::object object, StepClaudeBlock &block)
 {
-    for (auto item : object) {
-        od::field field;
-        std::string_view key;
-        if (std::move(item).get(field) || field.unescaped_key().get(key))
-            return false;
+    return SimdLine::fields(object, [&](std::string_view key, od::value v) {
         if (key == "file_path")
-            stepLenient(SimdLine::text(field.value(), block.filePath), block.filePath);
+            stepLenient(SimdLine::text(v, block.filePath), block.filePath);
         else if (key == "notebook_path")
-            stepLenient(SimdLine::text(field.value(), block.notebookPath), block.notebookPath);
+            stepLenient(SimdLine::text(v, block.notebookPath), block.notebookPath);
         else if (key == "command")
-            stepLenient(SimdLine::text(field.value(), block.command), block.command);
-    }
-    return true;
+            stepLenient(SimdLine::text(v, block.command), block.command);
+        return true;
+    });
 }
 
 bool stepClaudeBlock(od::object object, StepClaudeBlock &block)
 {
-    for (auto item : object) {
-        od::field field;
-        std::string_view key;
-        if (std::move(item).get(field) || field.unescaped_key().get(key))
-            return false;
+    return SimdLine::fields(object, [&](std::string_view key, od::value v) {
         if (key == "type") {
-            stepLenient(SimdLine::text(field.value(), block.type), block.type);
+            stepLenient(SimdLine::text(v, block.type), block.type);
         } else if (key == "id") {
-            stepLenient(SimdLine::text(field.value(), block.id), block.id);
+            stepLenient(SimdLine::text(v, block.id), block.id);
         } else if (key == "name") {
-            stepLenient(SimdLine::text(field.value(), block.name), block.name);
+            stepLenient(SimdLine::text(v, block.name), block.name);
         } else if (key == "input") {
             od::object inner;
             block.filePath.reset();
             block.notebookPath.reset();
             block.command.reset();
-            block.hasInput = SimdLine::object(field.value(), inner) == Got::ok;
+            // Unlike the line's own keys, an input of the wrong type is no input at all.
+            block.hasInput = SimdLine::object(v, inner) == Got::ok;
             if (block.hasInput && !stepClaudeInput(inner, block))
                 return false;
         }
-    }
-    return true;
+        return true;
+    });
 }
 
 bool stepClaudeContent(od::value value, StepClaudeLine &line)
@@ -119,84 +108,41 @@ bool stepClaudeContent(od::value value, StepClaudeLine &line)
     return true;
 }
 
-bool stepClaudeUsage(od::object object, StepClaudeLine &line)
-{
-    for (auto item : object) {
-        od::field field;
-        std::string_view key;
-        if (std::move(item).get(field) || field.unescaped_key().get(key))
-            return false;
-        if (key == "input_tokens") {
-            STEP_STRICT(SimdLine::int64(field.value(), line.input))
-        } else if (key == "cache_creation_input_tokens") {
-            STEP_STRICT(SimdLine::int64(field.value(), line.cacheCreation))
-        } else if (key == "cache_read_input_tokens") {
-            STEP_STRICT(SimdLine::int64(field.value(), line.cacheRead))
-        }
-    }
-    return true;
-}
-
 bool stepClaudeMessage(od::object object, StepClaudeLine &line)
 {
-    for (auto item : object) {
-        od::field field;
-        std::string_view key;
-        if (std::move(item).get(field) || field.unescaped_key().get(key))
-            return false;
-        if (key == "model") {
-            STEP_STRICT(SimdLine::text(field.value(), line.model))
-        } else if (key == "usage") {
-            od::object inner;
-            const Got got = SimdLine::object(field.value(), inner);
-            if (got == Got::wrongType)
-                return false;
-            line.hasUsage = got == Got::ok;
+    return SimdLine::fields(object, [&](std::string_view key, od::value v) {
+        if (key == "model")
+            return SimdLine::strict(SimdLine::text(v, line.model));
+        if (key == "usage") {
             line.input.reset();
             line.cacheCreation.reset();
             line.cacheRead.reset();
-            if (got == Got::ok && !stepClaudeUsage(inner, line))
-                return false;
-        } else if (key == "content") {
-            if (!stepClaudeContent(field.value(), line))
-                return false;
+            return SimdLine::nested(v, line.hasUsage, [&](od::object inner) {
+                return SimdLine::counts(inner, {{"input_tokens", line.input},
+                                                {"cache_creation_input_tokens", line.cacheCreation},
+                                                {"cache_read_input_tokens", line.cacheRead}});
+            });
         }
-    }
-    return true;
+        if (key == "content")
+            return stepClaudeContent(v, line);
+        return true;
+    });
 }
 
 bool stepClaudeDecode(QByteArrayView data, StepClaudeLine &line)
 {
-    od::document doc;
-    if (SimdLine::parser().iterate(SimdLine::padded(data)).get(doc))
-        return false;
-    od::object root;
-    if (doc.get_object().get(root))
-        return false;
-    for (auto item : root) {
-        od::field field;
-        std::string_view key;
-        if (std::move(item).get(field) || field.unescaped_key().get(key))
-            return false;
-        if (key == "type") {
-            STEP_STRICT(SimdLine::text(field.value(), line.type))
-        } else if (key == "timestamp") {
-            STEP_STRICT(SimdLine::text(field.value(), line.timestamp))
-        } else if (key == "message") {
-            od::object inner;
-            const Got got = SimdLine::object(field.value(), inner);
-            if (got == Got::wrongType)
-                return false;
+    return SimdLine::line(data, [&](std::string_view key, od::value v) {
+        if (const auto read = SimdLine::texts(key, v, {{"type", line.type}, {"timestamp", line.timestamp}}))
+            return *read;
+        if (key == "message") {
             StepClaudeLine fresh;
             fresh.type = line.type;
             fresh.timestamp = line.timestamp;
             line = fresh;
-            line.hasMessage = got == Got::ok;
-            if (got == Got::ok && !stepClaudeMessage(inner, line))
-                return false;
+            return SimdLine::nested(v, line.hasMessage, [&](od::object inner) { return stepClaudeMessage(inner, line); });
         }
-    }
-    return true;
+        return true;
+    });
 }
 
 // A text of 1 to 32 ASCII letters, digits, "_" or "-".
@@ -304,12 +250,8 @@ struct StepCodexLine {
 Got stepWords(od::value v, std::optional<QStringList> &out)
 {
     od::json_type type;
-    if (v.type().get(type))
-        return Got::wrongType;
-    if (type == od::json_type::null) {
-        out.reset();
-        return Got::absent;
-    }
+    if (const Got got = SimdLine::typed(v, type, out); got != Got::ok)
+        return got;
     od::array array;
     if (type != od::json_type::array || v.get_array().get(array))
         return Got::wrongType;
@@ -325,131 +267,63 @@ Got stepWords(od::value v, std::optional<QStringList> &out)
     return Got::ok;
 }
 
-bool stepCodexAction(od::object object, StepCodexLine &line)
-{
-    for (auto item : object) {
-        od::field field;
-        std::string_view key;
-        if (std::move(item).get(field) || field.unescaped_key().get(key))
-            return false;
-        if (key == "command")
-            STEP_STRICT(stepWords(field.value(), line.actionCommand))
-    }
-    return true;
-}
-
-bool stepCodexUsage(od::object object, StepCodexLine &line)
-{
-    for (auto item : object) {
-        od::field field;
-        std::string_view key;
-        if (std::move(item).get(field) || field.unescaped_key().get(key))
-            return false;
-        if (key == "input_tokens")
-            STEP_STRICT(SimdLine::int64(field.value(), line.lastInput))
-    }
-    return true;
-}
-
 bool stepCodexInfo(od::object object, StepCodexLine &line)
 {
-    for (auto item : object) {
-        od::field field;
-        std::string_view key;
-        if (std::move(item).get(field) || field.unescaped_key().get(key))
-            return false;
+    return SimdLine::fields(object, [&](std::string_view key, od::value v) {
         if (key == "last_token_usage") {
-            od::object inner;
-            const Got got = SimdLine::object(field.value(), inner);
-            if (got == Got::wrongType)
-                return false;
-            line.hasLastUsage = got == Got::ok;
             line.lastInput.reset();
-            if (got == Got::ok && !stepCodexUsage(inner, line))
-                return false;
-        } else if (key == "model_context_window") {
-            STEP_STRICT(SimdLine::int64(field.value(), line.contextWindow))
+            return SimdLine::nested(v, line.hasLastUsage, [&](od::object inner) {
+                return SimdLine::counts(inner, {{"input_tokens", line.lastInput}});
+            });
         }
-    }
-    return true;
+        if (key == "model_context_window")
+            return SimdLine::strict(SimdLine::int64(v, line.contextWindow));
+        return true;
+    });
 }
 
 bool stepCodexPayload(od::object object, StepCodexLine &line)
 {
-    for (auto item : object) {
-        od::field field;
-        std::string_view key;
-        if (std::move(item).get(field) || field.unescaped_key().get(key))
-            return false;
-        if (key == "type") {
-            STEP_STRICT(SimdLine::text(field.value(), line.payloadType))
-        } else if (key == "name") {
-            STEP_STRICT(SimdLine::text(field.value(), line.name))
-        } else if (key == "call_id") {
-            STEP_STRICT(SimdLine::text(field.value(), line.callId))
-        } else if (key == "arguments") {
-            STEP_STRICT(SimdLine::text(field.value(), line.arguments))
-        } else if (key == "input") {
-            STEP_STRICT(SimdLine::text(field.value(), line.input))
-        } else if (key == "role") {
-            STEP_STRICT(SimdLine::text(field.value(), line.role))
-        } else if (key == "action") {
-            od::object inner;
-            const Got got = SimdLine::object(field.value(), inner);
-            if (got == Got::wrongType)
-                return false;
-            line.hasAction = got == Got::ok;
+    return SimdLine::fields(object, [&](std::string_view key, od::value v) {
+        if (const auto read = SimdLine::texts(key, v, {{"type", line.payloadType},
+                                                       {"name", line.name},
+                                                       {"call_id", line.callId},
+                                                       {"arguments", line.arguments},
+                                                       {"input", line.input},
+                                                       {"role", line.role}}))
+            return *read;
+        if (key == "action") {
             line.actionCommand.reset();
-            if (got == Got::ok && !stepCodexAction(inner, line))
-                return false;
-        } else if (key == "info") {
-            od::object inner;
-            const Got got = SimdLine::object(field.value(), inner);
-            if (got == Got::wrongType)
-                return false;
-            line.hasInfo = got == Got::ok;
+            return SimdLine::nested(v, line.hasAction, [&](od::object inner) {
+                return SimdLine::fields(inner, [&](std::string_view innerKey, od::value command) {
+                    return innerKey != "command" || SimdLine::strict(stepWords(command, line.actionCommand));
+                });
+            });
+        }
+        if (key == "info") {
             line.hasLastUsage = false;
             line.lastInput.reset();
             line.contextWindow.reset();
-            if (got == Got::ok && !stepCodexInfo(inner, line))
-                return false;
+            return SimdLine::nested(v, line.hasInfo, [&](od::object inner) { return stepCodexInfo(inner, line); });
         }
-    }
-    return true;
+        return true;
+    });
 }
 
 bool stepCodexDecode(QByteArrayView data, StepCodexLine &line)
 {
-    od::document doc;
-    if (SimdLine::parser().iterate(SimdLine::padded(data)).get(doc))
-        return false;
-    od::object root;
-    if (doc.get_object().get(root))
-        return false;
-    for (auto item : root) {
-        od::field field;
-        std::string_view key;
-        if (std::move(item).get(field) || field.unescaped_key().get(key))
-            return false;
-        if (key == "timestamp") {
-            STEP_STRICT(SimdLine::text(field.value(), line.timestamp))
-        } else if (key == "type") {
-            STEP_STRICT(SimdLine::text(field.value(), line.type))
-        } else if (key == "payload") {
-            od::object inner;
-            const Got got = SimdLine::object(field.value(), inner);
-            if (got == Got::wrongType)
-                return false;
+    return SimdLine::line(data, [&](std::string_view key, od::value v) {
+        if (const auto read = SimdLine::texts(key, v, {{"timestamp", line.timestamp}, {"type", line.type}}))
+            return *read;
+        if (key == "payload") {
             StepCodexLine fresh;
             fresh.timestamp = line.timestamp;
             fresh.type = line.type;
             line = fresh;
-            line.hasPayload = got == Got::ok;
-            if (got == Got::ok && !stepCodexPayload(inner, line))
-                return false;
+            return SimdLine::nested(v, line.hasPayload, [&](od::object inner) { return stepCodexPayload(inner, line); });
         }
-    }
-    return true;
+        return true;
+    });
 }
 
 // The "arguments" text of a shell tool: {"command": [words] or "text", "cmd": "text"}.
@@ -461,46 +335,30 @@ struct StepShellArgs {
 
 std::optional<StepShellArgs> stepShellArgs(const QString &arguments)
 {
-    const QByteArray bytes = arguments.toUtf8();
-    od::document doc;
-    if (SimdLine::parser().iterate(SimdLine::padded(bytes)).get(doc))
-        return std::nullopt;
-    od::object root;
-    if (doc.get_object().get(root))
-        return std::nullopt;
     StepShellArgs args;
-    for (auto item : root) {
-        od::field field;
-        std::string_view key;
-        if (std::move(item).get(field) || field.unescaped_key().get(key))
-            return std::nullopt;
+    const bool read = SimdLine::line(arguments.toUtf8(), [&](std::string_view key, od::value v) {
         if (key == "command") {
-            od::value v = field.value();
             od::json_type type;
             if (v.type().get(type))
-                return std::nullopt;
+                return false;
             args.words.reset();
             args.line.reset();
             if (type == od::json_type::null)
-                continue;
-            if (type == od::json_type::array) {
-                if (stepWords(v, args.words) != Got::ok)
-                    return std::nullopt;
-            } else if (type == od::json_type::string) {
-                if (SimdLine::text(v, args.line) != Got::ok)
-                    return std::nullopt;
-            } else {
-                return std::nullopt;
-            }
-        } else if (key == "cmd") {
-            if (SimdLine::text(field.value(), args.cmd) == Got::wrongType)
-                return std::nullopt;
+                return true;
+            if (type == od::json_type::array)
+                return stepWords(v, args.words) == Got::ok;
+            if (type == od::json_type::string)
+                return SimdLine::text(v, args.line) == Got::ok;
+            return false;
         }
-    }
+        if (key == "cmd")
+            return SimdLine::strict(SimdLine::text(v, args.cmd));
+        return true;
+    });
+    if (!read)
+        return std::nullopt;
     return args;
 }
-
-#undef STEP_STRICT
 
 // bash -lc 'cd x && npm test' is really npm test.
 QStringList stepUnwrap(const QStringList &words)

@@ -9,7 +9,6 @@ namespace quendle::ClaudeCodeParser {
 namespace {
 
 namespace od = simdjson::ondemand;
-using SimdLine::Got;
 
 struct ClaudeUsageFields {
     std::optional<qint64> input, output, cacheCreation, cacheRead;
@@ -25,121 +24,56 @@ struct ClaudeLineFields {
     ClaudeUsageFields usage;
 };
 
-// Every listed key is optional; one of the wrong JSON type spoils the line.
-#define CLAUDE_READ(call)                                                                                              \
-    if ((call) == Got::wrongType)                                                                                      \
-        return false;
-
-bool claudeCacheCreation(od::object object, ClaudeUsageFields &u)
-{
-    for (auto item : object) {
-        od::field field;
-        std::string_view key;
-        if (std::move(item).get(field) || field.unescaped_key().get(key))
-            return false;
-        if (key == "ephemeral_5m_input_tokens") {
-            CLAUDE_READ(SimdLine::int64(field.value(), u.eph5m))
-        } else if (key == "ephemeral_1h_input_tokens") {
-            CLAUDE_READ(SimdLine::int64(field.value(), u.eph1h))
-        }
-    }
-    return true;
-}
-
 bool claudeUsage(od::object object, ClaudeUsageFields &u)
 {
-    for (auto item : object) {
-        od::field field;
-        std::string_view key;
-        if (std::move(item).get(field) || field.unescaped_key().get(key))
-            return false;
-        if (key == "input_tokens") {
-            CLAUDE_READ(SimdLine::int64(field.value(), u.input))
-        } else if (key == "output_tokens") {
-            CLAUDE_READ(SimdLine::int64(field.value(), u.output))
-        } else if (key == "cache_creation_input_tokens") {
-            CLAUDE_READ(SimdLine::int64(field.value(), u.cacheCreation))
-        } else if (key == "cache_read_input_tokens") {
-            CLAUDE_READ(SimdLine::int64(field.value(), u.cacheRead))
-        } else if (key == "cache_creation") {
-            od::object inner;
-            const Got got = SimdLine::object(field.value(), inner);
-            if (got == Got::wrongType)
-                return false;
-            u.hasCacheCreation = got == Got::ok;
+    return SimdLine::fields(object, [&](std::string_view key, od::value v) {
+        if (const auto read = SimdLine::ints(key, v, {{"input_tokens", u.input},
+                                                      {"output_tokens", u.output},
+                                                      {"cache_creation_input_tokens", u.cacheCreation},
+                                                      {"cache_read_input_tokens", u.cacheRead}}))
+            return *read;
+        if (key == "cache_creation") {
             u.eph5m.reset();
             u.eph1h.reset();
-            if (got == Got::ok && !claudeCacheCreation(inner, u))
-                return false;
+            return SimdLine::nested(v, u.hasCacheCreation, [&](od::object inner) {
+                return SimdLine::counts(inner, {{"ephemeral_5m_input_tokens", u.eph5m}, {"ephemeral_1h_input_tokens", u.eph1h}});
+            });
         }
-    }
-    return true;
+        return true;
+    });
 }
 
 bool claudeMessage(od::object object, ClaudeLineFields &line)
 {
-    for (auto item : object) {
-        od::field field;
-        std::string_view key;
-        if (std::move(item).get(field) || field.unescaped_key().get(key))
-            return false;
-        if (key == "id") {
-            CLAUDE_READ(SimdLine::text(field.value(), line.id))
-        } else if (key == "model") {
-            CLAUDE_READ(SimdLine::text(field.value(), line.model))
-        } else if (key == "usage") {
-            od::object inner;
-            const Got got = SimdLine::object(field.value(), inner);
-            if (got == Got::wrongType)
-                return false;
-            line.hasUsage = got == Got::ok;
+    return SimdLine::fields(object, [&](std::string_view key, od::value v) {
+        if (const auto read = SimdLine::texts(key, v, {{"id", line.id}, {"model", line.model}}))
+            return *read;
+        if (key == "usage") {
             line.usage = {};
-            if (got == Got::ok && !claudeUsage(inner, line.usage))
-                return false;
+            return SimdLine::nested(v, line.hasUsage, [&](od::object inner) { return claudeUsage(inner, line.usage); });
         }
-    }
-    return true;
+        return true;
+    });
 }
 
 bool claudeDecode(QByteArrayView data, ClaudeLineFields &line)
 {
-    od::document doc;
-    if (SimdLine::parser().iterate(SimdLine::padded(data)).get(doc))
-        return false;
-    od::object root;
-    if (doc.get_object().get(root))
-        return false;
-    for (auto item : root) {
-        od::field field;
-        std::string_view key;
-        if (std::move(item).get(field) || field.unescaped_key().get(key))
-            return false;
-        if (key == "type") {
-            CLAUDE_READ(SimdLine::text(field.value(), line.type))
-        } else if (key == "sessionId") {
-            CLAUDE_READ(SimdLine::text(field.value(), line.sessionId))
-        } else if (key == "cwd") {
-            CLAUDE_READ(SimdLine::text(field.value(), line.cwd))
-        } else if (key == "timestamp") {
-            CLAUDE_READ(SimdLine::text(field.value(), line.timestamp))
-        } else if (key == "message") {
-            od::object inner;
-            const Got got = SimdLine::object(field.value(), inner);
-            if (got == Got::wrongType)
-                return false;
-            line.hasMessage = got == Got::ok;
+    return SimdLine::line(data, [&](std::string_view key, od::value v) {
+        if (const auto read = SimdLine::texts(key, v, {{"type", line.type},
+                                                       {"sessionId", line.sessionId},
+                                                       {"cwd", line.cwd},
+                                                       {"timestamp", line.timestamp}}))
+            return *read;
+        if (key == "message") {
             line.id.reset();
             line.model.reset();
             line.hasUsage = false;
             line.usage = {};
-            if (got == Got::ok && !claudeMessage(inner, line))
-                return false;
+            return SimdLine::nested(v, line.hasMessage, [&](od::object inner) { return claudeMessage(inner, line); });
         }
-    }
-    return true;
+        return true;
+    });
 }
-
-#undef CLAUDE_READ
 
 // The last path component, a trailing slash ignored.
 QString claudeLastComponent(const QString &path)

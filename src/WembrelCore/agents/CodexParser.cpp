@@ -15,7 +15,6 @@ namespace quendle::CodexParser {
 namespace {
 
 namespace od = simdjson::ondemand;
-using SimdLine::Got;
 
 struct CodexWindowFields {
     bool present = false;
@@ -33,60 +32,38 @@ struct CodexLineFields {
     CodexWindowFields primary, secondary;
 };
 
-#define CODEX_READ(call)                                                                                               \
-    if ((call) == Got::wrongType)                                                                                      \
-        return false;
-
-// Reads a nested object key: absent and null are fine, anything else but an object spoils the line.
-#define CODEX_OBJECT(value, flag, reader)                                                                              \
-    {                                                                                                                  \
-        od::object inner;                                                                                              \
-        const Got got = SimdLine::object(value, inner);                                                                \
-        if (got == Got::wrongType)                                                                                     \
-            return false;                                                                                              \
-        flag = got == Got::ok;                                                                                         \
-        if (got == Got::ok && !(reader))                                                                               \
-            return false;                                                                                              \
-    }
-
 bool codexWindow(od::object object, CodexWindowFields &w)
 {
     w = {};
     w.present = true;
-    for (auto item : object) {
-        od::field field;
-        std::string_view key;
-        if (std::move(item).get(field) || field.unescaped_key().get(key))
-            return false;
-        if (key == "used_percent") {
-            CODEX_READ(SimdLine::number(field.value(), w.usedPercent))
-        } else if (key == "window_minutes") {
-            CODEX_READ(SimdLine::int64(field.value(), w.minutes))
-        } else if (key == "resets_at") {
-            CODEX_READ(SimdLine::number(field.value(), w.resetsAt))
-        } else if (key == "resets_in_seconds") {
-            CODEX_READ(SimdLine::number(field.value(), w.resetsIn))
-        }
-    }
-    return true;
+    return SimdLine::fields(object, [&](std::string_view key, od::value v) {
+        if (key == "used_percent")
+            return SimdLine::strict(SimdLine::number(v, w.usedPercent));
+        if (key == "window_minutes")
+            return SimdLine::strict(SimdLine::int64(v, w.minutes));
+        if (key == "resets_at")
+            return SimdLine::strict(SimdLine::number(v, w.resetsAt));
+        if (key == "resets_in_seconds")
+            return SimdLine::strict(SimdLine::number(v, w.resetsIn));
+        return true;
+    });
+}
+
+bool codexRateLimitWindow(od::value v, CodexWindowFields &window)
+{
+    window = {};
+    return SimdLine::nested(v, window.present, [&](od::object inner) { return codexWindow(inner, window); });
 }
 
 bool codexRateLimits(od::object object, CodexLineFields &line)
 {
-    for (auto item : object) {
-        od::field field;
-        std::string_view key;
-        if (std::move(item).get(field) || field.unescaped_key().get(key))
-            return false;
-        if (key == "primary") {
-            line.primary = {};
-            CODEX_OBJECT(field.value(), line.primary.present, codexWindow(inner, line.primary))
-        } else if (key == "secondary") {
-            line.secondary = {};
-            CODEX_OBJECT(field.value(), line.secondary.present, codexWindow(inner, line.secondary))
-        }
-    }
-    return true;
+    return SimdLine::fields(object, [&](std::string_view key, od::value v) {
+        if (key == "primary")
+            return codexRateLimitWindow(v, line.primary);
+        if (key == "secondary")
+            return codexRateLimitWindow(v, line.secondary);
+        return true;
+    });
 }
 
 bool codexTotals(od::object object, CodexLineFields &line)
@@ -95,95 +72,58 @@ bool codexTotals(od::object object, CodexLineFields &line)
     line.cached.reset();
     line.output.reset();
     line.reasoning.reset();
-    for (auto item : object) {
-        od::field field;
-        std::string_view key;
-        if (std::move(item).get(field) || field.unescaped_key().get(key))
-            return false;
-        if (key == "input_tokens") {
-            CODEX_READ(SimdLine::int64(field.value(), line.input))
-        } else if (key == "cached_input_tokens") {
-            CODEX_READ(SimdLine::int64(field.value(), line.cached))
-        } else if (key == "output_tokens") {
-            CODEX_READ(SimdLine::int64(field.value(), line.output))
-        } else if (key == "reasoning_output_tokens") {
-            CODEX_READ(SimdLine::int64(field.value(), line.reasoning))
-        }
-    }
-    return true;
+    return SimdLine::counts(object, {{"input_tokens", line.input},
+                                     {"cached_input_tokens", line.cached},
+                                     {"output_tokens", line.output},
+                                     {"reasoning_output_tokens", line.reasoning}});
 }
 
 bool codexInfo(od::object object, CodexLineFields &line)
 {
-    for (auto item : object) {
-        od::field field;
-        std::string_view key;
-        if (std::move(item).get(field) || field.unescaped_key().get(key))
-            return false;
+    return SimdLine::fields(object, [&](std::string_view key, od::value v) {
         if (key == "total_token_usage")
-            CODEX_OBJECT(field.value(), line.hasTotals, codexTotals(inner, line))
-    }
-    return true;
+            return SimdLine::nested(v, line.hasTotals, [&](od::object inner) { return codexTotals(inner, line); });
+        return true;
+    });
 }
 
 bool codexPayload(od::object object, CodexLineFields &line)
 {
-    for (auto item : object) {
-        od::field field;
-        std::string_view key;
-        if (std::move(item).get(field) || field.unescaped_key().get(key))
-            return false;
-        if (key == "type") {
-            CODEX_READ(SimdLine::text(field.value(), line.payloadType))
-        } else if (key == "id") {
-            CODEX_READ(SimdLine::text(field.value(), line.id))
-        } else if (key == "cwd") {
-            CODEX_READ(SimdLine::text(field.value(), line.cwd))
-        } else if (key == "model") {
-            CODEX_READ(SimdLine::text(field.value(), line.model))
-        } else if (key == "info") {
+    return SimdLine::fields(object, [&](std::string_view key, od::value v) {
+        if (const auto read = SimdLine::texts(key, v, {{"type", line.payloadType},
+                                                       {"id", line.id},
+                                                       {"cwd", line.cwd},
+                                                       {"model", line.model}}))
+            return *read;
+        if (key == "info") {
             line.hasTotals = false;
-            [[maybe_unused]] bool hasInfo = false;
-            CODEX_OBJECT(field.value(), hasInfo, codexInfo(inner, line))
-        } else if (key == "rate_limits") {
+            bool hasInfo = false;
+            return SimdLine::nested(v, hasInfo, [&](od::object inner) { return codexInfo(inner, line); });
+        }
+        if (key == "rate_limits") {
             line.primary = {};
             line.secondary = {};
-            CODEX_OBJECT(field.value(), line.hasRateLimits, codexRateLimits(inner, line))
+            return SimdLine::nested(v, line.hasRateLimits, [&](od::object inner) { return codexRateLimits(inner, line); });
         }
-    }
-    return true;
+        return true;
+    });
 }
 
 bool codexDecode(QByteArrayView data, CodexLineFields &line)
 {
-    od::document doc;
-    if (SimdLine::parser().iterate(SimdLine::padded(data)).get(doc))
-        return false;
-    od::object root;
-    if (doc.get_object().get(root))
-        return false;
-    for (auto item : root) {
-        od::field field;
-        std::string_view key;
-        if (std::move(item).get(field) || field.unescaped_key().get(key))
-            return false;
-        if (key == "timestamp") {
-            CODEX_READ(SimdLine::text(field.value(), line.timestamp))
-        } else if (key == "type") {
-            CODEX_READ(SimdLine::text(field.value(), line.type))
-        } else if (key == "payload") {
+    return SimdLine::line(data, [&](std::string_view key, od::value v) {
+        if (const auto read = SimdLine::texts(key, v, {{"timestamp", line.timestamp}, {"type", line.type}}))
+            return *read;
+        if (key == "payload") {
             CodexLineFields fresh;
             fresh.timestamp = line.timestamp;
             fresh.type = line.type;
             line = fresh;
-            CODEX_OBJECT(field.value(), line.hasPayload, codexPayload(inner, line))
+            return SimdLine::nested(v, line.hasPayload, [&](od::object inner) { return codexPayload(inner, line); });
         }
-    }
-    return true;
+        return true;
+    });
 }
-
-#undef CODEX_OBJECT
-#undef CODEX_READ
 
 std::optional<StoredWindow> codexStoredWindow(const CodexWindowFields &w, const QString &id, double lineSeconds)
 {

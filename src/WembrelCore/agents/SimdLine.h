@@ -8,9 +8,11 @@
 
 #include <simdjson.h>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quendle::SimdLine {
 
@@ -37,47 +39,47 @@ inline simdjson::padded_string_view padded(QByteArrayView bytes)
     return simdjson::padded_string_view(buffer.data(), length, buffer.size());
 }
 
-inline Got text(od::value v, std::optional<QString> &out)
+// The value's JSON type; a null clears `out` and reads as absent.
+template <typename T>
+Got typed(od::value &v, od::json_type &type, std::optional<T> &out)
 {
-    od::json_type type;
     if (v.type().get(type))
         return Got::wrongType;
     if (type == od::json_type::null) {
         out.reset();
         return Got::absent;
     }
+    return Got::ok;
+}
+
+template <typename T, typename Make>
+Got stringAs(od::value v, std::optional<T> &out, Make make)
+{
+    od::json_type type;
+    if (const Got got = typed(v, type, out); got != Got::ok)
+        return got;
     std::string_view s;
     if (type != od::json_type::string || v.get_string().get(s))
         return Got::wrongType;
-    out = QString::fromUtf8(s.data(), qsizetype(s.size()));
+    out = make(s);
     return Got::ok;
+}
+
+inline Got text(od::value v, std::optional<QString> &out)
+{
+    return stringAs(v, out, [](std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); });
 }
 
 inline Got rawText(od::value v, std::optional<std::string> &out)
 {
-    od::json_type type;
-    if (v.type().get(type))
-        return Got::wrongType;
-    if (type == od::json_type::null) {
-        out.reset();
-        return Got::absent;
-    }
-    std::string_view s;
-    if (type != od::json_type::string || v.get_string().get(s))
-        return Got::wrongType;
-    out = std::string(s);
-    return Got::ok;
+    return stringAs(v, out, [](std::string_view s) { return std::string(s); });
 }
 
 inline Got int64(od::value v, std::optional<qint64> &out)
 {
     od::json_type type;
-    if (v.type().get(type))
-        return Got::wrongType;
-    if (type == od::json_type::null) {
-        out.reset();
-        return Got::absent;
-    }
+    if (const Got got = typed(v, type, out); got != Got::ok)
+        return got;
     if (type != od::json_type::number)
         return Got::wrongType;
     int64_t n;
@@ -96,12 +98,8 @@ inline Got int64(od::value v, std::optional<qint64> &out)
 inline Got number(od::value v, std::optional<double> &out)
 {
     od::json_type type;
-    if (v.type().get(type))
-        return Got::wrongType;
-    if (type == od::json_type::null) {
-        out.reset();
-        return Got::absent;
-    }
+    if (const Got got = typed(v, type, out); got != Got::ok)
+        return got;
     double d;
     if (type != od::json_type::number || v.get_double().get(d))
         return Got::wrongType;
@@ -120,6 +118,88 @@ inline Got object(od::value v, od::object &out)
     if (type != od::json_type::object || v.get_object().get(out))
         return Got::wrongType;
     return Got::ok;
+}
+
+// A listed key may be missing or null, but a wrong JSON type spoils the line.
+inline bool strict(Got got)
+{
+    return got != Got::wrongType;
+}
+
+// Calls onField(key, value) for each field in order; false on a decode error or when onField says so.
+template <typename OnField>
+bool fields(od::object object, OnField &&onField)
+{
+    for (auto item : object) {
+        od::field field;
+        std::string_view key;
+        if (std::move(item).get(field) || field.unescaped_key().get(key))
+            return false;
+        if (!onField(key, field.value()))
+            return false;
+    }
+    return true;
+}
+
+// Parses the line as one JSON object and walks its fields; false unless every step decodes.
+template <typename OnField>
+bool line(QByteArrayView bytes, OnField &&onField)
+{
+    od::document doc;
+    if (parser().iterate(padded(bytes)).get(doc))
+        return false;
+    od::object root;
+    if (doc.get_object().get(root))
+        return false;
+    return fields(root, std::forward<OnField>(onField));
+}
+
+// A nested object key read strictly: `present` says whether it was an object, which `reader` then walks.
+template <typename Reader>
+bool nested(od::value v, bool &present, Reader &&reader)
+{
+    od::object inner;
+    const Got got = object(v, inner);
+    if (got == Got::wrongType)
+        return false;
+    present = got == Got::ok;
+    return got != Got::ok || reader(inner);
+}
+
+template <typename T>
+struct Slot {
+    std::string_view key;
+    std::optional<T> &out;
+};
+using IntField = Slot<qint64>;
+using TextField = Slot<QString>;
+
+// Reads a listed key strictly into its slot; nothing when the key is not listed.
+template <typename T>
+std::optional<bool> listed(std::string_view key, od::value v, std::initializer_list<Slot<T>> wanted,
+                           Got (*read)(od::value, std::optional<T> &))
+{
+    for (const Slot<T> &f : wanted) {
+        if (key == f.key)
+            return strict(read(v, f.out));
+    }
+    return std::nullopt;
+}
+
+inline std::optional<bool> ints(std::string_view key, od::value v, std::initializer_list<IntField> wanted)
+{
+    return listed(key, v, wanted, int64);
+}
+
+inline std::optional<bool> texts(std::string_view key, od::value v, std::initializer_list<TextField> wanted)
+{
+    return listed(key, v, wanted, text);
+}
+
+// An object of whole-number counts, each read strictly into its listed slot.
+inline bool counts(od::object object, std::initializer_list<IntField> wanted)
+{
+    return fields(object, [&](std::string_view key, od::value v) { return ints(key, v, wanted).value_or(true); });
 }
 
 } // namespace quendle::SimdLine

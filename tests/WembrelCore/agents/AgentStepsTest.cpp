@@ -322,6 +322,63 @@ TEST(AgentStepExtractor, CodexFixtureAndLines)
     EXPECT_TRUE(AgentStepExtractor::codex(R"j({"timestamp":"2026-03-01T09:00:00Z","type":"response_item","payload":{"type":"message","role":"user","content":"assistant"}})j").isEmpty());
 }
 
+TEST(AgentStepExtractor, WrongTypesSpoilTheLineOnlyWhereStrict)
+{
+    auto claude = [](const QString &message) {
+        return AgentStepExtractor::claude(
+            QStringLiteral("{\"type\":\"assistant\",\"timestamp\":\"2026-03-01T10:00:00Z\",\"message\":{%1}}").arg(message).toUtf8());
+    };
+    // Inside a content block a wrong type reads as nothing.
+    const auto oddInput = claude("\"content\":[{\"type\":\"tool_use\",\"name\":\"Edit\",\"input\":\"x\"}]");
+    ASSERT_EQ(oddInput.size(), 1);
+    EXPECT_EQ(std::get<Event::Tool>(oddInput.first().value).step.kind, K::edit);
+    EXPECT_EQ(std::get<Event::Tool>(oddInput.first().value).step.subject, std::nullopt);
+    const auto oddPath = claude("\"content\":[{\"type\":\"tool_use\",\"name\":\"Read\",\"input\":{\"file_path\":5}}]");
+    ASSERT_EQ(oddPath.size(), 1);
+    EXPECT_EQ(std::get<Event::Tool>(oddPath.first().value).step.subject, std::nullopt);
+    // A null usage is no usage; the tool still counts.
+    EXPECT_EQ(claude("\"usage\":null,\"content\":[{\"type\":\"text\"}]").size(), 1);
+    // On the message itself a wrong type drops the whole line.
+    EXPECT_TRUE(claude("\"usage\":\"3\",\"content\":[{\"type\":\"text\"}]").isEmpty());
+    EXPECT_TRUE(claude("\"usage\":{\"input_tokens\":\"3\"},\"content\":[{\"type\":\"text\"}]").isEmpty());
+    EXPECT_TRUE(claude("\"usage\":{\"cache_read_input_tokens\":1.5},\"content\":[{\"type\":\"text\"}]").isEmpty());
+    EXPECT_TRUE(claude("\"model\":5,\"content\":[{\"type\":\"text\"}]").isEmpty());
+    // A later message replaces an earlier one whole.
+    const auto twice = claude("\"usage\":{\"input_tokens\":7}},\"message\":{\"content\":[{\"type\":\"text\"}]");
+    ASSERT_EQ(twice.size(), 1);
+    EXPECT_TRUE(std::holds_alternative<Event::Reply>(twice.first().value));
+
+    auto codex = [](const QString &type, const QString &payload) {
+        return AgentStepExtractor::codex(QStringLiteral("{\"timestamp\":\"2026-03-01T09:00:00Z\",\"type\":\"%1\",\"payload\":{%2}}")
+                                             .arg(type, payload)
+                                             .toUtf8());
+    };
+    const QString shell = "\"type\":\"local_shell_call\",\"call_id\":\"c\",";
+    EXPECT_TRUE(codex("response_item", shell + "\"action\":\"npm test\"").isEmpty());
+    EXPECT_TRUE(codex("response_item", shell + "\"action\":{\"command\":\"npm test\"}").isEmpty());
+    EXPECT_TRUE(codex("response_item", shell + "\"action\":{\"command\":[\"npm\",5]}").isEmpty());
+    const auto noAction = codex("response_item", shell + "\"action\":null");
+    ASSERT_EQ(noAction.size(), 1);
+    EXPECT_EQ(std::get<Event::Tool>(noAction.first().value).step.kind, K::command);
+
+    auto shellArgs = [&](const QString &arguments) {
+        const auto got = codex("response_item", "\"type\":\"function_call\",\"name\":\"shell\",\"arguments\":\"" + arguments + "\"");
+        return got.size() == 1 ? std::get<Event::Tool>(got.first().value).step.kind : K::tool;
+    };
+    EXPECT_EQ(shellArgs(R"j({\"command\":\"npm test\"})j"), K::test);
+    EXPECT_EQ(shellArgs(R"j({\"command\":\"npm test\",\"cmd\":5})j"), K::command);
+    EXPECT_EQ(shellArgs(R"j({\"command\":[\"npm\",\"test\"],\"command\":null})j"), K::command);
+
+    const QString count = "\"type\":\"token_count\",";
+    EXPECT_EQ(codex("event_msg", count + "\"info\":{\"last_token_usage\":{\"input_tokens\":5},\"model_context_window\":100}"),
+              QList<Event>{Event::context(5, 100, std::nullopt)});
+    EXPECT_TRUE(codex("event_msg", count + "\"info\":{\"last_token_usage\":{\"input_tokens\":\"5\"}}").isEmpty());
+    EXPECT_TRUE(codex("event_msg", count + "\"info\":{\"last_token_usage\":[]}").isEmpty());
+    EXPECT_TRUE(codex("event_msg", count + "\"info\":{\"last_token_usage\":null}").isEmpty());
+    EXPECT_TRUE(codex("event_msg", count + "\"info\":{\"last_token_usage\":{\"input_tokens\":5}},\"info\":null").isEmpty());
+    EXPECT_TRUE(codex("event_msg", count + "\"info\":{\"last_token_usage\":{\"input_tokens\":5},\"model_context_window\":\"x\"}").isEmpty());
+}
+
 TEST(StepTitle, LiveDoneWaiting)
 {
     const AgentStep npm{K::command, QString("npm"), stepAt(0), std::nullopt, std::nullopt};
