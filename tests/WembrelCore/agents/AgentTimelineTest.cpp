@@ -155,9 +155,9 @@ TEST(AgentTimeline, JsonAllOrNothing)
     EXPECT_FALSE(back.corrupt);
     EXPECT_EQ(back.timeline, t);
 
-    for (const QByteArray bytes : {QByteArray(), QByteArray("  \n \n")})
+    for (const QByteArray &bytes : {QByteArray(), QByteArray("  \n \n")})
         EXPECT_EQ(AgentTimeline::load(bytes).timeline, AgentTimeline{});
-    for (const QByteArray bytes : {QByteArray("{}"), QByteArray("\t"), QByteArray("{\"sessions\":[{\"id\":\"a\"}]}"),
+    for (const QByteArray &bytes : {QByteArray("{}"), QByteArray("\t"), QByteArray("{\"sessions\":[{\"id\":\"a\"}]}"),
                                    QByteArray("{\"sessions\":[{\"id\":\"a\",\"agent\":\"x\",\"project\":\"\",\"steps\":"
                                               "[{\"state\":\"sleeping\",\"at\":1}]}]}")}) {
         const auto loaded = AgentTimeline::load(bytes);

@@ -57,7 +57,7 @@ TEST(ResumeCommand, WordsAndLine)
               (QStringList{"codex", "resume", id}));
     EXPECT_FALSE(ResumeCommand::words("Codex", "rollout-2026-03-01T09-00-00-" + id.left(35)));
     EXPECT_FALSE(ResumeCommand::words("Codex", "rollout-short"));
-    for (const QString bad : {QString("3f2a9c1e-5b7d-4e8f-9a0b-1c2d3e4f5a6 "), QString("3f2a9c1e-5b7d-4e8f-9a0b;1c2d3e4f5a6b"),
+    for (const QString &bad : {QString("3f2a9c1e-5b7d-4e8f-9a0b-1c2d3e4f5a6 "), QString("3f2a9c1e-5b7d-4e8f-9a0b;1c2d3e4f5a6b"),
                               QString(), QString("$(reboot)")}) {
         EXPECT_FALSE(ResumeCommand::words("Claude Code", bad));
         EXPECT_FALSE(ResumeCommand::words("Codex", bad));

@@ -36,7 +36,7 @@ struct FakeTmux {
 
 TEST(TerminalFocus, TmuxPaneThenTheClientWindow)
 {
-    FakeTmux tmux{"/dev/pts/4 %2 work\n", "/dev/pts/9 work\n"};
+    FakeTmux tmux{"/dev/pts/4 %2 work\n", "/dev/pts/9 work\n", true, {}};
     FakeTerminalWindowRaiser raiser;
     raiser.known = {"/dev/pts/9"};
     EXPECT_EQ(TerminalFocus::focus("pts/4", &raiser, tmux.runner(), QString("/usr/bin/tmux")), Outcome::focused);
@@ -45,7 +45,7 @@ TEST(TerminalFocus, TmuxPaneThenTheClientWindow)
     EXPECT_EQ(raiser.raised, QStringList{"/dev/pts/9"});
 
     // Not in tmux: the terminal's own window.
-    FakeTmux none{"/dev/pts/1 %1 other\n", ""};
+    FakeTmux none{"/dev/pts/1 %1 other\n", "", true, {}};
     FakeTerminalWindowRaiser plain;
     plain.known = {"/dev/pts/4"};
     EXPECT_EQ(TerminalFocus::focus("/dev/pts/4", &plain, none.runner(), QString("/usr/bin/tmux")), Outcome::focused);
@@ -56,7 +56,7 @@ TEST(TerminalFocus, TmuxPaneThenTheClientWindow)
     EXPECT_EQ(TerminalFocus::focus("pts/4", &nothing, {}, std::nullopt), Outcome::notFound);
     nothing.isAvailable = false;
     EXPECT_EQ(TerminalFocus::focus("pts/4", &nothing, {}, std::nullopt), Outcome::unavailable);
-    FakeTmux paneOnly{"/dev/pts/4 %2 work\n", "/dev/pts/9 work\n"};
+    FakeTmux paneOnly{"/dev/pts/4 %2 work\n", "/dev/pts/9 work\n", true, {}};
     EXPECT_EQ(TerminalFocus::focus("pts/4", &nothing, paneOnly.runner(), QString("tmux")), Outcome::paneOnly);
     EXPECT_EQ(TerminalFocus::focus("pts/4", nullptr, {}, std::nullopt), Outcome::unavailable);
 
