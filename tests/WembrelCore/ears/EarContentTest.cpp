@@ -102,8 +102,9 @@ TEST(EarContentTest, DecodingFailsWithTheReadersErrors)
         if (!c.error)
             continue;
         EXPECT_EQ(error.kind, *c.error) << c.json;
-        if (!c.description.isEmpty())
+        if (!c.description.isEmpty()) {
             EXPECT_EQ(error.description, c.description) << c.json;
+        }
         EXPECT_EQ(error.codingPath, c.path) << c.json;
     }
     EXPECT_EQ(earDecode(R"({"symbol":{"_0":"music.note"},"volume":1})"), EarContent::symbol(QStringLiteral("music.note")));
@@ -118,7 +119,11 @@ TEST(EarContentTest, EqualityComparesCasePayloadAndCanonicalText)
     const EarContent nan = EarContent::progress(std::nan(""));
     EXPECT_FALSE(nan == nan);
     EXPECT_NE(EarContent::charge(5, ChargeState::held), EarContent::charge(5, ChargeState::charged));
-    EXPECT_NE(EarContent::buds({80}, QStringLiteral("airpods")), EarContent::buds({81}, QStringLiteral("airpods")));
+    AccessoryBatteryReading eighty;
+    eighty.left = 80;
+    AccessoryBatteryReading eightyOne;
+    eightyOne.left = 81;
+    EXPECT_NE(EarContent::buds(eighty, QStringLiteral("airpods")), EarContent::buds(eightyOne, QStringLiteral("airpods")));
 }
 
 TEST(SmartEarsTest, ConfirmationTimeCountsWordsBesideSymbols)
