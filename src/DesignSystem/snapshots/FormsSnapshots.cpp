@@ -2,7 +2,6 @@
 #include <QVBoxLayout>
 
 #include "DesignSystem/controls/DSLabel.h"
-#include "DesignSystem/controls/EmptyState.h"
 #include "DesignSystem/forms/ChromeButton.h"
 #include "DesignSystem/forms/ClipKindViews.h"
 #include "DesignSystem/forms/CodePanel.h"

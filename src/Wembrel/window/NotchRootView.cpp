@@ -15,7 +15,6 @@
 #include "Wembrel/notch/NotchModel.h"
 #include "WembrelCore/panel/PanelRim.h"
 #include "WembrelCore/settings/GeneralKeys.h"
-#include "WembrelCore/settings/ModuleCatalog.h"
 #include "WembrelCore/settings/SettingObserver.h"
 #include "WembrelCore/settings/SettingsStore.h"
 #include "DesignSystem/surfaces/LinkedHoverCenter.h"

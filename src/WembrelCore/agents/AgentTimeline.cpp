@@ -1,5 +1,7 @@
 #include "WembrelCore/agents/AgentTimeline.h"
 
+#include "WembrelCore/foundation/JsonFields.h"
+
 #include "WembrelCore/foundation/GraphemeText.h"
 #include "WembrelCore/foundation/ReferenceDate.h"
 
@@ -222,20 +224,6 @@ QByteArray AgentTimeline::encode() const
     return QJsonDocument(QJsonObject{{QStringLiteral("sessions"), list}}).toJson(QJsonDocument::Compact);
 }
 
-namespace {
-
-bool timelineOptional(const QJsonObject &o, const char *key, std::optional<QString> &out)
-{
-    const QJsonValue v = o.value(QLatin1StringView(key));
-    if (v.isUndefined() || v.isNull())
-        return true;
-    if (!v.isString())
-        return false;
-    out = v.toString();
-    return true;
-}
-
-} // namespace
 
 AgentTimeline::Loaded AgentTimeline::load(const QByteArray &bytes)
 {
@@ -264,8 +252,8 @@ AgentTimeline::Loaded AgentTimeline::load(const QByteArray &bytes)
         session.id = id.toString();
         session.agent = agent.toString();
         session.project = project.toString();
-        if (!timelineOptional(o, "app", session.app) || !timelineOptional(o, "tty", session.tty)
-            || !timelineOptional(o, "branch", session.branch) || !timelineOptional(o, "path", session.path))
+        if (!readOptionalText(o, "app", session.app) || !readOptionalText(o, "tty", session.tty)
+            || !readOptionalText(o, "branch", session.branch) || !readOptionalText(o, "path", session.path))
             return corrupt;
         for (const QJsonValue &stepValue : steps.toArray()) {
             const QJsonObject step = stepValue.toObject();

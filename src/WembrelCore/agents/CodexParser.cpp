@@ -1,5 +1,7 @@
 #include "WembrelCore/agents/CodexParser.h"
 
+#include "WembrelCore/foundation/JsonFields.h"
+
 #include "WembrelCore/agents/JSONLTailer.h"
 #include "WembrelCore/agents/SimdLine.h"
 #include "WembrelCore/agents/TranscriptTimestamp.h"
@@ -306,17 +308,6 @@ QJsonObject State::toJson() const
 
 namespace {
 
-bool codexJsonText(const QJsonObject &o, const char *key, std::optional<QString> &out)
-{
-    const QJsonValue v = o.value(QLatin1StringView(key));
-    if (v.isUndefined() || v.isNull())
-        return true;
-    if (!v.isString())
-        return false;
-    out = v.toString();
-    return true;
-}
-
 std::optional<qint64> codexJsonInt(const QJsonValue &v)
 {
     if (!v.isDouble())
@@ -332,8 +323,8 @@ std::optional<qint64> codexJsonInt(const QJsonValue &v)
 std::optional<State> State::fromJson(const QJsonObject &object)
 {
     State state;
-    if (!codexJsonText(object, "sessionID", state.sessionID) || !codexJsonText(object, "cwd", state.cwd)
-        || !codexJsonText(object, "model", state.model))
+    if (!readOptionalText(object, "sessionID", state.sessionID) || !readOptionalText(object, "cwd", state.cwd)
+        || !readOptionalText(object, "model", state.model))
         return std::nullopt;
     const QJsonValue last = object.value(QLatin1StringView("last"));
     if (!last.isUndefined() && !last.isNull()) {

@@ -10,5 +10,6 @@ target_sources(WembrelCore PRIVATE
   foundation/GraphemeText.cpp
   foundation/DistantPast.h
   foundation/ByteFormat.h
+  foundation/JsonFields.h
   foundation/ByteFormat.cpp
 )
