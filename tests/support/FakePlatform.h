@@ -7,9 +7,11 @@
 #include "FakeNotchWindowSystem.h"
 #include "FakeOutputMuter.h"
 #include "FakeSecretStore.h"
+#include "FakeWindowStack.h"
 
 #include "Wembrel/app/DesktopOpener.h"
 #include "Wembrel/app/Notifier.h"
+#include "Wembrel/ears/MenuBarReader.h"
 #include "Wembrel/platform/PlatformServices.h"
 #include "WembrelCore/app/LoginItemService.h"
 #include "WembrelCore/clipboard/KeySynth.h"
@@ -97,6 +99,8 @@ public:
         m_systemProbe = std::make_unique<FakeMachineProbe>();
         m_screens = std::make_unique<FakeNotchScreens>();
         m_windowSystem = std::make_unique<FakeNotchWindowSystem>();
+        m_windowStack = std::make_unique<FakeWindowStack>();
+        m_menuBarReader = std::make_unique<UnavailableMenuBarReader>();
     }
 
     static std::unique_ptr<PlatformServices> make() { return std::make_unique<FakePlatform>(); }
@@ -113,6 +117,7 @@ public:
     FakeDesktopOpener &fakeOpener() const { return static_cast<FakeDesktopOpener &>(*m_opener); }
     FakeNotchScreens &fakeScreens() const { return static_cast<FakeNotchScreens &>(*m_screens); }
     FakeNotchWindowSystem &fakeWindowSystem() const { return static_cast<FakeNotchWindowSystem &>(*m_windowSystem); }
+    FakeWindowStack &fakeWindowStack() const { return static_cast<FakeWindowStack &>(*m_windowStack); }
 };
 
 } // namespace quendle

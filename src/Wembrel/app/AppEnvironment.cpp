@@ -11,6 +11,7 @@
 #include "WembrelCore/hovercards/HoverCardKeys.h"
 #include "WembrelCore/phone/PhoneKeys.h"
 #include "WembrelCore/phone/ReminderChannel.h"
+#include "Wembrel/ears/MenuBarScanner.h"
 #include "Wembrel/notch/NotchModel.h"
 #include "WembrelCore/events/EventKeys.h"
 #include "WembrelCore/health/FeatureHealth.h"
@@ -50,7 +51,10 @@ AppEnvironment::AppEnvironment(UserDefaults &defaults, std::unique_ptr<PlatformS
     : m_platform(std::move(platform)), m_settings(std::make_unique<SettingsStore>(defaults))
 {
     m_settings->removeRetired();
-    m_notch = std::make_unique<NotchModel>(*m_settings);
+    m_menuBar = std::make_unique<MenuBarScanner>(&m_platform->menuBarReader());
+    NotchModelServices notchServices;
+    notchServices.menuBar = m_menuBar.get();
+    m_notch = std::make_unique<NotchModel>(*m_settings, notchServices);
     m_notchAccess = std::make_unique<NotchModelAccess>(*m_notch);
     m_events = std::make_unique<AppEventServices>(m_platform->notifier());
     FeatureHealth::shared().setStore(m_settings.get());

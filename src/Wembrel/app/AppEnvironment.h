@@ -18,6 +18,7 @@
 namespace quendle {
 
 class EventServices;
+class MenuBarScanner;
 class NotchModel;
 class PhoneCleanUp;
 class NotchModelAccess;
@@ -45,6 +46,7 @@ public:
     PlatformServices &platform() const { return *m_platform; }
     SettingsStore &settings() const { return *m_settings; }
     NotchModel &notch() const { return *m_notch; }
+    MenuBarScanner &menuBar() const { return *m_menuBar; }
     EventServices &events() const { return *m_events; }
     ModuleRegistry &registry() const { return *m_registry; }
     ModuleContext &context() const { return *m_context; }
@@ -74,6 +76,7 @@ private:
     // First in, last out: everything below may use the platform.
     std::unique_ptr<PlatformServices> m_platform;
     std::unique_ptr<SettingsStore> m_settings;
+    std::unique_ptr<MenuBarScanner> m_menuBar;
     std::unique_ptr<NotchModel> m_notch;
     std::unique_ptr<NotchModelAccess> m_notchAccess;
     std::unique_ptr<EventServices> m_events;

@@ -3,6 +3,7 @@
 #include "Wembrel/app/AppBundle.h"
 #include "Wembrel/app/AppEnvironment.h"
 #include "Wembrel/app/MenuBarController.h"
+#include "Wembrel/ears/EarsPlatform.h"
 #include "Wembrel/notch/NotchModel.h"
 #include "Wembrel/platform/PlatformServices.h"
 #include "Wembrel/updates/AppUpdater.h"
@@ -160,12 +161,37 @@ void LaunchWiring::rebuildNotchWindows()
     // Glass needs a compositor to blend the window with what lies below.
     DSEnvironment::setSystemDefault(DSEnvironment::glassAvailable, platform.windowSystem().compositing());
     m_windows = std::make_unique<NotchWindows>(m_env.notch(), platform.screens(), platform.windowSystem());
+    m_ears = std::make_unique<EarsPlatform>(m_env.notch(), m_env.settings(), FeatureHealth::shared(),
+                                            platform.windowStack(), m_env.menuBar());
+    QObject::connect(m_windows.get(), &NotchWindows::windowsChanged, m_ears.get(), [this] { notchWindowsBuilt(); });
+    notchWindowsBuilt();
+}
+
+void LaunchWiring::notchWindowsBuilt()
+{
+    // Movie mode and the menu-bar fit follow the first window's screen.
+    EarsPlatform::NotchScreenPlace place;
+    const QList<NotchWindowController *> controllers = m_windows->controllers();
+    if (!controllers.isEmpty()) {
+        const NotchWindowController &first = *controllers.constFirst();
+        const NotchScreenFacts &facts = first.screen();
+        place.movie = MovieWatch::Screen{QRectF(facts.geometry), facts.safeAreaTop};
+        const NotchMetrics &metrics = first.metrics();
+        if (metrics.hasNotch) {
+            place.frame = facts.toNotchScreen(m_env.platform().screens().primaryHeight()).frame;
+            const QSizeF size = metrics.notchSize;
+            place.notch = QRectF(metrics.centerX - size.width() / 2, metrics.screenTop - size.height(), size.width(),
+                                 size.height());
+        }
+    }
+    m_ears->start(place);
 }
 
 void LaunchWiring::tearDown()
 {
     if (m_windows)
         m_windows->tearDownAll();
+    m_ears.reset();
     m_windows.reset();
 }
 

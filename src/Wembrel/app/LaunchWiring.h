@@ -10,6 +10,7 @@ namespace quendle {
 
 class AppEnvironment;
 class AppUpdater;
+class EarsPlatform;
 class FeedbackModel;
 class NotchWindows;
 class StepAwaySilencer;
@@ -36,6 +37,7 @@ private:
     std::unique_ptr<QObject> createTray();
     void checkForCrash();
     void rebuildNotchWindows();
+    void notchWindowsBuilt();
 
     AppEnvironment &m_env;
     UserDefaults &m_defaults;
@@ -45,6 +47,7 @@ private:
     std::unique_ptr<FeedbackModel> m_feedback;
     std::unique_ptr<StepAwaySilencer> m_silencer;
     std::unique_ptr<NotchWindows> m_windows;
+    std::unique_ptr<EarsPlatform> m_ears;
 };
 
 } // namespace quendle

@@ -11,6 +11,9 @@ target_sources(Wembrel PRIVATE
   ears/EarsSnapshots.cpp
   ears/MovieWatch.h
   ears/MovieWatch.cpp
+  ears/MenuBarReader.h
+  ears/MenuBarScanner.h
+  ears/MenuBarScanner.cpp
   ears/EarsPlatform.h
   ears/EarsPlatform.cpp
 )

@@ -1,6 +1,6 @@
 #include "Wembrel/notch/NotchModel.h"
 
-#include "WembrelCore/ears/MenuBarScanner.h"
+#include "Wembrel/ears/MenuBarScanner.h"
 #include "WembrelCore/hotkeys/HotkeyBinder.h"
 #include "WembrelCore/notch/NotchClock.h"
 #include "Wembrel/notch/NotchLog.h"

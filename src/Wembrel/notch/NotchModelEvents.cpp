@@ -1,6 +1,6 @@
 #include "Wembrel/notch/NotchModel.h"
 
-#include "WembrelCore/ears/MenuBarScanner.h"
+#include "Wembrel/ears/MenuBarScanner.h"
 #include "WembrelCore/hotkeys/HotkeyBinder.h"
 #include "WembrelCore/ears/EarRoute.h"
 #include "WembrelCore/notch/NotchClock.h"
@@ -111,7 +111,7 @@ void NotchModel::send(const NotchEvent &event)
         return;
     const bool expanded = next == NotchPresentation::expanded;
     if (next == NotchPresentation::ears && m_menuBar)
-        m_menuBar->request(3);
+        m_menuBar->schedule(MenuBarScanEvent::earsWillShow);
     qCDebug(lcNotch).noquote() << "presentation" << enumName(old) << "→" << enumName(next) << "on" << event.text();
     if (expanded) {
         m_lastHomeScroll.reset();

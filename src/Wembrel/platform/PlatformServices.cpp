@@ -2,11 +2,13 @@
 
 #include "Wembrel/app/DesktopOpener.h"
 #include "Wembrel/app/Notifier.h"
+#include "Wembrel/ears/MenuBarReader.h"
 #include "Wembrel/updates/AppUpdater.h"
 #include "Wembrel/window/NotchScreens.h"
 #include "Wembrel/window/NotchWindowSystem.h"
 #include "WembrelCore/app/LoginItemService.h"
 #include "WembrelCore/clipboard/KeySynth.h"
+#include "WembrelCore/ears/WindowStack.h"
 #include "WembrelCore/keepawake/OutputMuter.h"
 #include "WembrelCore/keepawake/PowerFacts.h"
 #include "WembrelCore/net/HttpTransport.h"

@@ -12,6 +12,7 @@ class DesktopOpener;
 class HttpTransport;
 class KeySynth;
 class LoginItemService;
+class MenuBarReader;
 class NotchScreens;
 class NotchWindowSystem;
 class Notifier;
@@ -21,6 +22,7 @@ class ReminderStore;
 class SecretStore;
 class SystemProbe;
 class UpdateFramework;
+class WindowStack;
 
 // Every facility of the system the app runs on, each behind its interface.
 // Built in one place (LinuxPlatform::build in the app, FakePlatform in tests),
@@ -48,6 +50,10 @@ public:
     SystemProbe &systemProbe() const { return *m_systemProbe; }
     NotchScreens &screens() const { return *m_screens; }
     NotchWindowSystem &windowSystem() const { return *m_windowSystem; }
+    // The desktop's window stack, for movie mode.
+    WindowStack &windowStack() const { return *m_windowStack; }
+    // Where the menu-bar items stand beside the notch; unavailable on Linux.
+    MenuBarReader &menuBarReader() const { return *m_menuBarReader; }
     // None where the system has no reminders store (Linux).
     ReminderStore *reminders() const { return m_reminders.get(); }
     // Empty where the system has no update framework (Linux).
@@ -68,6 +74,8 @@ protected:
     std::unique_ptr<ReminderStore> m_reminders;
     std::unique_ptr<NotchScreens> m_screens;
     std::unique_ptr<NotchWindowSystem> m_windowSystem;
+    std::unique_ptr<WindowStack> m_windowStack;
+    std::unique_ptr<MenuBarReader> m_menuBarReader;
     UpdateFrameworkFactory m_updateFramework;
 };
 

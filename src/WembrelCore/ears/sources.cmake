@@ -5,7 +5,6 @@ target_sources(WembrelCore PRIVATE
   ears/ActivityArbiter.h
   ears/EarContent.cpp
   ears/EarContent.h
-  ears/MenuBarScanner.h
   ears/SmartEars.h
   ears/WindowStack.h
   ears/EarsHealth.h

@@ -1,6 +1,7 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   ears/EarsLookTest.cpp
   ears/EarsViewTest.cpp
+  ears/MenuBarScannerTest.cpp
   ears/MovieWatchTest.cpp
 )
 # The movie watch test draws its own windows on Xvfb.

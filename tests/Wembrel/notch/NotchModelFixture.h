@@ -2,7 +2,7 @@
 
 #include "FakeHotkeyBinder.h"
 #include "FakeNotchScheduler.h"
-#include "WembrelCore/ears/MenuBarScanner.h"
+#include "Wembrel/ears/MenuBarScanner.h"
 #include "WembrelCore/notch/NotchClock.h"
 #include "Wembrel/notch/NotchModel.h"
 #include "WembrelCore/settings/Keys.h"

@@ -9,8 +9,10 @@
 #include "Wembrel/platform/linux/SpawnCommandRunner.h"
 #include "Wembrel/platform/linux/SystemOpener.h"
 #include "Wembrel/platform/linux/X11NotchWindowSystem.h"
+#include "Wembrel/platform/linux/X11WindowStack.h"
 #include "Wembrel/platform/linux/XTestKeySynth.h"
 #include "Wembrel/platform/linux/XdgAutostartLoginItem.h"
+#include "Wembrel/ears/MenuBarReader.h"
 #include "Wembrel/updates/AppUpdater.h"
 #include "Wembrel/window/NotchScreens.h"
 #include "WembrelCore/phone/ReminderStore.h"
@@ -51,6 +53,10 @@ LinuxPlatform::LinuxPlatform()
     // No reminders store and no update framework on Linux: those features report themselves unavailable.
     m_screens = std::make_unique<QtNotchScreens>();
     m_windowSystem = linuxWindowSystem();
+    // Movie mode reads the X11 stack; without an X server it reports itself unavailable.
+    m_windowStack = std::make_unique<X11WindowStack>();
+    // No desktop here has a global menu bar beside the notch.
+    m_menuBarReader = std::make_unique<UnavailableMenuBarReader>();
 }
 
 std::unique_ptr<PlatformServices> LinuxPlatform::build()
