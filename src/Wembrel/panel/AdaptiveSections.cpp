@@ -1,0 +1,130 @@
+#include "Wembrel/panel/AdaptiveSections.h"
+
+#include "DesignSystem/controls/AdaptivePill.h"
+#include "Wembrel/app/ModuleRegistry.h"
+#include "Wembrel/notch/NotchModel.h"
+#include "Wembrel/panel/PanelKeyboardFocus.h"
+#include "WembrelCore/health/FeatureHealth.h"
+#include "WembrelCore/settings/SettingsStore.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace quendle {
+
+namespace RuntimeAdaptive {
+
+bool isLive(const QString &moduleID, const FeatureHealth &health, SettingsStore &settings,
+            const ModuleRegistry &registry)
+{
+    return !health.issues().contains(moduleID) && settings.moduleEnabled(moduleID) &&
+           registry.module(moduleID) != nullptr;
+}
+
+} // namespace RuntimeAdaptive
+
+// --- pill row ---
+
+AdaptivePillRow::AdaptivePillRow(NotchModel &model, const std::optional<AdaptiveFlatLayout::Pill> &pill,
+                                 AdaptiveListID list, const HomeCanvas::Slot &slot,
+                                 const std::optional<QString> &fallbackFocus, const std::optional<QString> &title,
+                                 QWidget *parent)
+    : QWidget(parent), m_model(&model), m_list(list), m_fallback(fallbackFocus),
+      m_row(AdaptiveSectionPill::row(pill, list, title))
+{
+    if (m_row.empty) {
+        setFixedHeight(0);
+        return;
+    }
+    setFixedHeight(int(AdaptiveSectionPill::height));
+    auto *line = new QHBoxLayout(this);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(int(AdaptiveSectionPill::spacing));
+    if (m_row.pill) {
+        m_pill = new AdaptivePill(*pill, title, [this] { toggle(); }, this);
+        line->addWidget(m_pill, 0, Qt::AlignVCenter);
+        PanelFocusable::Actions actions;
+        actions.activate = [this] { toggle(); };
+        m_focusable = new PanelFocusable(m_pill, m_row.focusID, slot, AdaptiveSectionPill::focusRadius,
+                                         m_row.focusLabel, actions, model.focus());
+    }
+    if (m_row.note) {
+        m_note = new AdaptivePillNote(*m_row.note, this);
+        line->addWidget(m_note, 0, Qt::AlignVCenter);
+    }
+    line->addStretch(1);
+}
+
+AdaptivePillRow::~AdaptivePillRow()
+{
+    leaveFocus();
+}
+
+void AdaptivePillRow::toggle()
+{
+    if (!m_model)
+        return;
+    const AdaptiveListID list = m_list;
+    NotchModel *model = m_model;
+    model->withAnimation(model->animation(MotionPreset::disclose), [model, list] { model->toggleDisclosure(list); });
+}
+
+void AdaptivePillRow::leaveFocus()
+{
+    if (!m_model || !m_row.pill)
+        return;
+    PanelFocusState &focus = m_model->focus();
+    if (focus.id() == m_row.focusID)
+        focus.setId(AdaptiveSectionPill::focusAfterRemoval(focus.id(), m_list, m_fallback));
+}
+
+void AdaptivePillRow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    leaveFocus();
+}
+
+// --- scrolling rows ---
+
+AdaptiveRows::AdaptiveRows(AdaptiveListID list, bool scrolls, double viewport, QWidget *content, QWidget *parent)
+    : QWidget(parent)
+{
+    auto *stack = new QVBoxLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    if (!scrolls) {
+        stack->addWidget(content);
+        return;
+    }
+    m_scroller = new QScrollArea(this);
+    m_scroller->setObjectName(AdaptiveSectionPill::focusID(list));
+    m_scroller->setFrameShape(QFrame::NoFrame);
+    m_scroller->setWidgetResizable(true);
+    m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroller->setStyleSheet(QStringLiteral("background: transparent;"));
+    m_scroller->setWidget(content);
+    m_scroller->setFixedHeight(int(std::max(0.0, viewport)));
+    stack->addWidget(m_scroller);
+}
+
+// --- chip lines ---
+
+ChipLines::ChipLines(const QList<QList<int>> &lines, double spacing, const std::function<QWidget *(int)> &chip,
+                     QWidget *parent)
+    : QWidget(parent)
+{
+    auto *stack = new QVBoxLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(int(spacing));
+    for (const QList<int> &indices : lines) {
+        auto *line = new QHBoxLayout;
+        line->setSpacing(int(spacing));
+        for (const int index : indices)
+            if (QWidget *w = chip(index))
+                line->addWidget(w, 0, Qt::AlignVCenter);
+        line->addStretch(1);
+        stack->addLayout(line, 0);
+    }
+}
+
+} // namespace quendle
