@@ -5,6 +5,9 @@
 #include "Wembrel/notch/NotchModel.h"
 #include "Wembrel/panel/PanelKeyboardFocus.h"
 #include "WembrelCore/health/FeatureHealth.h"
+#include "WembrelCore/media/MediaKeys.h"
+#include "WembrelCore/panel/AdaptiveSectionLayout.h"
+#include "WembrelCore/panel/SurfaceSection.h"
 #include "WembrelCore/settings/SettingsStore.h"
 
 #include <QHBoxLayout>
@@ -20,6 +23,27 @@ bool isLive(const QString &moduleID, const FeatureHealth &health, SettingsStore 
 {
     return !health.issues().contains(moduleID) && settings.moduleEnabled(moduleID) &&
            registry.module(moduleID) != nullptr;
+}
+
+void registerMeasurers(NotchModel &model)
+{
+    QPointer<NotchModel> weak(&model);
+    // No Dev Servers module of its own class here: the section is off.
+    model.adaptiveSections.insert(SurfaceSection::runtime, [weak](double) -> std::optional<double> {
+        if (!weak)
+            return std::nullopt;
+        return RuntimeAdaptive::layout({}).height();
+    });
+    model.adaptiveDetails.insert(QStringLiteral("runtime.detail"), [weak](double) -> std::optional<double> {
+        if (!weak)
+            return std::nullopt;
+        return RuntimeAdaptive::offHeight;
+    });
+    model.adaptiveDetails.insert(QStringLiteral("media"), [weak](double) -> std::optional<double> {
+        if (!weak)
+            return std::nullopt;
+        return mediaDetailHeight(weak->settings().value(Keys::mediaSize));
+    });
 }
 
 } // namespace RuntimeAdaptive
@@ -101,6 +125,7 @@ AdaptiveRows::AdaptiveRows(AdaptiveListID list, bool scrolls, double viewport, Q
     m_scroller->setFrameShape(QFrame::NoFrame);
     m_scroller->setWidgetResizable(true);
     m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroller->setStyleSheet(QStringLiteral("background: transparent;"));
     m_scroller->setWidget(content);
     m_scroller->setFixedHeight(int(std::max(0.0, viewport)));

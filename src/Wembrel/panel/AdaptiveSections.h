@@ -27,6 +27,10 @@ namespace RuntimeAdaptive {
 // A module's adaptive content exists: no recorded issue, switched on, registered.
 bool isLive(const QString &moduleID, const FeatureHealth &health, SettingsStore &settings,
             const ModuleRegistry &registry);
+// Fills the model's adaptive measurers, once, when the environment is built. The
+// measurers hold the model weakly. Sections and pages whose modules this build
+// does not have measure nothing (the runtime section and its detail: 160).
+void registerMeasurers(NotchModel &model);
 } // namespace RuntimeAdaptive
 
 // The row under an adaptive list: the "+n more" or "Show less" pill that opens

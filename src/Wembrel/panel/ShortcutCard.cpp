@@ -232,12 +232,13 @@ ShortcutCardView::ShortcutCardView(const ShortcutGuide::Context &context,
                                    QWidget *parent)
     : QWidget(parent), m_context(context), m_arrowX(arrowX), m_model(model)
 {
-    setFixedSize(int(M::width), int(std::max(0.0, height)));
+    // The arrow stands above the card's body, inside the view.
+    setFixedSize(int(M::width), int(std::max(0.0, height) + M::arrow));
     setAccessibleName(QStringLiteral("Keyboard shortcuts, ") + ShortcutGuide::title(context));
     setFocusPolicy(Qt::ClickFocus);
 
     auto *stack = new QVBoxLayout(this);
-    stack->setContentsMargins(int(M::padSide), int(M::padTop), int(M::padSide), int(M::padBottom));
+    stack->setContentsMargins(int(M::padSide), int(M::arrow + M::padTop), int(M::padSide), int(M::padBottom));
     stack->setSpacing(int(M::gap));
 
     auto *header = new QWidget(this);
@@ -265,6 +266,7 @@ ShortcutCardView::ShortcutCardView(const ShortcutGuide::Context &context,
         m_scroller->setFrameShape(QFrame::NoFrame);
         m_scroller->setWidgetResizable(true);
         m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_scroller->viewport()->setAutoFillBackground(false);
         m_scroller->setStyleSheet(QStringLiteral("background: transparent;"));
         m_scroller->setWidget(list);
@@ -338,7 +340,7 @@ ShortcutCardView::ShortcutCardView(const ShortcutGuide::Context &context,
 
 QPainterPath ShortcutCardView::shape() const
 {
-    return calloutShape(QRectF(rect()), m_arrowX, M::arrow, M::radius);
+    return calloutShape(QRectF(0, M::arrow, width(), height() - M::arrow), m_arrowX, M::arrow, M::radius);
 }
 
 void ShortcutCardView::paintEvent(QPaintEvent *)
@@ -358,8 +360,11 @@ void ShortcutCardView::paintEvent(QPaintEvent *)
 
 void ShortcutCardView::mousePressEvent(QMouseEvent *event)
 {
-    // A tap on the card stays on the card.
-    event->accept();
+    // A tap on the card stays on the card; one beside the arrow is the layer's.
+    if (shape().contains(event->position()))
+        event->accept();
+    else
+        event->ignore();
 }
 
 bool ShortcutCardView::event(QEvent *event)
@@ -448,7 +453,7 @@ void ShortcutCardLayer::refresh()
     m_placement = place;
     m_card = new ShortcutCardView(*card, resolved, place.height, place.full, place.arrowX, m_model,
                                   m_sources.showShortcutSettings, this);
-    m_card->move(int(place.x), int(place.top));
+    m_card->move(int(place.x), int(place.top - M::arrow));
     m_card->show();
     // The panel follows the card's height when it changes while open.
     if (m_lastFull && *m_lastFull != place.full)

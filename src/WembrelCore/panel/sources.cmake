@@ -25,4 +25,6 @@ target_sources(WembrelCore PRIVATE
   panel/PanelKeyboardFocus.cpp
   panel/AdaptiveSectionPill.h
   panel/AdaptiveSectionPill.cpp
+  panel/AdaptiveSectionLayout.h
+  panel/AdaptiveSectionLayout.cpp
 )

@@ -87,12 +87,13 @@ TEST_F(ShortcutCardTest, OpensUnderItsButtonAndClosesOnEveryWay)
     EXPECT_EQ(place.x, 16);
     EXPECT_EQ(place.arrowX, 14);
     EXPECT_EQ(place.full, 265);
-    EXPECT_EQ(layer->card()->geometry(), QRect(16, int(place.top), 320, 265));
+    // The view holds the 6-point arrow above the card's body.
+    EXPECT_EQ(layer->card()->geometry(), QRect(16, int(place.top) - 6, 320, 265 + 6));
     EXPECT_EQ(layer->card()->scroller(), nullptr);
     EXPECT_EQ(layer->card()->accessibleName(), QStringLiteral("Keyboard shortcuts, Home"));
     // The drawn tip is held 20 points in from the card's left edge.
-    EXPECT_TRUE(layer->card()->shape().contains(QPointF(20, -5)));
-    EXPECT_FALSE(layer->card()->shape().contains(QPointF(14, -5)));
+    EXPECT_TRUE(layer->card()->shape().contains(QPointF(20, 1)));
+    EXPECT_FALSE(layer->card()->shape().contains(QPointF(14, 1)));
 
     // A tap on the card stays; a tap beside it closes the card and lets Escape go.
     click(layer->card(), QPoint(100, 100));
@@ -126,7 +127,7 @@ TEST_F(ShortcutCardTest, ShortPanelScrollsTheList)
     layer->resize(708, 86 + 200 + 16); // room for 200 points below the home anchor
     button->toggle();
     ASSERT_NE(layer->card(), nullptr);
-    EXPECT_EQ(layer->card()->height(), 200);
+    EXPECT_EQ(layer->card()->height(), 200 + 6);
     ASSERT_NE(layer->card()->scroller(), nullptr);
     EXPECT_EQ(layer->card()->scroller()->height(), 111);
     EXPECT_EQ(layer->card()->scroller()->objectName(), QStringLiteral("shortcutCard"));

@@ -3,4 +3,5 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   panel/DockEditorViewTest.cpp
   panel/TwoStepDisarmTest.cpp
   panel/ShortcutCardTest.cpp
+  panel/AdaptiveSectionsTest.cpp
 )

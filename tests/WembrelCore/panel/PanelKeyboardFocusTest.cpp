@@ -1,3 +1,4 @@
+#include "WembrelCore/panel/AdaptiveSectionLayout.h"
 #include "WembrelCore/panel/AdaptiveSectionPill.h"
 #include "WembrelCore/panel/PanelKeyboardFocus.h"
 
@@ -62,4 +63,44 @@ TEST(AdaptiveSectionPill, FocusLeavesAVanishedPill)
     EXPECT_EQ(AdaptiveSectionPill::focusAfterRemoval(pill, list, std::nullopt), std::nullopt);
     EXPECT_EQ(AdaptiveSectionPill::focusAfterRemoval(QStringLiteral("other"), list, QStringLiteral("x")),
               QStringLiteral("other"));
+}
+
+TEST(RuntimeAdaptiveLayout, ChoiceOfPresentation)
+{
+    using K = RuntimeAdaptive::Layout::Kind;
+    RuntimeAdaptive::Inputs off;
+    EXPECT_EQ(RuntimeAdaptive::layout(off).kind, K::off);
+    EXPECT_EQ(RuntimeAdaptive::layout(off).height(), 160);
+
+    RuntimeAdaptive::Inputs in;
+    in.devOn = true;
+    in.budget = 300;
+    in.problemsFilter = true;
+    in.problems = 2;
+    EXPECT_EQ(RuntimeAdaptive::layout(in).kind, K::problems);
+    EXPECT_EQ(RuntimeAdaptive::layout(in).flat, RuntimeMetrics::problems(2, 300));
+    in.portsScreen = true; // the ports screen wins over the problems filter
+    in.otherPorts = 2;
+    in.tunnels = 1;
+    EXPECT_EQ(RuntimeAdaptive::layout(in).flat, RuntimeMetrics::ports(3, 300));
+    EXPECT_EQ(RuntimeAdaptive::layout(in).height(), RuntimeMetrics::ports(3, 300).height);
+
+    RuntimeAdaptive::Inputs docker;
+    docker.dockerOn = true; // no engine socket: no footer even with the containers filter
+    docker.containersFilter = true;
+    docker.groupSizes = {2};
+    docker.budget = -50; // floored
+    EXPECT_EQ(RuntimeAdaptive::layout(docker).list, RuntimeMetrics::list({2}, false, 0, 0));
+    docker.dockerRunning = true;
+    EXPECT_EQ(RuntimeAdaptive::layout(docker).list, RuntimeMetrics::list({2}, false, 0, 36));
+}
+
+TEST(RuntimeAdaptiveLayout, BudgetsAndMedia)
+{
+    EXPECT_EQ(RuntimeAdaptive::sectionBudget(520, 32), 520 - 104);
+    EXPECT_EQ(RuntimeAdaptive::detailBudget(520, 32), 520 - 64);
+    EXPECT_EQ(RuntimeAdaptive::sectionBudget(50, 32), 0);
+    EXPECT_EQ(RuntimeAdaptive::mediaDetailHeight(MediaSize::compact), 76);
+    EXPECT_EQ(RuntimeAdaptive::mediaDetailHeight(MediaSize::regular), 200);
+    EXPECT_EQ(RuntimeAdaptive::mediaDetailHeight(MediaSize::full), 350);
 }
