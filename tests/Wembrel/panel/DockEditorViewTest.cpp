@@ -166,3 +166,65 @@ TEST(PanelKeyboardFocus, RingShowsOnlyWhileVisibleAndFocused)
 }
 
 } // namespace quendle
+
+#include "FakeNotchScreens.h"
+#include "FakeNotchWindowSystem.h"
+#include "Wembrel/window/NotchWindowController.h"
+#include "Wembrel/window/NotchWindows.h"
+
+#include <QKeyEvent>
+
+namespace quendle {
+
+// Real key presses through the notch window's key handling move the ring over the
+// editor's rows and cycle the focused row's placement.
+TEST(DockEditorKeys, TabAndReturnDriveTheEditorRows)
+{
+    MemoryUserDefaults defaults;
+    SettingsStore settings{defaults};
+    NotchModel model{settings};
+    model.animationsEnabled = false;
+    FakeNotchScreens screens;
+    screens.list = {FakeNotchScreens::screen("main", QRect(0, 0, 1920, 1080), 28)};
+    FakeNotchWindowSystem system;
+    NotchWindows windows(model, screens, system);
+    NotchWindowController *window = windows.controllers().at(0);
+    model.send(NotchEvent::click());
+    ASSERT_EQ(model.presentation(), NotchPresentation::expanded);
+
+    DockEditorView editor(model);
+    editor.resize(560, 320);
+    editor.show();
+    PanelFocusPublisher publisher(&editor, model);
+    publisher.publish();
+
+    const auto press = [&](int code, const QString &text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent e(QEvent::KeyPress, code, mods, text);
+        return window->handleKey(&e);
+    };
+    EXPECT_TRUE(press(Qt::Key_Tab, QStringLiteral("\t")));
+    EXPECT_EQ(model.focus().id(), QStringLiteral("dockEditor.home"));
+    EXPECT_TRUE(press(Qt::Key_Tab, QStringLiteral("\t")));
+    EXPECT_TRUE(press(Qt::Key_Down));
+    ASSERT_EQ(model.focus().id(), QStringLiteral("dockEditor.stash"));
+    EXPECT_TRUE(editor.rowWidget(Surface::stash)->findChild<PanelFocusRing *>()->isVisible());
+    EXPECT_FALSE(editor.rowWidget(Surface::dev)->findChild<PanelFocusRing *>()->isVisible());
+
+    QStringList seen;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(press(Qt::Key_Return, QStringLiteral("\r")));
+        publisher.publish();
+        seen << enumName(model.dockLayout().placement(Surface::stash));
+    }
+    EXPECT_EQ(seen, (QStringList{"overflow", "off", "dock", "overflow"}));
+    // The rebuilt row draws the ring once it is shown.
+    EXPECT_FALSE(editor.rowWidget(Surface::stash)->findChild<PanelFocusRing *>()->isHidden());
+    // Home's row cycles nothing.
+    EXPECT_TRUE(press(Qt::Key_Tab, QStringLiteral("\t"), Qt::ShiftModifier));
+    EXPECT_TRUE(press(Qt::Key_Tab, QStringLiteral("\t"), Qt::ShiftModifier));
+    ASSERT_EQ(model.focus().id(), QStringLiteral("dockEditor.home"));
+    press(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(model.dockLayout(), DockLayout({}, {}, {QStringLiteral("stash")}));
+}
+
+} // namespace quendle
