@@ -187,8 +187,8 @@ TEST(DockEditorKeys, TabAndReturnDriveTheEditorRows)
     FakeNotchScreens screens;
     screens.list = {FakeNotchScreens::screen("main", QRect(0, 0, 1920, 1080), 28)};
     FakeNotchWindowSystem system;
-    NotchWindows windows(model, screens, system);
-    NotchWindowController *window = windows.controllers().at(0);
+    auto windows = std::make_unique<NotchWindows>(model, screens, system);
+    NotchWindowController *window = windows->controllers().at(0);
     model.send(NotchEvent::click());
     ASSERT_EQ(model.presentation(), NotchPresentation::expanded);
 
@@ -225,6 +225,10 @@ TEST(DockEditorKeys, TabAndReturnDriveTheEditorRows)
     ASSERT_EQ(model.focus().id(), QStringLiteral("dockEditor.home"));
     press(Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_EQ(model.dockLayout(), DockLayout({}, {}, {QStringLiteral("stash")}));
+
+    // The notch panels go before the next test looks for panels.
+    windows.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace quendle
