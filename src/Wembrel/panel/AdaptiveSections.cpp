@@ -1,6 +1,9 @@
 #include "Wembrel/panel/AdaptiveSections.h"
 
 #include "DesignSystem/controls/AdaptivePill.h"
+#include "DesignSystem/tokens/AnimatedValue.h"
+#include "DesignSystem/tokens/DSEnvironment.h"
+#include "DesignSystem/tokens/DSMotion.h"
 #include "Wembrel/app/ModuleRegistry.h"
 #include "Wembrel/notch/NotchModel.h"
 #include "Wembrel/panel/PanelKeyboardFocus.h"
@@ -10,6 +13,7 @@
 #include "WembrelCore/panel/SurfaceSection.h"
 #include "WembrelCore/settings/SettingsStore.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -131,6 +135,67 @@ AdaptiveRows::AdaptiveRows(AdaptiveListID list, bool scrolls, double viewport, Q
     m_scroller->setFixedHeight(int(std::max(0.0, viewport)));
     stack->addWidget(m_scroller);
 }
+
+// --- row transition ---
+
+namespace AdaptiveRowTransition {
+
+namespace {
+
+// Runs the transition from `from` (0 = the transition's start, 1 = in place) to `to`.
+void adaptiveRowRun(QWidget *row, double from, double to, std::function<void()> done)
+{
+    const bool reduce = DSEnvironment::flag(row, DSEnvironment::reduceMotion);
+    const AdaptiveSectionPill::RowTransition t = AdaptiveSectionPill::rowTransition(reduce);
+    auto *effect = new QGraphicsOpacityEffect(row);
+    row->setGraphicsEffect(effect);
+    const QPoint home = row->pos();
+    auto *value = new AnimatedValue(from, row);
+    const auto apply = [row, effect, t, home](double v) {
+        effect->setOpacity(t.fades ? v : 1.0);
+        row->move(home.x(), int(std::lround(home.y() + t.offsetY * (1 - v))));
+    };
+    apply(from);
+    QObject::connect(value, &AnimatedValue::valueChanged, row, apply);
+    QPointer<QWidget> guard(row);
+    QObject::connect(value, &AnimatedValue::valueChanged, row, [guard, value, to, home, done](double v) {
+        if (v != to || !guard)
+            return;
+        guard->setGraphicsEffect(nullptr);
+        guard->move(home);
+        value->deleteLater();
+        if (done)
+            done();
+    });
+    value->setTarget(to, DS::Motion::current(MotionPreset::navigate, reduce));
+}
+
+} // namespace
+
+void appear(QWidget *row, bool animated)
+{
+    row->show();
+    if (animated)
+        adaptiveRowRun(row, 0, 1, {});
+}
+
+void disappear(QWidget *row, bool animated, std::function<void()> done)
+{
+    QPointer<QWidget> guard(row);
+    const auto finish = [guard, done] {
+        if (guard)
+            guard->hide();
+        if (done)
+            done();
+    };
+    if (!animated) {
+        finish();
+        return;
+    }
+    adaptiveRowRun(row, 1, 0, finish);
+}
+
+} // namespace AdaptiveRowTransition
 
 // --- chip lines ---
 

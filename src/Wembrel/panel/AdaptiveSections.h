@@ -77,6 +77,14 @@ private:
     QScrollArea *m_scroller = nullptr;
 };
 
+// Brings a row of an adaptive list in, or takes it out, with the list's row
+// transition; without animation the change is at once.
+namespace AdaptiveRowTransition {
+void appear(QWidget *row, bool animated);
+// Hides the row at the end and then runs `done` (for example to delete it).
+void disappear(QWidget *row, bool animated, std::function<void()> done = {});
+} // namespace AdaptiveRowTransition
+
 // Chips laid out in the lines AdaptiveChips chose, `spacing` between lines and chips.
 class ChipLines : public QWidget {
     Q_OBJECT

@@ -139,6 +139,9 @@ void registerDockSnapshots()
         auto *layout = new QVBoxLayout(root);
         layout->setContentsMargins(16, 16, 16, 16);
         layout->addWidget(new DockEditorView(desk->model));
+        // The keyboard ring on one row.
+        desk->model.focus().setId(QStringLiteral("dockEditor.stash"));
+        desk->model.focus().setVisible(true);
         return root;
     });
     addDockSnapshot(QStringLiteral("dock-menu"), QSize(220, 200), [] {

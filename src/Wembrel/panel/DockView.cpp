@@ -4,6 +4,7 @@
 #include "DesignSystem/controls/DSPaint.h"
 #include "DesignSystem/controls/DSSymbols.h"
 #include "DesignSystem/controls/HoverCardCenter.h"
+#include "DesignSystem/hovercards/HoverCardTrigger.h"
 #include "DesignSystem/surfaces/DSGlass.h"
 #include "DesignSystem/surfaces/LinkedHoverCenter.h"
 #include "DesignSystem/tokens/AnimatedValue.h"
@@ -151,6 +152,11 @@ void DockItemButton::setCard(const QString &id, std::function<std::optional<Hove
     m_card = std::move(card);
     m_fallbackHelp = fallbackHelp;
     m_center = center;
+    // The card layer places a shown card beside this item.
+    if (center && !m_anchored) {
+        hoverCardAnchor(this, id, center);
+        m_anchored = true;
+    }
     refreshCard();
 }
 

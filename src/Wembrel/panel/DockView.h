@@ -78,6 +78,7 @@ private:
     std::function<std::optional<HoverCardContent>()> m_card;
     QString m_fallbackHelp;
     QPointer<HoverCardCenter> m_center;
+    bool m_anchored = false;
 };
 
 // One row of the overflow capsule: title and symbol on a capsule.

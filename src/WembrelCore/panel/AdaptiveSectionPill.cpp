@@ -35,6 +35,11 @@ std::optional<QString> focusAfterRemoval(const std::optional<QString> &focused, 
     return focused == focusID(list) ? fallback : focused;
 }
 
+RowTransition rowTransition(bool reduceMotion)
+{
+    return reduceMotion ? RowTransition{0, true} : RowTransition{-6, true};
+}
+
 } // namespace AdaptiveSectionPill
 
 } // namespace quendle

@@ -33,6 +33,15 @@ QString focusID(AdaptiveListID list);
 std::optional<QString> focusAfterRemoval(const std::optional<QString> &focused, AdaptiveListID list,
                                          const std::optional<QString> &fallback);
 
+// How rows of an adaptive list come and go: a fade, and unless motion is reduced
+// a move from 6 points above; the same both ways.
+struct RowTransition {
+    double offsetY = 0;
+    bool fades = true;
+    friend bool operator==(const RowTransition &, const RowTransition &) = default;
+};
+RowTransition rowTransition(bool reduceMotion);
+
 } // namespace AdaptiveSectionPill
 
 } // namespace quendle

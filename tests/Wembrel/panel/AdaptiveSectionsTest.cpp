@@ -68,6 +68,21 @@ TEST_F(NotchModelTest, AdaptivePillRowsWithoutAPill)
     EXPECT_EQ(plain.scroller(), nullptr);
 }
 
+TEST(AdaptiveRowTransition, WithoutAnimationTheChangeIsAtOnce)
+{
+    QWidget host;
+    auto *row = new QLabel(QStringLiteral("row"), &host);
+    host.show();
+    row->hide();
+    AdaptiveRowTransition::appear(row, false);
+    EXPECT_TRUE(row->isVisible());
+    EXPECT_EQ(row->graphicsEffect(), nullptr);
+    bool done = false;
+    AdaptiveRowTransition::disappear(row, false, [&] { done = true; });
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(row->isVisible());
+}
+
 TEST_F(NotchModelTest, RegisteredMeasurers)
 {
     RuntimeAdaptive::registerMeasurers(*model);

@@ -104,3 +104,9 @@ TEST(RuntimeAdaptiveLayout, BudgetsAndMedia)
     EXPECT_EQ(RuntimeAdaptive::mediaDetailHeight(MediaSize::regular), 200);
     EXPECT_EQ(RuntimeAdaptive::mediaDetailHeight(MediaSize::full), 350);
 }
+
+TEST(AdaptiveSectionPill, RowTransition)
+{
+    EXPECT_EQ(AdaptiveSectionPill::rowTransition(false), (AdaptiveSectionPill::RowTransition{-6, true}));
+    EXPECT_EQ(AdaptiveSectionPill::rowTransition(true), (AdaptiveSectionPill::RowTransition{0, true}));
+}
