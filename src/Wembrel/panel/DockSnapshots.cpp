@@ -98,6 +98,25 @@ QWidget *shortcutCardSnapshot(double height)
     return root;
 }
 
+QWidget *shortcutButtonsSnapshot(bool open)
+{
+    auto *root = new QWidget;
+    auto *desk = new DockSnapshotDesk;
+    desk->setParent(root);
+    if (open) {
+        desk->model.send(NotchEvent::click());
+        desk->model.toggleShortcutCard();
+    }
+
+    auto *layout = new QHBoxLayout(root);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(16);
+    layout->addWidget(new ShortcutCardButton(desk->model, ShortcutCardButton::Style::inlineIcon, std::nullopt));
+    layout->addWidget(new ShortcutCardButton(desk->model, ShortcutCardButton::Style::circle, std::nullopt));
+    layout->addStretch(1);
+    return root;
+}
+
 } // namespace
 
 void registerDockSnapshots()
@@ -159,18 +178,8 @@ void registerDockSnapshots()
     });
     addDockSnapshot(QStringLiteral("shortcut-card"), QSize(360, 320), [] { return shortcutCardSnapshot(1000); });
     addDockSnapshot(QStringLiteral("shortcut-card-cut"), QSize(360, 240), [] { return shortcutCardSnapshot(200); });
-    addDockSnapshot(QStringLiteral("shortcut-buttons"), QSize(160, 60), [] {
-        auto *root = new QWidget;
-        auto *desk = new DockSnapshotDesk;
-        desk->setParent(root);
-        auto *layout = new QHBoxLayout(root);
-        layout->setContentsMargins(16, 16, 16, 16);
-        layout->setSpacing(16);
-        layout->addWidget(new ShortcutCardButton(desk->model, ShortcutCardButton::Style::inlineIcon, std::nullopt));
-        layout->addWidget(new ShortcutCardButton(desk->model, ShortcutCardButton::Style::circle, std::nullopt));
-        layout->addStretch(1);
-        return root;
-    });
+    addDockSnapshot(QStringLiteral("shortcut-buttons"), QSize(160, 60), [] { return shortcutButtonsSnapshot(false); });
+    addDockSnapshot(QStringLiteral("shortcut-buttons-open"), QSize(160, 60), [] { return shortcutButtonsSnapshot(true); });
     addDockSnapshot(QStringLiteral("adaptive-pills"), QSize(300, 140), [] {
         auto *root = new QWidget;
         auto *desk = new DockSnapshotDesk;
