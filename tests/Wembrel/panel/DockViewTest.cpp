@@ -225,3 +225,26 @@ TEST_F(DockViewTest, ItemMenus)
 }
 
 } // namespace quendle
+
+#include "DesignSystem/snapshots/SnapshotCatalogue.h"
+#include "Wembrel/panel/DockSnapshots.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace quendle {
+
+TEST(DockSnapshots, RenderTheDockEditorMenuAndShortcutCard)
+{
+    registerDockSnapshots();
+    const QString dir = QStringLiteral(QUENDLE_SNAPSHOT_DIR);
+    QDir().mkpath(dir);
+    ASSERT_GT(SnapshotCatalogue::writeAll(dir, QStringLiteral("panel/")), 0);
+    for (const char *name : {"dock", "dock-overflow", "dock-editor", "dock-menu", "shortcut-card", "shortcut-card-cut",
+                             "adaptive-pills"})
+        EXPECT_GT(QFileInfo(dir + QStringLiteral("/panel/") + QLatin1StringView(name) + QStringLiteral(".png")).size(),
+                  0)
+            << name;
+}
+
+} // namespace quendle
