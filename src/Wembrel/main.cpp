@@ -10,6 +10,7 @@
 #include "Wembrel/app/StatusReport.h"
 #include "Wembrel/app/Termination.h"
 #include "Wembrel/modules/ModuleSnapshots.h"
+#include "Wembrel/panel/DockSnapshots.h"
 #include "Wembrel/platform/linux/LinuxPlatform.h"
 #include "Wembrel/window/NotchSnapshots.h"
 #include "DesignSystem/snapshots/SnapshotCatalogue.h"
@@ -59,6 +60,7 @@ int renderSnapshots(int argc, char **argv, const QString &folder)
     registerModuleSnapshots();
     registerNotchWindowSnapshots();
     registerServiceSnapshots();
+    registerDockSnapshots();
     const int written = SnapshotCatalogue::writeAll(folder);
     QTextStream(stderr) << "snapshots: " << written << " written into " << folder << '\n';
     return 0;

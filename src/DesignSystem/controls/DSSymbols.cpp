@@ -159,6 +159,7 @@ const QHash<QString, QString> &table()
     {QStringLiteral("gauge.with.dots.needle.100percent"), QStringLiteral(":/icons/regular/gauge.svg")},
     {QStringLiteral("gauge.with.dots.needle.67percent"), QStringLiteral(":/icons/regular/gauge.svg")},
     {QStringLiteral("gauge.with.needle"), QStringLiteral(":/icons/regular/gauge.svg")},
+    {QStringLiteral("gearshape"), QStringLiteral(":/icons/regular/gear-six.svg")},
     {QStringLiteral("gearshape.2"), QStringLiteral(":/icons/regular/gear-six.svg")},
     {QStringLiteral("gearshape.2.fill"), QStringLiteral(":/icons/fill/gear-six-fill.svg")},
     {QStringLiteral("gearshape.fill"), QStringLiteral(":/icons/fill/gear-fill.svg")},

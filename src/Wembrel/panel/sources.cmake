@@ -1,3 +1,19 @@
 target_sources(Wembrel PRIVATE
   panel/PanelFocusState.h
+  panel/PanelKeyboardFocus.h
+  panel/PanelKeyboardFocus.cpp
+  panel/DockView.h
+  panel/DockView.cpp
+  panel/DockItemMenu.h
+  panel/DockItemMenu.cpp
+  panel/DockEditorView.h
+  panel/DockEditorView.cpp
+  panel/TwoStepDisarm.h
+  panel/TwoStepDisarm.cpp
+  panel/ShortcutCard.h
+  panel/ShortcutCard.cpp
+  panel/AdaptiveSections.h
+  panel/AdaptiveSections.cpp
+  panel/DockSnapshots.h
+  panel/DockSnapshots.cpp
 )

@@ -5,6 +5,7 @@
 #include "WembrelCore/hotkeys/QuitScope.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -186,10 +187,15 @@ struct State {
     friend bool operator==(const State &, const State &) = default;
 };
 
-// One shortcut line of the card.
+// One group of the card, its lines already turned into key cap texts.
 struct Resolved {
-    QString keys;
-    QString label;
+    struct Line {
+        QString title;
+        QStringList caps;
+        friend bool operator==(const Line &, const Line &) = default;
+    };
+    QString title;
+    QList<Line> lines;
     std::optional<QString> hint;
     friend bool operator==(const Resolved &, const Resolved &) = default;
 };

@@ -1,5 +1,7 @@
 #include "WembrelCore/hotkeys/ShortcutGuide.h"
 
+#include "WembrelCore/panel/Surface.h"
+
 #include <algorithm>
 
 namespace quendle {
@@ -10,6 +12,26 @@ const QSet<QString> &detailsWithKeys()
 {
     static const QSet<QString> ids{QStringLiteral("inbox")};
     return ids;
+}
+
+QString title(const Context &context)
+{
+    switch (context.kind) {
+    case Context::Kind::home: return QStringLiteral("Home");
+    case Context::Kind::detail:
+        return context.detail == QStringLiteral("inbox") ? QStringLiteral("Notifications") : context.detail;
+    case Context::Kind::section: {
+        const Surface owner = surface(context.section);
+        const QString name = quendle::title(owner);
+        return sections(owner).size() >= 2 ? name + QStringLiteral(" › ") + quendle::title(context.section) : name;
+    }
+    }
+    return {};
+}
+
+QStringList showShortcutsCaps()
+{
+    return {QStringLiteral("?")};
 }
 
 bool hasCard(const Context &context)
@@ -39,6 +61,24 @@ double bodyTop(Anchor anchor, double notchHeight)
     case Anchor::band: return (notchHeight + 20) * 0.5 + 2 + 6;
     }
     return notchHeight;
+}
+
+double listHeight(const QList<int> &lineCounts)
+{
+    double total = 0;
+    int shown = 0;
+    for (const int count : lineCounts) {
+        if (count <= 0)
+            continue;
+        total += eyebrow + eyebrowGap + row * count;
+        ++shown;
+    }
+    return total + gap * std::max(0, shown - 1);
+}
+
+double height(const QList<int> &lineCounts)
+{
+    return listHeight(lineCounts) + padTop + header + gap + gap + footer + padBottom;
 }
 
 double panelHeight(double current, double card, Anchor anchor, double notchHeight, double cap)

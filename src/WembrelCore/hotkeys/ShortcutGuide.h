@@ -1,9 +1,14 @@
 #pragma once
 
+#include "WembrelCore/hotkeys/KeyGuardRecords.h"
 #include "WembrelCore/panel/SurfaceSection.h"
 
+#include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace quendle {
 
@@ -23,6 +28,13 @@ struct Context {
     friend bool operator==(const Context &, const Context &) = default;
 };
 
+// The card's display title: "Home", a detail page's title, or the section's
+// surface followed by " › " and the section when the surface has several.
+QString title(const Context &context);
+
+// The key caps of the panel key that opens the card ("?").
+QStringList showShortcutsCaps();
+
 // Detail pages that have keys of their own to list.
 const QSet<QString> &detailsWithKeys();
 bool hasCard(const Context &context);
@@ -31,6 +43,13 @@ bool hasCard(const Context &context);
 
 namespace ShortcutCardMetrics {
 enum class Anchor { surface, home, band };
+inline constexpr double width = 320, padTop = 12, padBottom = 10, padSide = 14, header = 18, gap = 10, eyebrow = 14,
+                        eyebrowGap = 4, row = 26, keycap = 20, keycapMin = 22, footer = 29, arrow = 6, arrowInset = 40,
+                        radius = 14, icon = 20, iconGap = 2;
+// The list's height for the sections' line counts; empty sections take no room.
+double listHeight(const QList<int> &lineCounts);
+// The card's natural height: the list plus header, footer and padding (89).
+double height(const QList<int> &lineCounts);
 Anchor anchor(const ShortcutGuide::Context &context);
 // From the top of the panel to the top of the card.
 double bodyTop(Anchor anchor, double notchHeight);

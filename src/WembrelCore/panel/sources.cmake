@@ -15,4 +15,16 @@ target_sources(WembrelCore PRIVATE
   panel/ModulePlacement.cpp
   panel/DockLayout.h
   panel/DockLayout.cpp
+  panel/DockItems.h
+  panel/DockItems.cpp
+  panel/DockEditorRows.h
+  panel/DockEditorRows.cpp
+  panel/ShortcutCardPlacement.h
+  panel/ShortcutCardPlacement.cpp
+  panel/PanelKeyboardFocus.h
+  panel/PanelKeyboardFocus.cpp
+  panel/AdaptiveSectionPill.h
+  panel/AdaptiveSectionPill.cpp
+  panel/AdaptiveSectionLayout.h
+  panel/AdaptiveSectionLayout.cpp
 )

@@ -5,4 +5,8 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   panel/SurfaceTest.cpp
   panel/SurfaceLayoutTest.cpp
   panel/DockLayoutTest.cpp
+  panel/DockItemsTest.cpp
+  panel/DockEditorRowsTest.cpp
+  panel/ShortcutCardPlacementTest.cpp
+  panel/PanelKeyboardFocusTest.cpp
 )

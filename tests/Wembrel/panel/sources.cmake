@@ -1,0 +1,7 @@
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  panel/DockViewTest.cpp
+  panel/DockEditorViewTest.cpp
+  panel/TwoStepDisarmTest.cpp
+  panel/ShortcutCardTest.cpp
+  panel/AdaptiveSectionsTest.cpp
+)
