@@ -45,6 +45,11 @@ target_sources(WembrelCore PRIVATE
   keepawake/ClosedLidLaunchCheck.cpp
   keepawake/LidChoice.h
   keepawake/StepAwayRecords.h
+  keepawake/StepAwaySession.cpp
+  keepawake/AwayForwarding.cpp
+  keepawake/AwayTally.cpp
+  keepawake/StepAwayText.cpp
+  keepawake/AwayTimeline.cpp
   keepawake/KeepAwakeInputs.h
   keepawake/KeepAwakeRecap.cpp
   keepawake/KeepAwakeRulesMetrics.h
