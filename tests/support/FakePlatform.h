@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeStepAwaySystem.h"
 #include "FakeBusServiceDirectory.h"
 #include "FakeCommandRunner.h"
 #include "FakeHttpTransport.h"
@@ -97,6 +98,7 @@ public:
         m_systemProbe = std::make_unique<FakeMachineProbe>();
         m_screens = std::make_unique<FakeNotchScreens>();
         m_windowSystem = std::make_unique<FakeNotchWindowSystem>();
+        m_stepAway = std::make_unique<FakeStepAwaySystem>();
     }
 
     static std::unique_ptr<PlatformServices> make() { return std::make_unique<FakePlatform>(); }
@@ -113,6 +115,7 @@ public:
     FakeDesktopOpener &fakeOpener() const { return static_cast<FakeDesktopOpener &>(*m_opener); }
     FakeNotchScreens &fakeScreens() const { return static_cast<FakeNotchScreens &>(*m_screens); }
     FakeNotchWindowSystem &fakeWindowSystem() const { return static_cast<FakeNotchWindowSystem &>(*m_windowSystem); }
+    FakeStepAwaySystem &fakeStepAway() const { return static_cast<FakeStepAwaySystem &>(*m_stepAway); }
 };
 
 } // namespace quendle

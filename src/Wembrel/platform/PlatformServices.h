@@ -19,6 +19,7 @@ class OutputMuter;
 class PowerFacts;
 class ReminderStore;
 class SecretStore;
+class StepAwaySystem;
 class SystemProbe;
 class UpdateFramework;
 
@@ -48,6 +49,7 @@ public:
     SystemProbe &systemProbe() const { return *m_systemProbe; }
     NotchScreens &screens() const { return *m_screens; }
     NotchWindowSystem &windowSystem() const { return *m_windowSystem; }
+    StepAwaySystem &stepAway() const { return *m_stepAway; }
     // None where the system has no reminders store (Linux).
     ReminderStore *reminders() const { return m_reminders.get(); }
     // Empty where the system has no update framework (Linux).
@@ -68,6 +70,7 @@ protected:
     std::unique_ptr<ReminderStore> m_reminders;
     std::unique_ptr<NotchScreens> m_screens;
     std::unique_ptr<NotchWindowSystem> m_windowSystem;
+    std::unique_ptr<StepAwaySystem> m_stepAway;
     UpdateFrameworkFactory m_updateFramework;
 };
 

@@ -50,6 +50,8 @@ target_sources(WembrelCore PRIVATE
   keepawake/AwayTally.cpp
   keepawake/StepAwayText.cpp
   keepawake/AwayTimeline.cpp
+  keepawake/StepAwayKeys.h
+  keepawake/StepAwaySystem.h
   keepawake/KeepAwakeInputs.h
   keepawake/KeepAwakeRecap.cpp
   keepawake/KeepAwakeRulesMetrics.h

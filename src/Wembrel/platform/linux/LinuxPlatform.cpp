@@ -4,6 +4,7 @@
 #include "Wembrel/platform/linux/DBusServiceDirectory.h"
 #include "Wembrel/platform/linux/DesktopNotifier.h"
 #include "Wembrel/platform/linux/LinuxPowerSources.h"
+#include "Wembrel/platform/linux/LogindStepAwaySystem.h"
 #include "Wembrel/platform/linux/PactlOutputMuter.h"
 #include "Wembrel/platform/linux/QtKeychainSecretStore.h"
 #include "Wembrel/platform/linux/SpawnCommandRunner.h"
@@ -51,6 +52,7 @@ LinuxPlatform::LinuxPlatform()
     // No reminders store and no update framework on Linux: those features report themselves unavailable.
     m_screens = std::make_unique<QtNotchScreens>();
     m_windowSystem = linuxWindowSystem();
+    m_stepAway = std::make_unique<LogindStepAwaySystem>();
 }
 
 std::unique_ptr<PlatformServices> LinuxPlatform::build()

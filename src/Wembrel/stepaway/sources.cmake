@@ -1,0 +1,5 @@
+target_sources(Wembrel PRIVATE
+  stepaway/AwayKeepAwake.h
+  stepaway/AwayController.h
+  stepaway/AwayController.cpp
+)
