@@ -17,6 +17,7 @@
 #include "WembrelCore/settings/SettingsStore.h"
 
 #include <QTemporaryDir>
+#include <QCoreApplication>
 #include <QThread>
 
 #include <gtest/gtest.h>
