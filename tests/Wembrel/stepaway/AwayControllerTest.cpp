@@ -498,3 +498,22 @@ TEST_F(AwayControllerTest, QuitWhileAwayPutsBackAtOnce)
     EXPECT_EQ(output().isMuted(u"speakers"_s), false) << "synchronously, before the process ends";
     EXPECT_FALSE(settings->value(Keys::quietMode));
 }
+
+TEST_F(AwayControllerTest, SummaryFollowsTheKindsAlertSettings)
+{
+    settings->setValue(Keys::alertInEars(u"keepAwake.awaySummary"_s), false);
+    settings->setValue(Keys::alertNotify(u"keepAwake.awaySummary"_s), true);
+    settings->setValue(Keys::alertPhone(u"keepAwake.awaySummary"_s), true);
+    stepAway();
+    // A loss still going on at the return is counted up to it.
+    system().fireNetwork(false);
+    NotchClock::setPinned(NotchClock::now().addSecs(125));
+    system().fireUnlocked();
+    scheduler.advance(10);
+    EXPECT_TRUE(notch->cards.isEmpty()) << "no card with the ears off for the kind";
+    EXPECT_EQ(history.constLast(), u"keepAwake.awaySummary Claude Code is still working."_s);
+    ASSERT_EQ(sends.size(), 1);
+    EXPECT_TRUE(sends.constFirst().direct) << "the summary goes straight to the phone";
+    EXPECT_EQ(sends.constFirst().body, u"Away \u00b7 2 min"_s);
+    EXPECT_EQ(controller->lastReturn().entries.constLast().sub, u"Offline 2 min in all"_s);
+}
