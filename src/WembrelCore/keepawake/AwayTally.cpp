@@ -144,9 +144,17 @@ const QStringList &defaults()
     return names;
 }
 
+const QStringList &linuxNames()
+{
+    static const QStringList names{u"obs"_s};
+    return names;
+}
+
 QStringList match(const QStringList &names, const QStringList &extra)
 {
     QSet<QString> wanted(defaults().begin(), defaults().end());
+    for (const QString &name : linuxNames())
+        wanted.insert(name);
     for (const QString &name : extra)
         wanted.insert(name);
     QStringList out;

@@ -306,6 +306,8 @@ struct AwayTally {
 // Running applications that stop working while the screen is locked.
 namespace ScreenNeedingWork {
 const QStringList &defaults();
+// The same applications as Linux names their processes.
+const QStringList &linuxNames();
 QStringList match(const QStringList &names, const QStringList &extra);
 } // namespace ScreenNeedingWork
 

@@ -220,7 +220,8 @@ TEST(AwayTallyTest, OutcomeCountsAndRoots)
               StepAway::Outcome{StepAway::Outcome::Stopped{StepAway::Stop::thermal()}});
 
     EXPECT_EQ(ScreenNeedingWork::match({u"OBS"_s, u"Safari"_s, u"OBS"_s}, {}), (QStringList{u"OBS"_s, u"OBS"_s}));
-    EXPECT_EQ(ScreenNeedingWork::match({u"obs"_s, u"xdotool"_s}, {u"xdotool"_s}), QStringList{u"xdotool"_s});
+    EXPECT_EQ(ScreenNeedingWork::match({u"Obs"_s, u"xdotool"_s}, {u"xdotool"_s}), QStringList{u"xdotool"_s});
+    EXPECT_EQ(ScreenNeedingWork::match({u"obs"_s}, {}), QStringList{u"obs"_s}) << "OBS as Linux names its process";
 }
 
 TEST(AwaySummaryTest, HeadlineAndDetail)
