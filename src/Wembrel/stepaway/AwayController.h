@@ -63,7 +63,8 @@ public:
     const LockMethod &method() const { return m_method; }
     const AwayTimeline &lastReturn() const { return m_lastReturn; }
 
-    // Called by the keep-awake module when it starts (and with nulls when it stops).
+    // Called by the keep-awake module when it starts, and with nulls when it stops:
+    // the controller keeps the module by plain pointer.
     void configure(ModuleContext *context, AwayKeepAwake *keepAwake);
     // Installed by the coding-agents module: "session:" + id of the sessions running now.
     std::function<QSet<QString>()> runningAgents = [] { return QSet<QString>(); };
