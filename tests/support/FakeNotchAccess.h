@@ -44,6 +44,27 @@ public:
         return true;
     }
 
+    bool showHeldAlert(const AlertCardModel &card, std::function<void()> primary,
+                       QList<std::function<void()>> secondary, bool held) override
+    {
+        const bool shown = showAlert(card, std::move(primary), std::move(secondary));
+        if (shown)
+            alertHeld = held;
+        return shown;
+    }
+    void setAlertHeld(const QString &cardID, bool held) override
+    {
+        if (alert == cardID)
+            alertHeld = held;
+    }
+    void openPinnedEditor(const QString &moduleID, const std::optional<QString> &detailID) override
+    {
+        opened.append(moduleID);
+        details.append(detailID.value_or(QString()));
+    }
+
+    bool alertHeld = false;
+    QStringList details;
     bool refuseCards = false;
     QList<AlertCardModel> cards;
     std::function<void()> primaryRun;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeStepAwaySystem.h"
 #include "FakeBusServiceDirectory.h"
 #include "FakeCommandRunner.h"
 #include "FakeHttpTransport.h"
@@ -101,6 +102,7 @@ public:
         m_windowSystem = std::make_unique<FakeNotchWindowSystem>();
         m_windowStack = std::make_unique<FakeWindowStack>();
         m_menuBarReader = std::make_unique<UnavailableMenuBarReader>();
+        m_stepAway = std::make_unique<FakeStepAwaySystem>();
     }
 
     static std::unique_ptr<PlatformServices> make() { return std::make_unique<FakePlatform>(); }
@@ -118,6 +120,7 @@ public:
     FakeNotchScreens &fakeScreens() const { return static_cast<FakeNotchScreens &>(*m_screens); }
     FakeNotchWindowSystem &fakeWindowSystem() const { return static_cast<FakeNotchWindowSystem &>(*m_windowSystem); }
     FakeWindowStack &fakeWindowStack() const { return static_cast<FakeWindowStack &>(*m_windowStack); }
+    FakeStepAwaySystem &fakeStepAway() const { return static_cast<FakeStepAwaySystem &>(*m_stepAway); }
 };
 
 } // namespace quendle

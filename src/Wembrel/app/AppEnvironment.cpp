@@ -6,6 +6,7 @@
 #include "Wembrel/app/EventDelivery.h"
 #include "Wembrel/app/NotchModelAccess.h"
 #include "Wembrel/app/Notifier.h"
+#include "Wembrel/stepaway/AwayController.h"
 #include "DesignSystem/controls/AlertCardModel.h"
 #include "DesignSystem/controls/HoverCardCenter.h"
 #include "WembrelCore/hovercards/HoverCardKeys.h"
@@ -40,8 +41,27 @@ public:
         HoverCardCenter::shared().toastShown();
     }
 
+    // While the user is away, events go to Step away's timeline and, within its rules, to the phone.
+    bool away() override { return m_away && m_away->isAway(); }
+    std::optional<int> recordAway(const QString &kind, const QString &title, const QString &body,
+                                  const QDateTime &date) override
+    {
+        return m_away ? m_away->recordAway(kind, title, body, date) : std::nullopt;
+    }
+    bool mayForward(const QString &kind, const QString &key, const QDateTime &date) override
+    {
+        return m_away && m_away->mayForward(kind, key, date);
+    }
+    void forwardToPhone(const QString &title, const QString &body, std::optional<int> entry) override
+    {
+        if (m_away)
+            m_away->forwardToPhone(title, body, entry);
+    }
+    void setAway(AwayController *away) { m_away = away; }
+
 private:
     Notifier &m_notifier;
+    QPointer<AwayController> m_away;
 };
 
 } // namespace
@@ -85,6 +105,11 @@ AppEnvironment::AppEnvironment(UserDefaults &defaults, std::unique_ptr<PlatformS
     m_phoneCleanUp->schedule();
     QObject::connect(m_settings.get(), &SettingsStore::changed, m_phoneCleanUp.get(),
                      [cleanUp = m_phoneCleanUp.get()] { cleanUp->schedule(); });
+}
+
+void AppEnvironment::setAwayController(AwayController *away)
+{
+    static_cast<AppEventServices &>(*m_events).setAway(away);
 }
 
 QStringList AppEnvironment::knownProjects() const

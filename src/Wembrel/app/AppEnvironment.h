@@ -17,6 +17,7 @@
 
 namespace quendle {
 
+class AwayController;
 class EventServices;
 class MenuBarScanner;
 class NotchModel;
@@ -50,6 +51,9 @@ public:
     EventServices &events() const { return *m_events; }
     ModuleRegistry &registry() const { return *m_registry; }
     ModuleContext &context() const { return *m_context; }
+
+    // Step away answers event delivery's questions while the user is away.
+    void setAwayController(AwayController *away);
 
     // Connects another notch (held weakly by the context); tests use fakes.
     void setNotch(NotchAccess *notch) { m_context->setNotch(notch); }

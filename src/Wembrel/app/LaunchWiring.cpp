@@ -6,6 +6,14 @@
 #include "Wembrel/ears/EarsPlatform.h"
 #include "Wembrel/notch/NotchModel.h"
 #include "Wembrel/platform/PlatformServices.h"
+#include "Wembrel/notch/NotchScheduler.h"
+#include "Wembrel/stepaway/AwayController.h"
+#include "Wembrel/stepaway/AwayPhone.h"
+#include "Wembrel/app/DesktopOpener.h"
+#include "Wembrel/app/Notifier.h"
+#include "WembrelCore/hotkeys/HotkeyKeys.h"
+#include "WembrelCore/timers/ClockFormat.h"
+#include "WembrelCore/keepawake/StepAwaySystem.h"
 #include "Wembrel/updates/AppUpdater.h"
 #include "Wembrel/window/NotchWindowController.h"
 #include "Wembrel/window/NotchWindowSystem.h"
@@ -56,6 +64,34 @@ LaunchWiring::LaunchWiring(AppEnvironment &env, UserDefaults &defaults, QStringL
     m_feedback = std::make_unique<FeedbackModel>(nullptr);
     // Step away: reads what an earlier away period muted (also after a crash).
     m_silencer = std::make_unique<StepAwaySilencer>(m_defaults, m_env.platform().outputMuter());
+    PlatformServices &platform = m_env.platform();
+    m_awayPhone = std::make_unique<AwayPhone>(m_env.settings(), platform.reminders(), m_defaults, platform.secrets(),
+                                              platform.http(), AppBundle::isRelease());
+    m_awayScheduler = std::make_unique<QtNotchScheduler>();
+    AppEnvironment *app = &m_env;
+    AwayPhone *phone = m_awayPhone.get();
+    AwayController::Hooks hooks;
+    hooks.appendHistory = [app](const QString &kind, const QString &moduleID, const QString &title,
+                                 const QString &text, const QDateTime &date) {
+        app->events().appendHistory(kind, moduleID, title, text, date);
+    };
+    hooks.phoneConfigured = [phone] { return phone->configured(); };
+    hooks.sendToPhone = [app, phone](const QString &title, const QString &body, bool direct,
+                                      std::function<void(std::optional<QString>)> done) {
+        phone->send(title, body, direct, app->platform().stepAway().screenLocked().value_or(false), std::move(done));
+    };
+    hooks.completePhoneReminders = [phone](const QDateTime &since) { phone->completeSent(since); };
+    hooks.notify = [app](const QString &title, const QString &body, bool sound) {
+        app->platform().notifier().post(title, body, sound);
+    };
+    hooks.beep = [] { QApplication::beep(); };
+    hooks.paused = [app] { return app->paused(); };
+    hooks.openTerminal = [app] { app->platform().opener().openTerminal(); };
+    hooks.hotkeyText = [app] { return std::optional<QString>(app->settings().value(Keys::awayHotkey).display()); };
+    hooks.uses24Hour = ClockFormat::systemUses24Hour();
+    m_away = std::make_unique<AwayController>(m_env.settings(), platform.stepAway(), *m_silencer, *m_awayScheduler,
+                                              std::move(hooks));
+    m_env.setAwayController(m_away.get());
 }
 
 LaunchWiring::~LaunchWiring()
@@ -76,15 +112,10 @@ LaunchServices LaunchWiring::services()
     };
     services.checkForCrash = [this] { checkForCrash(); };
 
-    // Step away: put back the sound an earlier away period muted.
-    StepAwaySilencer *silencer = m_silencer.get();
-    const auto quietOff = [&env] { env.settings().setValue(Keys::quietMode, false); };
-    services.restoreAwaySilenced = [&env, silencer, quietOff] {
-        silencer->restore(env.settings().value(Keys::quietMode), quietOff, false);
-    };
-    services.restoreAwayForQuit = [&env, silencer, quietOff] {
-        silencer->restore(env.settings().value(Keys::quietMode), quietOff, true);
-    };
+    // Step away: put back what an earlier away period silenced, and at quit what this one did.
+    AwayController *away = m_away.get();
+    services.restoreAwaySilenced = [away] { away->restoreAtLaunch(); };
+    services.restoreAwayForQuit = [away] { away->restoreForQuit(); };
     services.exitLoop = [] { QCoreApplication::quit(); };
 
     services.rebuildNotchWindows = [this] { rebuildNotchWindows(); };

@@ -11,6 +11,9 @@ namespace quendle {
 class AppEnvironment;
 class AppUpdater;
 class EarsPlatform;
+class AwayController;
+class AwayPhone;
+class QtNotchScheduler;
 class FeedbackModel;
 class NotchWindows;
 class StepAwaySilencer;
@@ -30,6 +33,9 @@ public:
     LaunchServices services();
     void attach(AppDelegate &delegate) { m_delegate = &delegate; }
 
+    // Step away's controller; the keep-awake module links itself to it when it starts.
+    AwayController *awayController() const { return m_away.get(); }
+
     // After the event loop: the notch windows go before the environment does.
     void tearDown();
 
@@ -46,6 +52,9 @@ private:
     std::unique_ptr<AppUpdater> m_updater;
     std::unique_ptr<FeedbackModel> m_feedback;
     std::unique_ptr<StepAwaySilencer> m_silencer;
+    std::unique_ptr<QtNotchScheduler> m_awayScheduler;
+    std::unique_ptr<AwayPhone> m_awayPhone;
+    std::unique_ptr<AwayController> m_away;
     std::unique_ptr<NotchWindows> m_windows;
     std::unique_ptr<EarsPlatform> m_ears;
 };

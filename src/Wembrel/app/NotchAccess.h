@@ -37,6 +37,21 @@ public:
                            QList<std::function<void()>> secondary) = 0;
 
     virtual void openModule(const QString &moduleID) = 0;
+
+    // A card whose countdown waits while `held`, until setAlertHeld releases it.
+    virtual bool showHeldAlert(const AlertCardModel &card, std::function<void()> primary,
+                               QList<std::function<void()>> secondary, bool held)
+    {
+        Q_UNUSED(held);
+        return showAlert(card, std::move(primary), std::move(secondary));
+    }
+    virtual void setAlertHeld(const QString &cardID, bool held) { Q_UNUSED(cardID) Q_UNUSED(held) }
+    // Opens a module pinned for an editor, then its detail page when given.
+    virtual void openPinnedEditor(const QString &moduleID, const std::optional<QString> &detailID)
+    {
+        Q_UNUSED(detailID);
+        openModule(moduleID);
+    }
 };
 
 } // namespace quendle

@@ -61,4 +61,25 @@ void NotchModelAccess::openModule(const QString &moduleID)
         m_model->openModule(moduleID);
 }
 
+bool NotchModelAccess::showHeldAlert(const AlertCardModel &card, std::function<void()> primary,
+                                     QList<std::function<void()>> secondary, bool held)
+{
+    return m_model && m_model->showAlert(card, std::move(primary), std::move(secondary), held);
+}
+
+void NotchModelAccess::setAlertHeld(const QString &cardID, bool held)
+{
+    if (m_model)
+        m_model->setAlertHeld(held, cardID);
+}
+
+void NotchModelAccess::openPinnedEditor(const QString &moduleID, const std::optional<QString> &detailID)
+{
+    if (!m_model)
+        return;
+    // The module first, so the detail page opens over it rather than over Home.
+    m_model->openModule(moduleID);
+    m_model->openPinnedEditor(detailID, moduleID);
+}
+
 } // namespace quendle

@@ -24,6 +24,10 @@ public:
     bool showAlert(const AlertCardModel &card, std::function<void()> primary,
                    QList<std::function<void()>> secondary) override;
     void openModule(const QString &moduleID) override;
+    bool showHeldAlert(const AlertCardModel &card, std::function<void()> primary,
+                       QList<std::function<void()>> secondary, bool held) override;
+    void setAlertHeld(const QString &cardID, bool held) override;
+    void openPinnedEditor(const QString &moduleID, const std::optional<QString> &detailID) override;
 
 private:
     QPointer<NotchModel> m_model;

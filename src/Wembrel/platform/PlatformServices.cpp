@@ -11,6 +11,7 @@
 #include "WembrelCore/ears/WindowStack.h"
 #include "WembrelCore/keepawake/OutputMuter.h"
 #include "WembrelCore/keepawake/PowerFacts.h"
+#include "WembrelCore/keepawake/StepAwaySystem.h"
 #include "WembrelCore/net/HttpTransport.h"
 #include "WembrelCore/permissions/BusServiceDirectory.h"
 #include "WembrelCore/phone/ReminderStore.h"

@@ -20,6 +20,7 @@ class OutputMuter;
 class PowerFacts;
 class ReminderStore;
 class SecretStore;
+class StepAwaySystem;
 class SystemProbe;
 class UpdateFramework;
 class WindowStack;
@@ -54,6 +55,7 @@ public:
     WindowStack &windowStack() const { return *m_windowStack; }
     // Where the menu-bar items stand beside the notch; unavailable on Linux.
     MenuBarReader &menuBarReader() const { return *m_menuBarReader; }
+    StepAwaySystem &stepAway() const { return *m_stepAway; }
     // None where the system has no reminders store (Linux).
     ReminderStore *reminders() const { return m_reminders.get(); }
     // Empty where the system has no update framework (Linux).
@@ -76,6 +78,7 @@ protected:
     std::unique_ptr<NotchWindowSystem> m_windowSystem;
     std::unique_ptr<WindowStack> m_windowStack;
     std::unique_ptr<MenuBarReader> m_menuBarReader;
+    std::unique_ptr<StepAwaySystem> m_stepAway;
     UpdateFrameworkFactory m_updateFramework;
 };
 

@@ -29,6 +29,8 @@ target_sources(Wembrel PRIVATE
   platform/linux/X11TerminalWindowRaiser.cpp
   platform/linux/LogindLidFlags.h
   platform/linux/LogindLidFlags.cpp
+  platform/linux/LogindStepAwaySystem.h
+  platform/linux/LogindStepAwaySystem.cpp
   platform/linux/X11WindowStack.h
   platform/linux/X11WindowStack.cpp
 )

@@ -9,10 +9,13 @@ enum class AwayAfterUnlock { restore, keepOn, stop };
 
 template <>
 struct EnumNames<AwayAfterUnlock> {
-    static constexpr std::array<std::pair<AwayAfterUnlock, std::string_view>, 3> items{{
+    // "followAuto" is what earlier versions stored for `restore`; names are
+    // written from the first match, so it is only ever read.
+    static constexpr std::array<std::pair<AwayAfterUnlock, std::string_view>, 4> items{{
         {AwayAfterUnlock::restore, "restore"},
         {AwayAfterUnlock::keepOn, "keepOn"},
         {AwayAfterUnlock::stop, "stop"},
+        {AwayAfterUnlock::restore, "followAuto"},
     }};
 };
 

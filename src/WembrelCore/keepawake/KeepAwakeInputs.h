@@ -131,6 +131,10 @@ struct KeepAwakeInputs {
     bool allowDisplaySleep = false;
     bool sleepBlocked = false;
     std::optional<QString> sleepNote;
+
+    // While the user steps away the lid follows "sleep when done" and no stay hold counts.
+    KeepAwakeInputs steppingAway(bool away) const;
+
     friend bool operator==(const KeepAwakeInputs &, const KeepAwakeInputs &) = default;
 };
 

@@ -12,10 +12,12 @@ StepAwayRestoreRecord::plan(bool quietNow, const std::function<std::optional<boo
 {
     QList<Step> steps;
     if (quietNow && quietSwitched)
-        steps.append(SetQuiet{});
+        steps.append(SetQuiet{false});
     if (mutedDeviceUID) {
-        if (const auto isMuted = muted(*mutedDeviceUID); isMuted && *isMuted) {
-            steps.append(Unmute{*mutedDeviceUID});
+        // A device that is gone gets no step at all; one unmuted by hand still gets its volume back.
+        if (const auto isMuted = muted(*mutedDeviceUID)) {
+            if (*isMuted)
+                steps.append(Unmute{*mutedDeviceUID});
             if (priorVolume)
                 steps.append(SetVolume{*mutedDeviceUID, *priorVolume});
         }

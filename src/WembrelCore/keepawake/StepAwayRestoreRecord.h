@@ -17,6 +17,7 @@ struct StepAwayRestoreRecord {
     std::optional<float> priorVolume;
 
     struct SetQuiet {
+        bool on = false;
         friend bool operator==(const SetQuiet &, const SetQuiet &) = default;
     };
     struct Unmute {

@@ -59,6 +59,8 @@ void StepAwaySilencer::persist(const std::optional<QByteArray> &bytes)
             m_defaults.setData(recordKey, *bytes);
         else
             m_defaults.remove(recordKey);
+        // Not left to the debounced save: a crash while away must still find the record.
+        m_defaults.flush();
     };
     if (QThread::currentThread() == m_context->thread())
         write();

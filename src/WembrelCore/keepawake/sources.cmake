@@ -45,6 +45,13 @@ target_sources(WembrelCore PRIVATE
   keepawake/ClosedLidLaunchCheck.cpp
   keepawake/LidChoice.h
   keepawake/StepAwayRecords.h
+  keepawake/StepAwaySession.cpp
+  keepawake/AwayForwarding.cpp
+  keepawake/AwayTally.cpp
+  keepawake/StepAwayText.cpp
+  keepawake/AwayTimeline.cpp
+  keepawake/StepAwayKeys.h
+  keepawake/StepAwaySystem.h
   keepawake/KeepAwakeInputs.h
   keepawake/KeepAwakeRecap.cpp
   keepawake/KeepAwakeRulesMetrics.h

@@ -33,7 +33,7 @@ public:
     std::optional<QList<QPair<QString, QVariant>>> persistentDomain(const QString &applicationId) const override;
 
     // Writes pending changes now; true when the file holds every entry.
-    bool flush();
+    bool flush() override;
     void setSaveDelay(int milliseconds);
     bool hasPendingChanges() const { return m_dirty; }
     // False when a damaged file could not be set aside: it is then never overwritten.

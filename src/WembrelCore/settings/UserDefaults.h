@@ -35,6 +35,9 @@ public:
 
     // The whole preference domain of another application identifier, or none.
     virtual std::optional<QList<QPair<QString, QVariant>>> persistentDomain(const QString &applicationId) const = 0;
+
+    // Writes pending changes now, for entries that must survive a crash; true when stored.
+    virtual bool flush() { return true; }
 };
 
 } // namespace quendle

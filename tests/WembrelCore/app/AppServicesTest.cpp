@@ -44,8 +44,10 @@ TEST(StepAwayRestoreRecordTest, PlanAndStoredForm)
     using R = StepAwayRestoreRecord;
     const R record{true, u"sink"_s, 0.4f};
     auto mutedNow = [](const QString &) { return std::optional<bool>(true); };
-    EXPECT_EQ(record.plan(true, mutedNow), (QList<R::Step>{R::SetQuiet{}, R::Unmute{u"sink"_s}, R::SetVolume{u"sink"_s, 0.4f}}));
-    EXPECT_EQ(record.plan(false, [](const QString &) { return std::optional<bool>(false); }), QList<R::Step>{});
+    EXPECT_EQ(record.plan(true, mutedNow), (QList<R::Step>{R::SetQuiet{false}, R::Unmute{u"sink"_s}, R::SetVolume{u"sink"_s, 0.4f}}));
+    // Unmuted by hand meanwhile: no unmute, but the volume still comes back.
+    EXPECT_EQ(record.plan(false, [](const QString &) { return std::optional<bool>(false); }),
+              (QList<R::Step>{R::SetVolume{u"sink"_s, 0.4f}}));
     EXPECT_EQ(record.plan(false, [](const QString &) { return std::optional<bool>(); }), QList<R::Step>{});
     EXPECT_EQ((R{false, std::nullopt, std::nullopt}.plan(true, mutedNow)), QList<R::Step>{});
     EXPECT_EQ(R::fromJson(record.toJson()), record);

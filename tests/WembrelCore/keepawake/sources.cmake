@@ -1,5 +1,6 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   keepawake/KeepAwakeSessionTest.cpp
+  keepawake/StepAwayRulesTest.cpp
   keepawake/KeepAwakeStatusTest.cpp
   keepawake/KeepAwakeRulesMetricsTest.cpp
   keepawake/PowerSupplyFactsTest.cpp

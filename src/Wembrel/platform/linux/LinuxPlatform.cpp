@@ -4,6 +4,7 @@
 #include "Wembrel/platform/linux/DBusServiceDirectory.h"
 #include "Wembrel/platform/linux/DesktopNotifier.h"
 #include "Wembrel/platform/linux/LinuxPowerSources.h"
+#include "Wembrel/platform/linux/LogindStepAwaySystem.h"
 #include "Wembrel/platform/linux/PactlOutputMuter.h"
 #include "Wembrel/platform/linux/QtKeychainSecretStore.h"
 #include "Wembrel/platform/linux/SpawnCommandRunner.h"
@@ -57,6 +58,7 @@ LinuxPlatform::LinuxPlatform()
     m_windowStack = std::make_unique<X11WindowStack>();
     // No desktop here has a global menu bar beside the notch.
     m_menuBarReader = std::make_unique<UnavailableMenuBarReader>();
+    m_stepAway = std::make_unique<LogindStepAwaySystem>();
 }
 
 std::unique_ptr<PlatformServices> LinuxPlatform::build()

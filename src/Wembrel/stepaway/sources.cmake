@@ -1,0 +1,7 @@
+target_sources(Wembrel PRIVATE
+  stepaway/AwayKeepAwake.h
+  stepaway/AwayController.h
+  stepaway/AwayController.cpp
+  stepaway/AwayPhone.h
+  stepaway/AwayPhone.cpp
+)

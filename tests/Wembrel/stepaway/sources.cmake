@@ -1,0 +1,3 @@
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  stepaway/AwayControllerTest.cpp
+)
