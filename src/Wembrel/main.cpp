@@ -9,6 +9,7 @@
 #include "Wembrel/app/ServiceSnapshots.h"
 #include "Wembrel/app/StatusReport.h"
 #include "Wembrel/app/Termination.h"
+#include "Wembrel/ai/AILimitsViews.h"
 #include "Wembrel/modules/ModuleSnapshots.h"
 #include "Wembrel/platform/linux/LinuxPlatform.h"
 #include "Wembrel/window/NotchSnapshots.h"
@@ -57,6 +58,7 @@ int renderSnapshots(int argc, char **argv, const QString &folder)
     QApplication app(argc, argv);
     registerDesignSystemSnapshots();
     registerModuleSnapshots();
+    registerAILimitsSnapshots();
     registerNotchWindowSnapshots();
     registerServiceSnapshots();
     const int written = SnapshotCatalogue::writeAll(folder);

@@ -73,6 +73,8 @@ target_sources(WembrelCore PRIVATE
   agents/ClaudeOAuth.h
   agents/ClaudeStatusline.cpp
   agents/ClaudeStatusline.h
+  agents/LimitEventText.cpp
+  agents/LimitEventText.h
   agents/LimitTexts.cpp
   agents/LimitTexts.h
   agents/StatuslineHelper.cpp

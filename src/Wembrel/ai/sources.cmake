@@ -1,0 +1,8 @@
+target_sources(Wembrel PRIVATE
+  ai/AILimits.cpp
+  ai/AILimits.h
+  ai/AILimitsViews.cpp
+  ai/AILimitsViews.h
+  ai/ClaudeAccountAccess.cpp
+  ai/ClaudeAccountAccess.h
+)

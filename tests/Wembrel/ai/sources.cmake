@@ -1,0 +1,4 @@
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  ai/AILimitsTest.cpp
+  ai/AILimitsViewsTest.cpp
+)
