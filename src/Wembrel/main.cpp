@@ -10,6 +10,7 @@
 #include "Wembrel/app/StatusReport.h"
 #include "Wembrel/app/Termination.h"
 #include "Wembrel/ai/AILimitsViews.h"
+#include "Wembrel/ai/AISettingsView.h"
 #include "Wembrel/modules/ModuleSnapshots.h"
 #include "Wembrel/platform/linux/LinuxPlatform.h"
 #include "Wembrel/window/NotchSnapshots.h"
@@ -59,6 +60,7 @@ int renderSnapshots(int argc, char **argv, const QString &folder)
     registerDesignSystemSnapshots();
     registerModuleSnapshots();
     registerAILimitsSnapshots();
+    registerAISettingsSnapshots();
     registerNotchWindowSnapshots();
     registerServiceSnapshots();
     const int written = SnapshotCatalogue::writeAll(folder);

@@ -3,6 +3,8 @@ target_sources(Wembrel PRIVATE
   ai/AILimits.h
   ai/AILimitsViews.cpp
   ai/AILimitsViews.h
+  ai/AISettingsView.cpp
+  ai/AISettingsView.h
   ai/ClaudeAccountAccess.cpp
   ai/ClaudeAccountAccess.h
 )

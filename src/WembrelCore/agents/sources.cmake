@@ -65,6 +65,8 @@ target_sources(WembrelCore PRIVATE
   agents/AISummaryPolicy.cpp
   agents/AgentKeys.cpp
   agents/UsageLimits.cpp
+  agents/AISettingsRules.cpp
+  agents/AISettingsRules.h
   agents/BoundedRead.cpp
   agents/BoundedRead.h
   agents/ClaudeAccounts.cpp
