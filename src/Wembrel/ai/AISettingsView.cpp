@@ -14,6 +14,7 @@
 #include "DesignSystem/controls/DSLabel.h"
 #include "DesignSystem/controls/DSSegmented.h"
 #include "DesignSystem/controls/DSSymbol.h"
+#include "DesignSystem/forms/ChromeButton.h"
 #include "DesignSystem/forms/DSFormRow.h"
 #include "DesignSystem/forms/DSFormSection.h"
 #include "DesignSystem/forms/DSSlider.h"
@@ -63,11 +64,21 @@ QWidget *aiSettingsSwitch(const QString &title, bool on, std::function<void(bool
     return row;
 }
 
+QAbstractButton *aiSettingsButton(const QString &title, std::function<void()> action)
+{
+    auto *button = new ChromeButton(title, ChromeButton::Kind::standard);
+    button->setObjectName(title);
+    QObject::connect(button, &QAbstractButton::clicked, button, [action = std::move(action)] {
+        if (action)
+            action();
+    });
+    return button;
+}
+
 QWidget *aiSettingsButtonRow(const QString &label, const std::optional<QString> &help, const QString &button,
                              std::function<void()> action)
 {
-    auto *b = new DSButton(button, std::nullopt, DSPressStyle::of(DSPressStyle::Kind::secondary, 24, false, true),
-                           std::move(action));
+    auto *b = aiSettingsButton(button, std::move(action));
     auto *row = new DSFormRow(label, help, std::nullopt, false, b);
     row->setObjectName(label);
     return row;
@@ -94,15 +105,16 @@ QWidget *aiSettingsSnippetBox(const QString &caption, const QString &text, DSWra
     auto *code = new DSWrappingText(text, DS::Chrome::Font::code(), DS::Chrome::label(), Qt::AlignLeft | Qt::AlignTop);
     code->setSelectable(true);
     code->setObjectName(QStringLiteral("snippet"));
+    // Room for every line and one wrapped line more; nested form rows do not ask for the wrapped height.
+    code->setMinimumHeight(QFontMetrics(code->font()).lineSpacing() * int(text.count(QLatin1Char('\n')) + 3));
     if (body)
         *body = code;
     v->addWidget(code);
-    v->addWidget(new DSButton(QStringLiteral("Copy"), QStringLiteral("doc.on.doc"),
-                              DSPressStyle::of(DSPressStyle::Kind::secondary, 24, false, true),
-                              [code] {
-                                  if (QClipboard *clipboard = QGuiApplication::clipboard())
-                                      clipboard->setText(code->text());
-                              }),
+    v->addWidget(aiSettingsButton(QStringLiteral("Copy"),
+                                  [code] {
+                                      if (QClipboard *clipboard = QGuiApplication::clipboard())
+                                          clipboard->setText(code->text());
+                                  }),
                  0, Qt::AlignLeft);
     return box;
 }
@@ -110,8 +122,12 @@ QWidget *aiSettingsSnippetBox(const QString &caption, const QString &text, DSWra
 void aiSettingsClear(QLayout *layout)
 {
     while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *w = item->widget())
+        if (QWidget *w = item->widget()) {
+            // Out of the tree at once, so lookups find only the new rows.
+            w->hide();
+            w->setParent(nullptr);
             w->deleteLater();
+        }
         delete item;
     }
 }
@@ -259,8 +275,7 @@ void CustomPricesSection::refresh()
     h->addWidget(m_model, 1);
     h->addWidget(m_input);
     h->addWidget(m_output);
-    h->addWidget(new DSButton(QStringLiteral("Set"), std::nullopt,
-                              DSPressStyle::of(DSPressStyle::Kind::secondary, 24, false, true), [this] { set(); }));
+    h->addWidget(aiSettingsButton(QStringLiteral("Set"), [this] { set(); }));
     section->addRow(add);
     m_root->addWidget(section);
 }
@@ -607,8 +622,7 @@ QWidget *AISettingsView::agentsSection()
     figures->setObjectName(QStringLiteral("indexFigures"));
     ih->addWidget(figures);
     ih->addStretch(1);
-    ih->addWidget(new DSButton(QStringLiteral("Reindex"), std::nullopt,
-                               DSPressStyle::of(DSPressStyle::Kind::secondary, 24, false, true), m_context.reindex));
+    ih->addWidget(aiSettingsButton(QStringLiteral("Reindex"), m_context.reindex));
     section->addRow(index);
     return section;
 }
@@ -688,16 +702,14 @@ QWidget *AISettingsView::skillSection()
     auto *row = new QWidget;
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(12, 4, 12, 4);
-    auto *install = new DSButton(m_skillInstalled ? QStringLiteral("Update skill file\u2026")
-                                                  : QStringLiteral("Install skill file\u2026"),
-                                 std::nullopt, DSPressStyle::of(DSPressStyle::Kind::secondary, 24, false, true),
-                                 [this] { QTimer::singleShot(0, this, [this] { installSkill(); }); });
+    auto *install = aiSettingsButton(m_skillInstalled ? QStringLiteral("Update skill file\u2026")
+                                                      : QStringLiteral("Install skill file\u2026"),
+                                     [this] { QTimer::singleShot(0, this, [this] { installSkill(); }); });
     install->setObjectName(QStringLiteral("installSkill"));
     h->addWidget(install);
     if (m_skillInstalled) {
-        auto *remove = new DSButton(QStringLiteral("Remove\u2026"), std::nullopt,
-                                    DSPressStyle::of(DSPressStyle::Kind::destructive, 24, false, true),
-                                    [this] { QTimer::singleShot(0, this, [this] { removeSkill(); }); });
+        auto *remove = aiSettingsButton(QStringLiteral("Remove\u2026"),
+                                        [this] { QTimer::singleShot(0, this, [this] { removeSkill(); }); });
         remove->setObjectName(QStringLiteral("removeSkill"));
         h->addWidget(remove);
     }
@@ -740,6 +752,22 @@ void AISettingsView::removeSkill()
 
 // ---- Snapshots ----
 
+namespace {
+
+// Settings snapshots in the dark appearance the panel controls are drawn for;
+// the scope lives as long as the snapshot's widget.
+QWidget *aiSettingsDarkRoot()
+{
+    auto *root = new QWidget;
+    root->setFixedWidth(640);
+    auto *holder = new QObject(root);
+    auto scope = std::make_shared<DS::Chrome::AppearanceScope>(true);
+    QObject::connect(holder, &QObject::destroyed, [scope]() mutable { scope.reset(); });
+    return root;
+}
+
+} // namespace
+
 void registerAISettingsSnapshots()
 {
     static bool done = false;
@@ -753,10 +781,9 @@ void registerAISettingsSnapshots()
     context.helperPath = QStringLiteral("/usr/lib/quendle/wembrel-statusline");
     context.indexStats = [] { return std::tuple<qint64, qint64, qint64>{12, 48210, 1234}; };
     const auto clock = [] { return QDateTime(QDate(2026, 3, 2), QTime(10, 0), Qt::UTC); };
-    SnapshotCatalogue::add({QStringLiteral("ai/settings-usage-limits"), QSize(640, 0),
+    SnapshotCatalogue::add({QStringLiteral("ai/settings-usage-limits"), QSize(640, 700),
                             [context, clock] {
-                                auto *w = new QWidget;
-                                w->setAutoFillBackground(true);
+                                auto *w = aiSettingsDarkRoot();
                                 auto *v = new QVBoxLayout(w);
                                 v->setContentsMargins(16, 16, 16, 16);
                                 auto *section = new UsageLimitsSection(settings, nullptr, context, clock);
@@ -767,10 +794,10 @@ void registerAISettingsSnapshots()
                                 return w;
                             },
                             {},
-                            DS::Chrome::window()});
-    SnapshotCatalogue::add({QStringLiteral("ai/settings-prices"), QSize(640, 0),
+                            QColor(0x1E, 0x1E, 0x20)});
+    SnapshotCatalogue::add({QStringLiteral("ai/settings-prices"), QSize(640, 560),
                             [] {
-                                auto *w = new QWidget;
+                                auto *w = aiSettingsDarkRoot();
                                 auto *v = new QVBoxLayout(w);
                                 v->setContentsMargins(16, 16, 16, 16);
                                 auto *prices = new CustomPricesSection(settings);
@@ -780,15 +807,28 @@ void registerAISettingsSnapshots()
                                 return w;
                             },
                             {},
-                            DS::Chrome::window()});
-    SnapshotCatalogue::add({QStringLiteral("ai/oauth-disclosure"), QSize(520, 0),
-                            [] { return new OAuthDisclosure([] {}, [] {}); },
+                            QColor(0x1E, 0x1E, 0x20)});
+    SnapshotCatalogue::add({QStringLiteral("ai/oauth-disclosure"), QSize(520, 300),
+                            [] {
+                                auto *w = aiSettingsDarkRoot();
+                                w->setFixedWidth(520);
+                                auto *v = new QVBoxLayout(w);
+                                v->setContentsMargins(0, 0, 0, 0);
+                                v->addWidget(new OAuthDisclosure([] {}, [] {}));
+                                return w;
+                            },
                             {},
-                            DS::Chrome::window()});
-    SnapshotCatalogue::add({QStringLiteral("ai/settings-page"), QSize(640, 0),
-                            [context, clock] { return new AISettingsView(settings, nullptr, context, clock); },
+                            QColor(0x1E, 0x1E, 0x20)});
+    SnapshotCatalogue::add({QStringLiteral("ai/settings-page"), QSize(640, 2200),
+                            [context, clock] {
+                                auto *w = aiSettingsDarkRoot();
+                                auto *v = new QVBoxLayout(w);
+                                v->setContentsMargins(16, 16, 16, 16);
+                                v->addWidget(new AISettingsView(settings, nullptr, context, clock));
+                                return w;
+                            },
                             {},
-                            DS::Chrome::window()});
+                            QColor(0x1E, 0x1E, 0x20)});
 }
 
 } // namespace quendle
