@@ -1,4 +1,5 @@
 #include "WembrelCore/agents/ClaudeOAuth.h"
+#include "WembrelCore/agents/LimitEventText.h"
 
 #include <gtest/gtest.h>
 
@@ -159,4 +160,29 @@ TEST(ClaudeOAuth, PollRuleAndNewer)
     candidate.observedAt = oauthNow.addSecs(1);
     EXPECT_EQ(ClaudeOAuth::newer(current, candidate), candidate);
     EXPECT_EQ(ClaudeOAuth::newer(std::nullopt, current), current);
+}
+
+TEST(ClaudeOAuth, StatusTextsOfTheSettingsPage)
+{
+    using LimitEventText::PollStatus;
+    const auto text = [](std::optional<ClaudeOAuth::Status> s) {
+        return LimitEventText::pollStatus(s, QTimeZone::utc(), true);
+    };
+    const auto status = [](S kind, int code = 0) {
+        ClaudeOAuth::Status s;
+        s.kind = kind;
+        s.code = code;
+        return s;
+    };
+    EXPECT_EQ(text(std::nullopt), (PollStatus{"Waiting for the first check", false}));
+    EXPECT_EQ(text(status(S::unavailable)), (PollStatus{"Anthropic couldn't be reached", false}));
+    EXPECT_EQ(text(status(S::unavailable, 401)),
+              (PollStatus{QString::fromUtf8("Anthropic answered HTTP 401 \u2014 the unofficial endpoint may have changed"),
+                          false}));
+    EXPECT_EQ(text(status(S::noCredential)).text, "Claude Code isn't signed in on this Mac");
+    EXPECT_TRUE(text(status(S::declined)).text.startsWith("Keychain access was declined"));
+    EXPECT_TRUE(text(status(S::expired)).text.startsWith("Sign-in expired"));
+    ClaudeOAuth::Status ok = status(S::ok);
+    ok.usage = ClaudeOAuth::parse(okBody, oauthNow);
+    EXPECT_EQ(text(ok), (PollStatus{QString::fromUtf8("via Anthropic account (unofficial) \u00B7 updated 10:00"), true}));
 }
