@@ -6,6 +6,7 @@
 #include <semaphore>
 #include <thread>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace quendle::BoundedRead {
@@ -24,7 +25,12 @@ struct BoundedReadBox {
 Result readAll(int fd, std::int64_t max, double timeout)
 {
     auto box = std::make_shared<BoundedReadBox>();
-    std::thread([box, fd, max] {
+    // The reader keeps a copy of the descriptor: a caller that closes its own
+    // after a time-out never leaves the thread reading a reused number.
+    const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (own < 0)
+        return Result{{}, false};
+    std::thread([box, fd = own, max] {
         constexpr qsizetype chunkSize = 65536;
         for (;;) {
             {
@@ -39,6 +45,7 @@ Result readAll(int fd, std::int64_t max, double timeout)
             std::lock_guard guard(box->lock);
             box->buffer.append(chunk.constData(), qsizetype(n));
         }
+        ::close(fd);
         box->done.release();
     }).detach();
 

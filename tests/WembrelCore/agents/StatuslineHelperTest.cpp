@@ -122,6 +122,30 @@ TEST_F(HelperHome, LoginTakesOverTheSingleFile)
     EXPECT_EQ(stored.value("d7").toObject().value("p").toInt(), 20); // carried over from claude.json
 }
 
+TEST_F(HelperHome, OnlyEightSmallAccountFilesAreConsidered)
+{
+    QDir().mkpath(folder);
+    const auto put = [&](const QString &name, const QByteArray &bytes) {
+        QFile f(folder + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    const auto record = [](qint64 resetIn) {
+        return QString::asprintf(R"({"h5":{"p":5,"r":%lld,"t":%lld},"ts":%lld,"v":1})", HT + resetIn, HT, HT).toUtf8();
+    };
+    // Eight accounts with other windows; the ninth and an oversized one share the new record's windows.
+    for (int i = 1; i <= 8; ++i)
+        put(QString("claude.a%1.json").arg(i), record(100000 + i * 1000));
+    put("claude.a9.json", record(3600));
+    put("claude.b.json", record(3600) + QByteArray(4097, ' '));
+    const QByteArray ninth = readAllOf(folder + "/claude.a9.json");
+
+    run(statusInput(42), helperNow);
+    // Neither counts, so no account can be named: the single file takes the record.
+    EXPECT_TRUE(QFile::exists(single));
+    EXPECT_EQ(readAllOf(folder + "/claude.a9.json"), ninth);
+}
+
 TEST_F(HelperHome, NeverWritesThroughAPlantedLink)
 {
     QDir().mkpath(folder);
@@ -216,5 +240,6 @@ TEST(BoundedRead, StopsAtEndErrorLimitOrTime)
     const auto open = BoundedRead::readAll(fds[0], 100, 0.2); // the writer keeps the pipe open
     EXPECT_EQ(open.data, QByteArray("0123456789"));
     EXPECT_TRUE(open.timedOut);
-    ::close(fds[1]); // ends the reader thread, which closes nothing of ours
+    ::close(fds[1]); // ends the reader thread
+    ::close(fds[0]); // ours to close: the reader holds its own copy
 }
