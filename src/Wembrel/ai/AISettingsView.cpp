@@ -709,7 +709,7 @@ QWidget *AISettingsView::skillSection()
     h->addWidget(install);
     if (m_skillInstalled) {
         auto *remove = aiSettingsButton(QStringLiteral("Remove\u2026"),
-                                        [this] { QTimer::singleShot(0, this, [this] { removeSkill(); }); });
+                                        [this] { QTimer::singleShot(0, this, [this] { askRemoveSkill(); }); });
         remove->setObjectName(QStringLiteral("removeSkill"));
         h->addWidget(remove);
     }
@@ -736,6 +736,16 @@ void AISettingsView::installSkill()
                          ? QStringLiteral("Installed.")
                          : QStringLiteral("Couldn't write the file: ") + error;
     refresh();
+}
+
+void AISettingsView::askRemoveSkill()
+{
+    if (m_context.testBuild) {
+        removeSkill(); // says so, changes nothing
+        return;
+    }
+    if (m_context.confirmRemove && m_context.confirmRemove(AISettingsRules::skillFile(m_context.home)))
+        removeSkill();
 }
 
 void AISettingsView::removeSkill()

@@ -34,6 +34,8 @@ struct AISettingsContext {
     std::function<std::tuple<qint64, qint64, qint64>()> indexStats;
     // Asks before writing the skill file; true to go ahead.
     std::function<bool(const QString &path, const QString &content)> confirmInstall;
+    // "Remove the agent skill file?" with the path; true for Remove.
+    std::function<bool(const QString &path)> confirmRemove;
 };
 
 // The account poll's disclosure: what is read and sent, with Cancel and Turn On.
@@ -120,6 +122,8 @@ public:
     std::optional<QString> skillMessage() const { return m_skillMessage; }
     bool skillInstalled() const { return m_skillInstalled; }
     void installSkill();
+    // "Remove…": asks through the context, then removes.
+    void askRemoveSkill();
     void removeSkill(); // after its confirmation
     void setAgent(const QString &raw, bool on);
     void refresh();

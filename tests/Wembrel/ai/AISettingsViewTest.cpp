@@ -150,6 +150,8 @@ TEST(AISettingsView, SkillFileInstallsAtomicallyAndRefusesPlantedLinks)
     QFile skill(AISettingsRules::skillFile(home.path()));
     ASSERT_TRUE(skill.open(QIODevice::ReadOnly));
     EXPECT_TRUE(skill.readAll().startsWith("---\nname: quendle\n"));
+    page.askRemoveSkill(); // no confirmation given: nothing happens
+    EXPECT_TRUE(page.skillInstalled());
     page.removeSkill();
     page.removeSkill(); // already gone: still "Removed."
     EXPECT_EQ(page.skillMessage(), QString("Removed."));
