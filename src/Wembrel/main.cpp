@@ -9,6 +9,8 @@
 #include "Wembrel/app/ServiceSnapshots.h"
 #include "Wembrel/app/StatusReport.h"
 #include "Wembrel/app/Termination.h"
+#include "Wembrel/ai/AILimitsViews.h"
+#include "Wembrel/ai/AISettingsView.h"
 #include "Wembrel/modules/ModuleSnapshots.h"
 #include "Wembrel/panel/DockSnapshots.h"
 #include "Wembrel/platform/linux/LinuxPlatform.h"
@@ -58,6 +60,8 @@ int renderSnapshots(int argc, char **argv, const QString &folder)
     QApplication app(argc, argv);
     registerDesignSystemSnapshots();
     registerModuleSnapshots();
+    registerAILimitsSnapshots();
+    registerAISettingsSnapshots();
     registerNotchWindowSnapshots();
     registerServiceSnapshots();
     registerDockSnapshots();

@@ -10,6 +10,7 @@
 #include "Wembrel/stepaway/AwayController.h"
 #include "Wembrel/stepaway/AwayPhone.h"
 #include "Wembrel/app/DesktopOpener.h"
+#include "Wembrel/app/EventDelivery.h"
 #include "Wembrel/app/Notifier.h"
 #include "WembrelCore/hotkeys/HotkeyKeys.h"
 #include "WembrelCore/timers/ClockFormat.h"

@@ -14,7 +14,7 @@ void registerAgentKeys(SettingRegistry &registry)
                             &aiLimitsCodex, &commandHookEnabled, &commandHookOnlyBackground})
         registry.add(*key, anyValue<bool>());
     // The coding agent's account poll reads a credential: a file can turn it off, not on.
-    registry.addName(QStringLiteral("aiLimits.claudeOAuth"), offOnly());
+    registry.add(aiLimitsClaudeOAuth, offOnly());
     registry.add(commandHookThreshold, intRange(10, 600));
     registry.add(aiLimitEarAt, intRange(50, 100));
     registry.add(aiLimitStaleMinutes, intRange(5, 240));

@@ -19,6 +19,7 @@ inline const SettingKey<qint64> aiLimitStaleMinutes{"ai.limitStaleMinutes", 15};
 inline const SettingKey<QList<qint64>> aiLimitThresholds{"ai.limitThresholds", {75, 90}};
 inline const SettingKey<bool> aiLimitsClaude{"ai.limits.claude", true};
 inline const SettingKey<bool> aiLimitsCodex{"ai.limits.codex", true};
+inline const SettingKey<bool> aiLimitsClaudeOAuth{"aiLimits.claudeOAuth", false};
 inline const SettingKey<QMap<QString, ModelPrice>> aiPriceOverrides{"ai.priceOverrides", {}};
 inline const SettingKey<double> aiRestartBoot{"ai.restart.boot", 0.0};
 inline const SettingKey<QStringList> aiRestartSessions{"ai.restart.sessions", {}};

@@ -64,4 +64,23 @@ target_sources(WembrelCore PRIVATE
   agents/AISummaryPolicy.h
   agents/AISummaryPolicy.cpp
   agents/AgentKeys.cpp
+  agents/UsageLimits.cpp
+  agents/AISettingsRules.cpp
+  agents/AISettingsRules.h
+  agents/BoundedRead.cpp
+  agents/BoundedRead.h
+  agents/ClaudeAccounts.cpp
+  agents/ClaudeAccounts.h
+  agents/ClaudeOAuth.cpp
+  agents/ClaudeOAuth.h
+  agents/ClaudeStatusline.cpp
+  agents/ClaudeStatusline.h
+  agents/LimitEventText.cpp
+  agents/LimitEventText.h
+  agents/LimitTexts.cpp
+  agents/LimitTexts.h
+  agents/StatuslineHelper.cpp
+  agents/StatuslineHelper.h
+  agents/StatuslineSnippets.cpp
+  agents/StatuslineSnippets.h
 )

@@ -10,4 +10,8 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   agents/TerminalFocusTest.cpp
   agents/TranscriptMetaTest.cpp
   agents/UsageParsersTest.cpp
+  agents/ClaudeOAuthTest.cpp
+  agents/ClaudeStatusRecordTest.cpp
+  agents/StatuslineHelperTest.cpp
+  agents/UsageLimitsTest.cpp
 )

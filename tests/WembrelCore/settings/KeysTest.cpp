@@ -109,6 +109,7 @@ TEST(Keys, CatalogueNamesAndDefaults)
         {"ai.limitResetAlert", "true"}, {"ai.limitStaleMinutes", "15"}, {"ai.limitThresholds", "[75,90]"},
         {"ai.limits.claude", "true"}, {"ai.limits.codex", "true"}, {"ai.priceOverrides", "{}"},
         {"ai.restart.boot", "0"}, {"ai.restart.sessions", "[]"}, {"ai.stuckMinutes", "20"},
+        {"aiLimits.claudeOAuth", "false"},
 
         {"commandHook.enabled", "false"}, {"commandHook.lastEvent", "null"},
         {"commandHook.onlyWhenBackground", "true"}, {"commandHook.thresholdSec", "30"},
