@@ -63,6 +63,9 @@ struct AwayTally {
 
 namespace StepAway {
 
+// What the Step away texts put behind the name of a coding agent that waits for the user.
+inline const QString waitingSuffix = QStringLiteral(" is waiting for your input.");
+
 // The return card's texts.
 struct Card {
     QString tintHex = QStringLiteral("#AC8E68");
