@@ -1,0 +1,5 @@
+target_sources(Wembrel PRIVATE
+  alerts/AlertCenterHost.h
+  alerts/AlertCenter.h
+  alerts/AlertCenter.cpp
+)
