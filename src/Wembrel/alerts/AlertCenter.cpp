@@ -28,8 +28,11 @@ AlertCenter::AlertCenter(const QString &filePath, bool snapshotMode, Clock clock
     m_saveTimer.setSingleShot(true);
     m_saveTimer.setInterval(saveDelayMs);
     connect(&m_saveTimer, &QTimer::timeout, this, [this] { saveNow(); });
-    if (snapshotMode)
+    // The snapshot export shows samples and never touches the user's file.
+    if (snapshotMode) {
+        m_persists = false;
         return;
+    }
     load();
 }
 

@@ -28,4 +28,6 @@ target_sources(WembrelCore PRIVATE
   events/InboxAction.cpp
   events/InboxPlan.h
   events/InboxPlan.cpp
+  events/InboxLook.h
+  events/InboxLook.cpp
 )

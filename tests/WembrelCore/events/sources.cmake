@@ -6,4 +6,5 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   events/AlertRecordTest.cpp
   events/AlertHistoryTest.cpp
   events/InboxRulesTest.cpp
+  events/InboxLookTest.cpp
 )
