@@ -160,11 +160,18 @@ void AlertListView::rebuild()
         m_scroll->setFrameShape(QFrame::NoFrame);
         m_scroll->setWidgetResizable(true);
         m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // The panel scrolls by wheel and keys; no platform scroll bar beside the card.
+        m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_scroll->viewport()->setAutoFillBackground(false);
         m_scroll->setWidget(buildSections());
+        // The scroll area paints the widget it holds; the card draws its own fill.
+        m_scroll->widget()->setAutoFillBackground(false);
+        m_scroll->setAutoFillBackground(false);
         v->addWidget(m_scroll, 1);
     }
     m_layout->addWidget(m_body, 1);
+    // A child added to a page already on screen stays hidden until shown.
+    m_body->show();
 }
 
 QWidget *AlertListView::buildChipBar()

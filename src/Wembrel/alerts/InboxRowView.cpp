@@ -11,6 +11,7 @@
 #include "DesignSystem/tokens/DSFont.h"
 
 #include <QContextMenuEvent>
+#include <QEnterEvent>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -127,12 +128,33 @@ InboxRowView::InboxRowView(const InboxRowLook &look, InboxRowActions actions, QW
     m_primary->setAccessibleName(look.primaryAccessibility);
     h->addWidget(m_primary, 0);
 
-    m_row = new GroupRow(rowHeight, content, this);
-    m_row->installEventFilter(this);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(m_row);
+    // A card row across the whole width (the shared row keeps its content at its
+    // natural width; here the time and button sit at the trailing edge).
+    auto *outer = new QHBoxLayout(this);
+    outer->setContentsMargins(12, 0, 12, 0);
+    outer->addWidget(content, 1);
+    setMinimumHeight(int(rowHeight));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAttribute(Qt::WA_Hover);
     setAccessibleName(look.title);
+}
+
+void InboxRowView::enterEvent(QEnterEvent *event)
+{
+    QWidget::enterEvent(event);
+    setHovered(true);
+}
+
+void InboxRowView::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    setHovered(false);
+}
+
+void InboxRowView::paintEvent(QPaintEvent *)
+{
+    if (m_hovered)
+        QPainter(this).fillRect(rect(), DS::Color::rowHover);
 }
 
 QWidget *InboxRowView::makeIcon()
@@ -144,19 +166,10 @@ QWidget *InboxRowView::makeIcon()
 
 void InboxRowView::setHovered(bool hovered)
 {
+    m_hovered = hovered;
     m_time->setVisible(!hovered);
     m_remove->setVisible(hovered);
-}
-
-bool InboxRowView::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_row) {
-        if (event->type() == QEvent::Enter)
-            setHovered(true);
-        else if (event->type() == QEvent::Leave)
-            setHovered(false);
-    }
-    return QWidget::eventFilter(watched, event);
+    update();
 }
 
 QStringList InboxRowView::menuTitles() const
@@ -189,7 +202,8 @@ InboxStackView::InboxStackView(const InboxStackLook &look,
     auto *header = new AdaptiveGroupToggle(look.app, look.count, true, TextOverflowMode::prose, collapse, this);
     auto *headerBox = new QHBoxLayout;
     headerBox->setContentsMargins(12, 4, 12, 0);
-    headerBox->addWidget(header, 1);
+    headerBox->addWidget(header, 0, Qt::AlignLeft);
+    headerBox->addStretch(1);
     v->addLayout(headerBox);
     for (int i = 0; i < look.rows.size(); ++i) {
         if (i > 0)

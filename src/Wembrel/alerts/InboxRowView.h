@@ -11,7 +11,6 @@ namespace quendle {
 class DSButton;
 class DSIconButton;
 class DSLabel;
-class GroupRow;
 
 // What a row's controls do; the list fills them in from the alert centre.
 struct InboxRowActions {
@@ -39,10 +38,13 @@ public:
     QWidget *timeSensitiveLabel() const { return m_timeSensitive; }
     // The context menu's items, in order.
     QStringList menuTitles() const;
+    bool isHovered() const { return m_hovered; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QWidget *makeIcon();
@@ -50,7 +52,7 @@ private:
 
     InboxRowLook m_look;
     InboxRowActions m_actions;
-    GroupRow *m_row = nullptr;
+    bool m_hovered = false;
     DSButton *m_primary = nullptr;
     DSButton *m_count = nullptr;
     DSIconButton *m_remove = nullptr;

@@ -112,7 +112,12 @@ std::optional<QUrl> alertRecordReadURL(const QJsonValue &value)
 {
     if (!value.isString() || value.toString().isEmpty())
         return std::nullopt;
-    const QUrl url(value.toString(), QUrl::StrictMode);
+    const QUrl parsed(value.toString(), QUrl::StrictMode);
+    if (!parsed.isValid())
+        return std::nullopt;
+    // Read back the form the writer produces, so reading and writing again
+    // changes nothing ("#" inside a fragment is written as "%23").
+    const QUrl url(parsed.toString(QUrl::FullyEncoded), QUrl::StrictMode);
     if (!url.isValid())
         return std::nullopt;
     return url;

@@ -158,6 +158,13 @@ TEST(AlertRecord, JsonRoundTripsEveryActionInTheStoredShape)
     EXPECT_EQ(recordWithAction(R::RestartTimer{25}).toJson().value(u"action").toObject(),
               QJsonObject({{u"restartTimer"_s, QJsonObject{{u"_0"_s, 25}}}}));
     EXPECT_FALSE(recordWithAction(std::nullopt).toJson().contains(u"action"));
+
+    // Stored links written by hand or by older versions read back the same after a save.
+    QJsonObject odd = recordWithAction(std::nullopt).toJson();
+    odd.insert(u"action"_s, QJsonObject{{u"openURL"_s, QJsonObject{{u"_0"_s, u"http://[::1]:5173##x#/"_s}}}});
+    const auto once = R::fromJson(odd);
+    ASSERT_TRUE(once);
+    EXPECT_EQ(R::fromJson(once->toJson()), once);
 }
 
 TEST(AlertRecord, ReadingRefusesBadRecordsAndBadActions)
