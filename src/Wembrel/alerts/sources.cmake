@@ -8,4 +8,6 @@ target_sources(Wembrel PRIVATE
   alerts/AlertListView.cpp
   alerts/InboxSnapshots.h
   alerts/InboxSnapshots.cpp
+  alerts/DesktopAlertCenterHost.h
+  alerts/DesktopAlertCenterHost.cpp
 )

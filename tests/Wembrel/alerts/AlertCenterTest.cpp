@@ -1,4 +1,7 @@
+#include "FakeNotchAccess.h"
 #include "TestFiles.h"
+#include "Wembrel/alerts/DesktopAlertCenterHost.h"
+#include "Wembrel/app/DesktopOpener.h"
 #include "Wembrel/alerts/AlertCenter.h"
 #include "Wembrel/alerts/AlertCenterHost.h"
 #include "Wembrel/app/Termination.h"
@@ -265,4 +268,29 @@ TEST_F(AlertCenterTest, FilterDismissAndInterfaceState)
     center->dismiss(InboxEntry{u"s"_s, u"Docker"_s, {b, a}, false}, true);
     EXPECT_TRUE(center->history().records.isEmpty());
     EXPECT_EQ(center->openStacks(), QSet<QString>{u"t"_s});
+}
+
+TEST_F(AlertCenterTest, DesktopHostOpensModulesPagesAndFolders)
+{
+    struct RecordingOpener : DesktopOpener {
+        QStringList opened;
+        void openUrl(const QUrl &url) override { opened << url.toString(); }
+        void openTerminal() override { opened << u"terminal"_s; }
+    } opener;
+    FakeNotchAccess notch;
+    DesktopAlertCenterHost host(&notch, opener);
+    auto center = make(true);
+    center->setHost(&host);
+
+    QTemporaryDir files;
+    const QString file = files.filePath(u"report.txt"_s);
+    writeFile(file, "x");
+    center->perform(InboxAction::showInFinder({file}), alert());
+    center->perform(InboxAction::openInBrowser(QUrl(u"http://localhost:3000"_s)), alert());
+    center->perform(InboxAction::openTerminal(), alert());
+    center->perform(InboxAction::restart(5), alert());
+    center->perform(InboxAction::viewLogs(u"web"_s), alert());
+    EXPECT_EQ(opener.opened, (QStringList{QUrl::fromLocalFile(files.path()).toString(), u"http://localhost:3000"_s,
+                                          u"terminal"_s}));
+    EXPECT_EQ(notch.opened, (QStringList{u"timers"_s, u"docker"_s}));
 }
