@@ -16,6 +16,7 @@
 #include "Wembrel/platform/linux/LinuxPlatform.h"
 #include "Wembrel/window/NotchSnapshots.h"
 #include "DesignSystem/snapshots/SnapshotCatalogue.h"
+#include "Wembrel/alerts/InboxSnapshots.h"
 #include "WembrelCore/settings/FileUserDefaults.h"
 #include "WembrelCore/settings/LegacyMigration.h"
 #include "WembrelCore/settings/PrivateFile.h"
@@ -65,6 +66,7 @@ int renderSnapshots(int argc, char **argv, const QString &folder)
     registerNotchWindowSnapshots();
     registerServiceSnapshots();
     registerDockSnapshots();
+    registerInboxSnapshots();
     const int written = SnapshotCatalogue::writeAll(folder);
     QTextStream(stderr) << "snapshots: " << written << " written into " << folder << '\n';
     return 0;

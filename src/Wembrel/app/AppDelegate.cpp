@@ -1,5 +1,6 @@
 #include "Wembrel/app/AppDelegate.h"
 
+#include "Wembrel/alerts/AlertCenter.h"
 #include "Wembrel/app/AppBundle.h"
 #include "Wembrel/app/AppEnvironment.h"
 #include "Wembrel/platform/PlatformServices.h"
@@ -226,6 +227,7 @@ void AppDelegate::terminate()
     termination.restoreAway = m_services.restoreAwayForQuit;
     termination.stopIntegrations = m_services.stopIntegrations;
     termination.registry = &m_env.registry();
+    termination.saveData = &AlertCenter::saveSharedNow;
     termination.processes = &ProcessRegistry::shared();
     termination.run();
     call(m_services.exitLoop);

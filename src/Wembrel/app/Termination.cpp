@@ -26,6 +26,8 @@ void Termination::run() const
         stopIntegrations();
     if (registry)
         registry->stopAll();
+    if (saveData)
+        saveData();
     if (processes)
         processes->terminateAll();
 }

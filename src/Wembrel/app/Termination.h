@@ -13,7 +13,8 @@ class SettingsStore;
 
 // The orderly end of the run, the same for the tray's Quit, the main menu and
 // SIGTERM, SIGINT and SIGHUP: clean-quit stamp, Step away restore, integration services stopped,
-// modules stopped, every child process ended. Each step finishes before the next.
+// modules stopped, pending data saves written, every child process ended. Each step finishes
+// before the next.
 struct Termination {
     SettingsStore *settings = nullptr;
     // Step away puts back what an active or unfinished away period changed.
@@ -21,6 +22,9 @@ struct Termination {
     // Stops every integration service.
     std::function<void()> stopIntegrations;
     ModuleRegistry *registry = nullptr;
+    // Writes what still waits for a debounced save (the alert history), after
+    // the modules stopped so the alerts they raised while stopping are kept.
+    std::function<void()> saveData;
     ProcessRegistry *processes = nullptr;
 
     void run() const;

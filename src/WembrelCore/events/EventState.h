@@ -31,12 +31,4 @@ struct CardShortcutState {
     friend bool operator==(const CardShortcutState &, const CardShortcutState &) = default;
 };
 
-// One row of the inbox: a single record or a collapsed stack.
-struct InboxEntry {
-    QString id;
-    bool isStack = false;
-    bool timeSensitive = false;
-    friend bool operator==(const InboxEntry &, const InboxEntry &) = default;
-};
-
 } // namespace quendle

@@ -22,4 +22,12 @@ target_sources(WembrelCore PRIVATE
   events/EventLook.h
   events/EventLook.cpp
   events/AlertStyle.h
+  events/AlertRecord.cpp
+  events/NotificationGrouping.cpp
+  events/InboxAction.h
+  events/InboxAction.cpp
+  events/InboxPlan.h
+  events/InboxPlan.cpp
+  events/InboxLook.h
+  events/InboxLook.cpp
 )

@@ -22,6 +22,7 @@
 #include "WembrelCore/events/AlertCardPlan.h"
 #include "WembrelCore/events/AlertRecord.h"
 #include "WembrelCore/events/EventState.h"
+#include "WembrelCore/events/InboxPlan.h"
 #include "WembrelCore/events/NotchSoundRules.h"
 #include "WembrelCore/foundation/DistantPast.h"
 #include "WembrelCore/home/HomeRecords.h"

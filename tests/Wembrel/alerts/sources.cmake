@@ -1,0 +1,4 @@
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  alerts/AlertCenterTest.cpp
+  alerts/AlertListViewTest.cpp
+)
