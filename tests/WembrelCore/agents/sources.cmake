@@ -9,5 +9,7 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   agents/SessionRulesTest.cpp
   agents/TerminalFocusTest.cpp
   agents/TranscriptMetaTest.cpp
+  agents/UsageAggregatorTest.cpp
+  agents/UsageIndexerTest.cpp
   agents/UsageParsersTest.cpp
 )
