@@ -46,9 +46,13 @@ int main(int argc, char **argv)
     }
     const QString storeURL = store.path() + QStringLiteral("/ai-index.json");
 
+    // USAGE_INDEX_WORKERS=N fixes the readers of a pass (1: the caller's thread only).
+    const int workers = qEnvironmentVariableIntValue("USAGE_INDEX_WORKERS");
+
     QElapsedTimer timer;
     timer.start();
     UsageIndexer indexer(claudeRoot, codexRoot, storeURL);
+    indexer.setWorkers(workers);
     indexer.indexAll();
     QString error;
     if (!indexer.save(&error))
@@ -57,6 +61,7 @@ int main(int argc, char **argv)
 
     timer.restart();
     indexer.indexAll();
+    const double unchangedScanMs = double(timer.nsecsElapsed()) / 1e6;
     if (!indexer.save(&error))
         std::fprintf(stderr, "usage-index-bench: save failed: %s\n", qPrintable(error));
     const double unchangedMs = double(timer.nsecsElapsed()) / 1e6;
@@ -94,7 +99,12 @@ int main(int argc, char **argv)
 
     rusage usage {};
     ::getrusage(RUSAGE_SELF, &usage);
-    std::fprintf(stderr, "usage-index-bench: %lld parsed lines, %lld skipped, peak RSS %ld MiB\n",
-                 qint64(indexer.stats().parsedLines), qint64(indexer.stats().skippedLines), usage.ru_maxrss / 1024);
+    std::fprintf(stderr,
+                 "usage-index-bench: %lld parsed lines, %lld skipped; unchanged scan %.1f ms, its save %.1f ms; "
+                 "cpu %.2f s; peak RSS %ld MiB\n",
+                 qint64(indexer.stats().parsedLines), qint64(indexer.stats().skippedLines), unchangedScanMs,
+                 unchangedMs - unchangedScanMs,
+                 double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6,
+                 usage.ru_maxrss / 1024);
     return 0;
 }

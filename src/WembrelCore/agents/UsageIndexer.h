@@ -147,7 +147,7 @@ private:
     QStringList pass(const QList<std::pair<QString, AgentKind>> &files);
     FileJob jobFor(const QString &path, AgentKind agent, bool stepsOn) const;
     void merge(const FileJob &job, FileResult &result, const QDateTime &cutoff, QStringList &changed);
-    static FileResult scanFile(const FileJob &job);
+    static FileResult scanFile(const FileJob &job, QByteArray &buffer);
     static QList<std::pair<QString, AgentKind>> listRoot(const QString &root, AgentKind agent, int depth);
 
     QString m_claudeRoot;

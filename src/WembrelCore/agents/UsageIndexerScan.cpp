@@ -111,7 +111,7 @@ QList<std::pair<QString, AgentKind>> UsageIndexer::listRoot(const QString &root,
     return out;
 }
 
-UsageIndexer::FileResult UsageIndexer::scanFile(const FileJob &job)
+UsageIndexer::FileResult UsageIndexer::scanFile(const FileJob &job, QByteArray &buffer)
 {
     FileResult result;
     struct stat st {};
@@ -126,8 +126,9 @@ UsageIndexer::FileResult UsageIndexer::scanFile(const FileJob &job)
     std::optional<TailState> tail = job.tail;
     std::optional<CodexParser::State> codex = job.codex;
     const bool steps = job.steps && mainTranscriptPath(job.path) == job.path;
+    // The reader's one buffer: a read's lines are handled before the next read reuses it.
     for (int reads = 0; reads < maxReadsPerFile; ++reads) {
-        const JSONLTailer::RawRead read = JSONLTailer::readRaw(job.path, tail, readBytes);
+        JSONLTailer::RawRead read = JSONLTailer::readRaw(job.path, tail, readBytes, std::move(buffer));
         if (tail && (read.state.offset < tail->offset || read.state.inode != tail->inode))
             codex.reset(); // truncated or replaced: its running totals no longer apply
         tail = read.state;
@@ -155,6 +156,8 @@ UsageIndexer::FileResult UsageIndexer::scanFile(const FileJob &job)
         }
         if (!read.lines.isEmpty())
             result.changed = true;
+        read.lines.clear();
+        buffer = std::move(read.chunk);
         if (!read.more)
             break;
     }
@@ -237,7 +240,7 @@ QStringList UsageIndexer::pass(const QList<std::pair<QString, AgentKind>> &files
             saveLocked(nullptr);
     };
 
-    int workers = m_workers > 0 ? m_workers : std::min(QThread::idealThreadCount(), 8);
+    int workers = m_workers > 0 ? m_workers : std::min(QThread::idealThreadCount(), 4);
     workers = int(std::min<qsizetype>(workers, n));
     if (workers > 1) {
         // A path listed twice reads on from its own first pass: only the plain order gives that.
@@ -252,10 +255,11 @@ QStringList UsageIndexer::pass(const QList<std::pair<QString, AgentKind>> &files
     }
 
     if (workers <= 1) {
+        QByteArray buffer;
         for (qsizetype i = 0; i < n; ++i) {
             saveBefore(i);
             const FileJob job = jobFor(files[i].first, files[i].second, m_stepsOn);
-            FileResult result = scanFile(job);
+            FileResult result = scanFile(job, buffer);
             merge(job, result, cutoff, changed);
         }
         return changed;
@@ -276,6 +280,7 @@ QStringList UsageIndexer::pass(const QList<std::pair<QString, AgentKind>> &files
     const qsizetype ahead = qsizetype(workers) * 4;
 
     auto work = [&] {
+        QByteArray buffer;
         for (;;) {
             const qsizetype i = next.fetch_add(1);
             if (i >= n)
@@ -284,7 +289,7 @@ QStringList UsageIndexer::pass(const QList<std::pair<QString, AgentKind>> &files
                 std::unique_lock wait(doneLock);
                 doneChanged.wait(wait, [&] { return i < merged + ahead; });
             }
-            FileResult result = scanFile(jobs[size_t(i)]);
+            FileResult result = scanFile(jobs[size_t(i)], buffer);
             {
                 std::lock_guard done(doneLock);
                 results[size_t(i)] = std::move(result);
