@@ -125,7 +125,7 @@ def claude_session(rng, f, session, cwd, start, totals, history, budget):
             # A long tool result, sometimes quoting "usage" and "assistant" as keys of its own.
             ts += rng.uniform(1, 30)
             rid = str(uuid.UUID(int=rng.getrandbits(128)))
-            result = {"type": "tool_result", "tool_use_id": "toolu_x", "content": text(rng, min(budget // 4, rng.choice([200, 4000, 60000, 250000])))}
+            result = {"type": "tool_result", "tool_use_id": "toolu_x", "content": text(rng, min(budget // 4, rng.choice([200, 800, 2000, 4000, 10000, 30000, 120000])))}
             line = dict(parentUuid=parent, **base, type="user", message={"role": "user", "content": [result]},
                         uuid=rid, timestamp=iso(ts))
             if rng.random() < 0.3:
@@ -150,7 +150,7 @@ def codex_session(rng, f, session, cwd, start, totals, budget):
         ts += rng.uniform(5, 300)
         written += f.write(dump({"timestamp": iso(ts), "type": "response_item",
                                  "payload": {"type": "function_call_output", "call_id": "c",
-                                             "output": text(rng, rng.choice([300, 5000, 80000]))}}))
+                                             "output": text(rng, rng.choice([300, 1500, 5000, 20000, 80000]))}}))
         inp = rng.randint(100, 40000)
         cached = rng.randint(0, inp)
         out = rng.randint(10, 4000)

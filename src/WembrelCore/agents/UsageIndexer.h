@@ -100,7 +100,8 @@ public:
     const Stats &stats() const { return m_stats; }
     const QHash<QString, SessionFile> &sessionFiles() const { return m_sessionFiles; }
 
-    // Worker threads of a pass: 0 chooses from the machine, 1 reads in the caller's thread.
+    // Reader threads of a pass: 0 chooses from the machine and the bytes to read,
+    // 1 reads in the caller's thread, more always starts that many.
     void setWorkers(int workers);
 
     // The scan.

@@ -48,6 +48,9 @@ struct UsageIndexer::FileResult {
 
 namespace {
 
+// Below this many unread bytes a pass reads in the caller's thread.
+constexpr qint64 kScanParallelBytes = 16 * 1024 * 1024;
+
 bool scanIsBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r';
@@ -242,6 +245,21 @@ QStringList UsageIndexer::pass(const QList<std::pair<QString, AgentKind>> &files
 
     int workers = m_workers > 0 ? m_workers : std::min(QThread::idealThreadCount(), 4);
     workers = int(std::min<qsizetype>(workers, n));
+    if (workers > 1 && m_workers == 0) {
+        // Threads only pay off when there is much to read; a pass over unchanged files stays in this thread.
+        quint64 unread = 0;
+        for (const auto &file : files) {
+            struct stat st {};
+            if (::stat(QFile::encodeName(file.first).constData(), &st) != 0)
+                continue;
+            const quint64 size = quint64(std::max<off_t>(st.st_size, 0));
+            const auto tail = m_tails.constFind(file.first);
+            const bool same = tail != m_tails.constEnd() && tail->inode == quint64(st.st_ino) && tail->offset <= size;
+            unread += same ? size - tail->offset : size;
+        }
+        if (unread < quint64(kScanParallelBytes))
+            workers = 1;
+    }
     if (workers > 1) {
         // A path listed twice reads on from its own first pass: only the plain order gives that.
         QSet<QString> seen;
