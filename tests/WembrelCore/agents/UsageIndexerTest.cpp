@@ -18,7 +18,7 @@ namespace {
 
 const QDateTime kIndexNow(QDate(2026, 3, 10), QTime(12, 0), Qt::UTC);
 
-QByteArray claudeLine(const QString &id, const QString &when, qint64 input, qint64 output = 1,
+QByteArray usageIndexClaudeLine(const QString &id, const QString &when, qint64 input, qint64 output = 1,
                       const QString &session = QStringLiteral("s1"))
 {
     return QStringLiteral(R"({"type":"assistant","message":{"id":"%1","model":"claude-sonnet-4-6","content":[{"type":"tool_use","id":"t-%1","name":"Read","input":{"file_path":"/w/a.txt"}}],"usage":{"input_tokens":%2,"output_tokens":%3}},"timestamp":"%4","sessionId":"%5","cwd":"/w/app","gitBranch":"main"})")
@@ -30,7 +30,7 @@ QByteArray claudeLine(const QString &id, const QString &when, qint64 input, qint
         + '\n';
 }
 
-QByteArray codexMeta(const QString &id)
+QByteArray usageIndexCodexMeta(const QString &id)
 {
     return QStringLiteral(R"({"timestamp":"2026-03-01T09:00:00.000Z","type":"session_meta","payload":{"id":"%1","cwd":"/w/api","git":{"branch":"dev"}}})"
                           "\n"
@@ -40,7 +40,7 @@ QByteArray codexMeta(const QString &id)
         .toUtf8();
 }
 
-QByteArray codexCount(const QString &when, qint64 input, qint64 output, double used = 10)
+QByteArray usageIndexCodexCount(const QString &when, qint64 input, qint64 output, double used = 10)
 {
     return QStringLiteral(R"({"timestamp":"%1","type":"event_msg","payload":{"type":"token_count","info":{"total_token_usage":{"input_tokens":%2,"cached_input_tokens":0,"output_tokens":%3,"reasoning_output_tokens":0,"total_tokens":0}},"rate_limits":{"primary":{"used_percent":%4,"window_minutes":300,"resets_at":1772960400}}}})")
                .arg(when)
@@ -51,7 +51,7 @@ QByteArray codexCount(const QString &when, qint64 input, qint64 output, double u
         + '\n';
 }
 
-void appendFile(const QString &path, const QByteArray &bytes)
+void usageIndexAppendFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::Append));
@@ -93,7 +93,7 @@ qint64 indexTokens(UsageIndexer &indexer)
     return sum;
 }
 
-qsizetype lineCount(const QString &path)
+qsizetype usageIndexLineCount(const QString &path)
 {
     return readFile(path).count('\n');
 }
@@ -105,10 +105,10 @@ TEST(UsageIndexer, StoreRoundTripKeepsRecordsAndReadPositions)
     IndexHome home;
     const QString claudeFile = home.claude() + "/-w-app/s1.jsonl";
     const QString codexFile = home.codex() + "/2026/03/01/rollout-1.jsonl";
-    writeFile(claudeFile, claudeLine("m1", "2026-03-01T10:00:00Z", 100) + claudeLine("m1", "2026-03-01T10:00:00Z", 100, 50)
-                              + claudeLine("m2", "2026-03-02T10:00:00Z", 7));
-    writeFile(codexFile, codexMeta("cx") + codexCount("2026-03-01T09:00:10Z", 1000, 100)
-                             + codexCount("2026-03-01T09:05:00Z", 1500, 300, 42));
+    writeFile(claudeFile, usageIndexClaudeLine("m1", "2026-03-01T10:00:00Z", 100) + usageIndexClaudeLine("m1", "2026-03-01T10:00:00Z", 100, 50)
+                              + usageIndexClaudeLine("m2", "2026-03-02T10:00:00Z", 7));
+    writeFile(codexFile, usageIndexCodexMeta("cx") + usageIndexCodexCount("2026-03-01T09:00:10Z", 1000, 100)
+                             + usageIndexCodexCount("2026-03-01T09:05:00Z", 1500, 300, 42));
     QMap<quint64, UsageRecord> before;
     {
         auto indexer = home.open();
@@ -130,7 +130,7 @@ TEST(UsageIndexer, StoreRoundTripKeepsRecordsAndReadPositions)
     EXPECT_EQ(fileMode(home.store()), 0600u);
     const QString records = home.dir.path() + "/data/ai-index.records.jsonl";
     EXPECT_EQ(fileMode(records), 0600u);
-    EXPECT_EQ(lineCount(records), 4);
+    EXPECT_EQ(usageIndexLineCount(records), 4);
     const QJsonObject snapshot = QJsonDocument::fromJson(readFile(home.store())).object();
     EXPECT_EQ(snapshot.value("version").toInt(), 3);
     EXPECT_FALSE(snapshot.contains("records"));
@@ -151,27 +151,27 @@ TEST(UsageIndexer, IncrementalPassesFollowAppendTruncationReplacementAndDeletion
     IndexHome home;
     const QString claudeFile = home.claude() + "/-w-app/s1.jsonl";
     const QString codexFile = home.codex() + "/2026/03/01/rollout-1.jsonl";
-    writeFile(claudeFile, claudeLine("m1", "2026-03-01T10:00:00Z", 100));
-    writeFile(codexFile, codexMeta("cx") + codexCount("2026-03-01T09:00:10Z", 1000, 100));
+    writeFile(claudeFile, usageIndexClaudeLine("m1", "2026-03-01T10:00:00Z", 100));
+    writeFile(codexFile, usageIndexCodexMeta("cx") + usageIndexCodexCount("2026-03-01T09:00:10Z", 1000, 100));
     auto indexer = home.open();
     indexer->indexAll();
     EXPECT_EQ(indexTokens(*indexer), 101 + 1100);
 
     // Append: only the new lines are read; a partial last line waits for its newline.
-    appendFile(claudeFile, claudeLine("m2", "2026-03-01T11:00:00Z", 10) + "{\"type\":\"assist");
-    appendFile(codexFile, codexCount("2026-03-01T09:10:00Z", 1200, 150));
+    usageIndexAppendFile(claudeFile, usageIndexClaudeLine("m2", "2026-03-01T11:00:00Z", 10) + "{\"type\":\"assist");
+    usageIndexAppendFile(codexFile, usageIndexCodexCount("2026-03-01T09:10:00Z", 1200, 150));
     EXPECT_EQ(indexer->index({claudeFile, codexFile}), (QStringList{claudeFile, codexFile}));
     EXPECT_EQ(indexer->stats().parsedLines, 4);
     EXPECT_EQ(indexTokens(*indexer), 101 + 11 + 1100 + 250);
     EXPECT_EQ(indexer->index({claudeFile}), QStringList());
 
     // Truncation: the Codex file restarts smaller; its running totals start again from zero.
-    writeFile(codexFile, codexMeta("cx") + codexCount("2026-03-01T09:20:00Z", 5, 5));
+    writeFile(codexFile, usageIndexCodexMeta("cx") + usageIndexCodexCount("2026-03-01T09:20:00Z", 5, 5));
     indexer->index({codexFile});
     EXPECT_EQ(indexTokens(*indexer), 101 + 11 + 1100 + 250 + 10);
 
     // Replacement by a new file (another inode) of the same size is read from its start.
-    const QByteArray replacement = codexMeta("cx") + codexCount("2026-03-01T09:30:00Z", 6, 4);
+    const QByteArray replacement = usageIndexCodexMeta("cx") + usageIndexCodexCount("2026-03-01T09:30:00Z", 6, 4);
     ASSERT_EQ(replacement.size(), readFile(codexFile).size());
     const QString side = codexFile + ".new";
     writeFile(side, replacement);
@@ -204,12 +204,12 @@ TEST(UsageIndexer, LoadingRewritesPrunesAndDistrustsDamage)
     const QDateTime recent = kIndexNow.addDays(-1);
     writeFile(records, lines(9, 6, recent));
     home.open();
-    EXPECT_EQ(lineCount(records), 9); // 9 lines for 6 entries: kept as is
+    EXPECT_EQ(usageIndexLineCount(records), 9); // 9 lines for 6 entries: kept as is
 
     writeFile(records, lines(10, 6, recent) + "not json\n" + lines(1, 1, kIndexNow.addDays(-91)));
     auto indexer = home.open();
     EXPECT_EQ(indexEntries(*indexer).size(), 6);
-    EXPECT_EQ(lineCount(records), 6);
+    EXPECT_EQ(usageIndexLineCount(records), 6);
     for (const QByteArray &line : readFile(records).split('\n')) {
         if (!line.isEmpty()) {
             EXPECT_TRUE(line.contains("\"id\":\"#") && UsageRecordLine::decode(line)->id.size() == 17) << line.constData();
@@ -229,13 +229,13 @@ TEST(UsageIndexer, LoadingRewritesPrunesAndDistrustsDamage)
     auto upgraded = home.open();
     EXPECT_EQ(upgraded->tailsSnapshot().keys(), QList<QString>{codexPath});
     EXPECT_EQ(indexEntries(*upgraded).size(), 7);
-    EXPECT_EQ(lineCount(records), 7);
+    EXPECT_EQ(usageIndexLineCount(records), 7);
     ASSERT_TRUE(upgraded->save());
     EXPECT_FALSE(QJsonDocument::fromJson(readFile(home.store())).object().contains("records"));
 
     // A damaged snapshot is ignored; read positions without a records file are not trusted.
     const QString transcript = home.codex() + "/b.jsonl";
-    writeFile(transcript, codexMeta("b") + codexCount("2026-03-05T09:00:00Z", 10, 10));
+    writeFile(transcript, usageIndexCodexMeta("b") + usageIndexCodexCount("2026-03-05T09:00:00Z", 10, 10));
     for (const QByteArray &damage : {QByteArray("{\"version\":3,\"tails\":{\"x\":{\"inode\":-1}},\"codex\":{}}"),
                                      QByteArray("{\"version\":3,\"tails\":{}}"), QByteArray("\x00\xff", 2)}) {
         writeFile(home.store(), damage);
@@ -254,7 +254,7 @@ TEST(UsageIndexer, LoadingRewritesPrunesAndDistrustsDamage)
 TEST(UsageIndexer, FailedSaveKeepsUnsavedAndTheOldSnapshot)
 {
     IndexHome home;
-    writeFile(home.claude() + "/-w-app/s1.jsonl", claudeLine("m1", "2026-03-01T10:00:00Z", 100));
+    writeFile(home.claude() + "/-w-app/s1.jsonl", usageIndexClaudeLine("m1", "2026-03-01T10:00:00Z", 100));
     auto indexer = home.open();
     ASSERT_TRUE(indexer->save()); // nothing unsaved: still writes the snapshot
     const QByteArray snapshot = readFile(home.store());
@@ -273,14 +273,14 @@ TEST(UsageIndexer, LinesAreCheckedCountedAndKeptByRetention)
     IndexHome home;
     const QString main = home.claude() + "/-w-app/s1.jsonl";
     const QString sub = home.claude() + "/-w-app/s1/subagents/agent-1.jsonl";
-    writeFile(main, QByteArray("  \r\n[1,2]\n {}\n") + claudeLine("m1", "2026-03-01T10:00:00Z", 5)
-                        + claudeLine("old", "2025-12-09T10:00:00Z", 5));
-    writeFile(sub, claudeLine("m2", "2026-03-01T10:00:00Z", 5, 1, "s1"));
+    writeFile(main, QByteArray("  \r\n[1,2]\n {}\n") + usageIndexClaudeLine("m1", "2026-03-01T10:00:00Z", 5)
+                        + usageIndexClaudeLine("old", "2025-12-09T10:00:00Z", 5));
+    writeFile(sub, usageIndexClaudeLine("m2", "2026-03-01T10:00:00Z", 5, 1, "s1"));
     const QString deep = home.claude() + "/1/2/3/4/5/6/7/8/deep.jsonl";
-    writeFile(deep, claudeLine("m3", "2026-03-01T10:00:00Z", 5));
+    writeFile(deep, usageIndexClaudeLine("m3", "2026-03-01T10:00:00Z", 5));
     const QString outside = home.dir.path() + "/elsewhere/x.jsonl";
-    writeFile(outside, claudeLine("m4", "2026-03-01T10:00:00Z", 5));
-    writeFile(home.claude() + "/-w-app/upper.JSONL", claudeLine("m5", "2026-03-01T10:00:00Z", 5));
+    writeFile(outside, usageIndexClaudeLine("m4", "2026-03-01T10:00:00Z", 5));
+    writeFile(home.claude() + "/-w-app/upper.JSONL", usageIndexClaudeLine("m5", "2026-03-01T10:00:00Z", 5));
 
     auto indexer = home.open();
     indexer->setSteps(true);
@@ -304,7 +304,7 @@ TEST(UsageIndexer, LinesAreCheckedCountedAndKeptByRetention)
     indexer->setSteps(true);
     EXPECT_EQ(indexer->backfillSteps({"s1"}, 1 << 20).value("s1").steps.size(), 2);
     // A window that starts inside the file drops its first, partial line.
-    const qint64 lastLine = claudeLine("old", "2025-12-09T10:00:00Z", 5).size();
+    const qint64 lastLine = usageIndexClaudeLine("old", "2025-12-09T10:00:00Z", 5).size();
     EXPECT_EQ(indexer->backfillSteps({"s1"}, lastLine + 10).value("s1").steps.size(), 1);
 }
 
@@ -314,17 +314,17 @@ TEST(UsageIndexer, LongPassSavesEvery64FilesAndWorkersMatchThePlainPass)
     for (int i = 0; i < 70; ++i) {
         const QString n = QString::number(i);
         writeFile(home.claude() + "/-w-p" + n + "/" + n + ".jsonl",
-                  claudeLine("dup", "2026-03-0" + QString::number(1 + i % 9) + "T10:00:00Z", i)
-                      + claudeLine("m" + n, "2026-03-01T10:00:00Z", 3, 1, "s" + n));
+                  usageIndexClaudeLine("dup", "2026-03-0" + QString::number(1 + i % 9) + "T10:00:00Z", i)
+                      + usageIndexClaudeLine("m" + n, "2026-03-01T10:00:00Z", 3, 1, "s" + n));
         writeFile(home.codex() + "/c" + n + ".jsonl",
-                  codexMeta("c" + n)
-                      + codexCount(QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC).addSecs(60 * i).toString(Qt::ISODate),
+                  usageIndexCodexMeta("c" + n)
+                      + usageIndexCodexCount(QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC).addSecs(60 * i).toString(Qt::ISODate),
                                    10 + i, 1, i));
     }
     auto plain = home.open(1);
     plain->indexAll();
     // The pass saved before its 65th file: some records are already on disk.
-    const qsizetype onDisk = lineCount(plain->recordsURL());
+    const qsizetype onDisk = usageIndexLineCount(plain->recordsURL());
     EXPECT_GT(onDisk, 0);
     EXPECT_EQ(onDisk + plain->unsavedCount(), indexEntries(*plain).size());
 
@@ -334,7 +334,7 @@ TEST(UsageIndexer, LongPassSavesEvery64FilesAndWorkersMatchThePlainPass)
     EXPECT_EQ(parallel->tailsSnapshot(), plain->tailsSnapshot());
     EXPECT_EQ(parallel->codexSnapshot(), plain->codexSnapshot());
     EXPECT_EQ(parallel->sessionFilesSnapshot(), plain->sessionFilesSnapshot());
-    EXPECT_EQ(lineCount(parallel->recordsURL()), onDisk);
+    EXPECT_EQ(usageIndexLineCount(parallel->recordsURL()), onDisk);
     EXPECT_EQ(indexEntries(*parallel).size(), indexEntries(*plain).size());
     EXPECT_EQ(indexTokens(*parallel), indexTokens(*plain));
     EXPECT_EQ(parallel->stats(), plain->stats());
