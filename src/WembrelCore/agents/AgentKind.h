@@ -2,6 +2,8 @@
 
 #include "WembrelCore/foundation/EnumNames.h"
 
+#include <QString>
+
 namespace quendle {
 
 // The coding agents; raw values are the case names.
@@ -15,5 +17,19 @@ struct EnumNames<AgentKind> {
         {AgentKind::cursor, "cursor"},
     }};
 };
+
+// The agent's display title.
+inline QString agentKindTitle(AgentKind agent)
+{
+    switch (agent) {
+    case AgentKind::claudeCode:
+        return QStringLiteral("Claude Code");
+    case AgentKind::codex:
+        return QStringLiteral("Codex");
+    case AgentKind::cursor:
+        return QStringLiteral("Cursor");
+    }
+    return {};
+}
 
 } // namespace quendle

@@ -61,7 +61,7 @@ std::optional<TailState> TailState::fromJson(const QJsonObject &object)
 
 namespace JSONLTailer {
 
-RawRead readRaw(const QString &path, const std::optional<TailState> &from, qint64 maxBytes)
+RawRead readRaw(const QString &path, const std::optional<TailState> &from, qint64 maxBytes, QByteArray reuse)
 {
     const qint64 n = maxBytes < 64 ? 64 : maxBytes;
     RawRead out;
@@ -98,6 +98,7 @@ RawRead readRaw(const QString &path, const std::optional<TailState> &from, qint6
         return out;
     // Never more than the file holds: a 4 MiB buffer for a short tail is waste.
     const qint64 want = qint64(qMin<quint64>(quint64(n), size - offset));
+    out.chunk = std::move(reuse);
     out.chunk.resize(qsizetype(want));
     ssize_t got;
     do {
@@ -171,7 +172,8 @@ bool contains(QByteArrayView data, QByteArrayView needle)
 {
     if (needle.isEmpty() || data.size() < needle.size())
         return false;
-    return data.indexOf(needle) >= 0;
+    // glibc's memmem is several times faster than a generic search: this runs over every transcript byte.
+    return ::memmem(data.data(), size_t(data.size()), needle.data(), size_t(needle.size())) != nullptr;
 }
 
 bool contains(QByteArrayView data, const QString &needle)

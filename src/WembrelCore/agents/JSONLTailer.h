@@ -43,7 +43,9 @@ struct TextRead {
     bool more = false;
 };
 
-RawRead readRaw(const QString &path, const std::optional<TailState> &from, qint64 maxBytes);
+// `reuse` lends the buffer of an earlier read (its `chunk`), so a long file is
+// read without a fresh allocation, and fresh page faults, for every piece.
+RawRead readRaw(const QString &path, const std::optional<TailState> &from, qint64 maxBytes, QByteArray reuse = {});
 TextRead read(const QString &path, const std::optional<TailState> &from, qint64 maxBytes);
 
 // Whether the needle's UTF-8 bytes occur in the data; an empty needle never does.

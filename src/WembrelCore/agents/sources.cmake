@@ -52,7 +52,14 @@ target_sources(WembrelCore PRIVATE
   agents/TerminalWindowRaiser.h
   agents/TranscriptTimestamp.cpp
   agents/TranscriptTimestamp.h
+  agents/TokenUsage.cpp
   agents/TokenUsage.h
+  agents/UsageAggregator.cpp
+  agents/UsageHeatmap.cpp
+  agents/UsageIndexer.cpp
+  agents/UsageIndexerScan.cpp
+  agents/UsageIndexerQueries.cpp
+  agents/ClaudeProjectFolders.cpp
   agents/UsageLimits.h
   agents/UsageHeatmap.h
   agents/UsageIndexer.h

@@ -9,6 +9,8 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   agents/SessionRulesTest.cpp
   agents/TerminalFocusTest.cpp
   agents/TranscriptMetaTest.cpp
+  agents/UsageAggregatorTest.cpp
+  agents/UsageIndexerTest.cpp
   agents/UsageParsersTest.cpp
   agents/ClaudeOAuthTest.cpp
   agents/ClaudeStatusRecordTest.cpp

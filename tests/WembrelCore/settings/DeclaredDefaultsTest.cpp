@@ -45,6 +45,8 @@
 #include "WembrelCore/toolbox/DetectionRecords.h"
 #include "WembrelCore/vitals/VitalsRecords.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -172,14 +174,13 @@ TEST(DeclaredDefaults, AgentSessions)
 
 TEST(DeclaredDefaults, AgentUsageAndApprovals)
 {
-    struct Indexer : UsageIndexer {
-        bool fresh() const
-        {
-            return m_aggregator == UsageAggregator{} && m_stats == Stats{} && m_stepIndex == AgentStepIndex{}
-                && !m_stepsOn && m_sessionFiles.isEmpty()
-                && m_tails.isEmpty() && m_codex.isEmpty() && m_unsaved.isEmpty() && m_lastProjectByPath.isEmpty()
-                && m_lastBranchByPath.isEmpty();
-        }
+    // A new indexer over empty roots and no stored files holds nothing.
+    auto freshIndexer = [] {
+        QTemporaryDir dir;
+        UsageIndexer indexer(dir.path() + "/claude", dir.path() + "/codex", dir.path() + "/ai-index.json");
+        return indexer.aggregator() == UsageAggregator{} && indexer.stats() == UsageIndexer::Stats{}
+            && indexer.stepsSnapshot().isEmpty() && indexer.sessionFiles().isEmpty()
+            && indexer.tailsSnapshot().isEmpty() && indexer.codexSnapshot().isEmpty() && indexer.unsavedCount() == 0;
     };
     expectAll({
         NONE(UsageWindow, windowMinutes), NONE(UsageWindow, resetsAt),
@@ -198,7 +199,7 @@ TEST(DeclaredDefaults, AgentUsageAndApprovals)
         IS(UsageIndexer::Stats, files, 0),
         NONE(UsageIndexer::SessionFile, project), NONE(UsageIndexer::SessionFile, branch),
         NONE(UsageIndexer::SessionFile, folder),
-        Case{"UsageIndexer starts empty", [] { return Indexer{}.fresh(); }},
+        Case{"UsageIndexer starts empty", freshIndexer},
         IS(TokenUsage, total(), 0), NONE(UsageRecord, project),
         IS(AgentAskRequest, v, 1), NONE(AgentAskRequest, app), NONE(AgentAskRequest, term),
         NONE(AgentAskRequest, tty), NONE(AgentAskRequest, suggestions), NONE(AgentAskRequest, agent),
