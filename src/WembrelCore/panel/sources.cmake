@@ -15,4 +15,11 @@ target_sources(WembrelCore PRIVATE
   panel/ModulePlacement.cpp
   panel/DockLayout.h
   panel/DockLayout.cpp
+  panel/ModuleClass.h
+  panel/DetailRoutes.h
+  panel/DetailRoutes.cpp
+  panel/PanelScreenPlan.h
+  panel/PanelScreenPlan.cpp
+  panel/SurfacePlan.h
+  panel/SurfacePlan.cpp
 )
