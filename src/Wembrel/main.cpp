@@ -12,6 +12,7 @@
 #include "Wembrel/modules/ModuleSnapshots.h"
 #include "Wembrel/platform/linux/LinuxPlatform.h"
 #include "Wembrel/window/NotchSnapshots.h"
+#include "Wembrel/panel/PanelSnapshots.h"
 #include "DesignSystem/snapshots/SnapshotCatalogue.h"
 #include "WembrelCore/settings/FileUserDefaults.h"
 #include "WembrelCore/settings/LegacyMigration.h"
@@ -58,6 +59,7 @@ int renderSnapshots(int argc, char **argv, const QString &folder)
     registerDesignSystemSnapshots();
     registerModuleSnapshots();
     registerNotchWindowSnapshots();
+    registerPanelSnapshots();
     registerServiceSnapshots();
     const int written = SnapshotCatalogue::writeAll(folder);
     QTextStream(stderr) << "snapshots: " << written << " written into " << folder << '\n';

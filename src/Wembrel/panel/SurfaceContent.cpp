@@ -93,7 +93,7 @@ QWidget *SectionHost::buildContent()
         if (!host)
             continue;
         // The rows of the n-th module start n strides after the first's.
-        PanelFocusTag::setRowBase(host, i * PanelFocus::stackStride);
+        PanelFocusTag::setRowBase(host, SurfacePlan::stackedSlot(HomeCanvas::Slot{}, i).row);
         column->addWidget(host);
     }
     column->addStretch(1);

@@ -20,4 +20,6 @@ target_sources(Wembrel PRIVATE
   panel/SurfaceContent.cpp
   panel/PanelView.h
   panel/PanelView.cpp
+  panel/PanelSnapshots.h
+  panel/PanelSnapshots.cpp
 )

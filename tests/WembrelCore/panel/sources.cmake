@@ -5,4 +5,6 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   panel/SurfaceTest.cpp
   panel/SurfaceLayoutTest.cpp
   panel/DockLayoutTest.cpp
+  panel/DetailRoutesTest.cpp
+  panel/SurfacePlanTest.cpp
 )
