@@ -72,8 +72,10 @@ void HomeEditControls::rebuild()
 {
     auto *row = static_cast<QHBoxLayout *>(layout());
     while (QLayoutItem *item = row->takeAt(0)) {
-        if (QWidget *w = item->widget())
+        if (QWidget *w = item->widget()) {
+            w->hide();
             w->deleteLater();
+        }
         delete item;
     }
     m_buttons.clear();

@@ -6,7 +6,20 @@ namespace quendle {
 
 namespace {
 constexpr const char *panelFocusRowBaseKey = "panelFocusRowBase";
+
+// Hidden on purpose, itself or inside root; a widget just built and not yet
+// shown by its layout still counts.
+bool panelFocusTagHidden(const QWidget *widget, const QWidget *root)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            return true;
+        if (w == root)
+            break;
+    }
+    return false;
 }
+} // namespace
 
 PanelFocusTag::PanelFocusTag(QWidget *widget, PanelFocusEntry entry) : QObject(widget), m_entry(std::move(entry)) {}
 
@@ -33,7 +46,7 @@ QList<PanelFocusEntry> PanelFocusTag::collect(QWidget *root)
     const auto tags = root->findChildren<PanelFocusTag *>();
     for (const PanelFocusTag *tag : tags) {
         QWidget *w = tag->widget();
-        if (w != root && !w->isVisibleTo(root))
+        if (panelFocusTagHidden(w, root))
             continue;
         PanelFocusEntry entry = tag->entry();
         for (QWidget *p = w; p; p = p->parentWidget()) {

@@ -206,6 +206,7 @@ void PanelScrollArea::applyMask()
     auto *effect = qobject_cast<QGraphicsOpacityEffect *>(viewport->graphicsEffect());
     if (!effect) {
         effect = new QGraphicsOpacityEffect(viewport);
+        effect->setOpacity(1);
         viewport->setGraphicsEffect(effect);
     }
     const double h = std::max(1, viewport->height());
@@ -316,6 +317,8 @@ bool PanelScrollArea::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_area->viewport() && event->type() == QEvent::Wheel && !scrolls())
         return true;
+    if (watched == m_area->viewport() && event->type() == QEvent::Resize)
+        applyMask();
     if (watched == content() && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
         QMetaObject::invokeMethod(this, &PanelScrollArea::measure, Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);

@@ -90,7 +90,11 @@ void registerPanelSnapshots()
              d.health.set(panelSnapshotIssue(QStringLiteral("vitals"), QStringLiteral("Vitals")));
              d.model.jumpToSurface(Surface::system);
          }},
-        {"panel/detail-module", [](PanelSnapshotDesk &d) { d.model.openDetail(QStringLiteral("weather")); }},
+        {"panel/detail-module",
+         [](PanelSnapshotDesk &d) {
+             d.settings.setModuleEnabled(QStringLiteral("weather"), true);
+             d.model.openDetail(QStringLiteral("weather"));
+         }},
         {"panel/detail-turn-on",
          [](PanelSnapshotDesk &d) {
              d.settings.setModuleEnabled(QStringLiteral("weather"), false);

@@ -215,8 +215,10 @@ void SurfaceContent::buildHeader()
 {
     auto *row = static_cast<QHBoxLayout *>(m_header->layout());
     while (QLayoutItem *item = row->takeAt(0)) {
-        if (QWidget *w = item->widget())
+        if (QWidget *w = item->widget()) {
+            w->hide();
             w->deleteLater();
+        }
         delete item;
     }
     m_chips = nullptr;
