@@ -92,6 +92,10 @@ PanelScrollArea::PanelScrollArea(const QString &key, NotchModel &model, bool man
         content->installEventFilter(this);
     }
     m_knob->raise();
+    // The offset the last area with this key left; it waits for the content's room.
+    const auto stored = model.scrollGeometry().constFind(key);
+    if (stored != model.scrollGeometry().constEnd() && stored->offset > 0)
+        m_pendingRestore = stored->offset;
 
     QScrollBar *bar = m_area->verticalScrollBar();
     connect(bar, &QScrollBar::valueChanged, this, &PanelScrollArea::measure);
@@ -138,6 +142,15 @@ std::optional<PanelScrollIndicator::Knob> PanelScrollArea::knob() const
 
 void PanelScrollArea::measure()
 {
+    if (m_pendingRestore) {
+        QScrollBar *bar = m_area->verticalScrollBar();
+        const int offset = qRound(*m_pendingRestore);
+        if (bar->maximum() >= offset) {
+            m_pendingRestore.reset();
+            bar->setValue(offset);
+            return; // setValue measured already
+        }
+    }
     geometryChanged(panelScrollMeasure(m_area));
 }
 
@@ -284,17 +297,8 @@ void PanelScrollArea::focusMoved(const std::optional<QString> &id)
 void PanelScrollArea::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_restored)
-        return;
-    m_restored = true;
-    const auto stored = m_model.scrollGeometry().constFind(m_key);
-    if (stored != m_model.scrollGeometry().constEnd() && stored->offset > 0) {
-        const double offset = stored->offset;
-        // The content gets its height with the first layout.
-        QMetaObject::invokeMethod(this, [this, offset] { m_area->verticalScrollBar()->setValue(qRound(offset)); },
-                                  Qt::QueuedConnection);
-        m_area->verticalScrollBar()->setValue(qRound(offset));
-    }
+    if (m_pendingRestore)
+        measure();
 }
 
 void PanelScrollArea::hideEvent(QHideEvent *event)

@@ -68,7 +68,7 @@ private:
     bool m_indicatorShown = false;
     NotchTaskHandle m_hideTask;
     QUuid m_instance = QUuid::createUuid();
-    bool m_restored = false;
+    std::optional<double> m_pendingRestore;
 };
 
 // The entrance fade-and-rise of a view: armed, it starts transparent and
