@@ -87,7 +87,7 @@ QWidget *DetailHost::makePage()
     }
     // The feature that owns this page is not built in.
     const QString title = DetailHost::title(m_id, m_context);
-    return makePanelMissingPage(QStringLiteral("square.dashed"), title.isEmpty() ? m_id : title);
+    return makePanelMissingPage(QStringLiteral("hammer"), title.isEmpty() ? m_id : title);
 }
 
 void DetailHost::resizeEvent(QResizeEvent *event)
