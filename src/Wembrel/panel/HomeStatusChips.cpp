@@ -87,6 +87,8 @@ HomeStatusChips::HomeStatusChips(const PanelContext &context, QWidget *parent) :
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     refresh();
+    if (context.hooks.watchChipSources)
+        context.hooks.watchChipSources(this, [this] { refresh(); });
 }
 
 void HomeStatusChips::refresh()

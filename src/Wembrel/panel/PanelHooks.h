@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class QObject;
 class QWidget;
 
 namespace quendle {
@@ -65,6 +66,9 @@ struct PanelHooks {
     std::function<void()> checkForUpdates;
     std::function<int(NotchModule *devServers)> runningServers;
     std::function<bool(NotchModule *keepAwake)> keepAwakeHeld;
+    // Calls back on the receiver (and as long as it lives) whenever one of the
+    // chips' sources changes: alerts read or arriving, servers, keep-awake, updates.
+    std::function<void(QObject *receiver, std::function<void()> changed)> watchChipSources;
     // Hands an issue to the feedback form and opens it.
     std::function<void(const FeatureIssue &)> sendReport;
 

@@ -1,5 +1,6 @@
 #include "PanelFixture.h"
 
+#include "Wembrel/navigation/NavEnvironment.h"
 #include "Wembrel/panel/PanelScrollArea.h"
 
 #include <QScrollBar>
@@ -95,4 +96,26 @@ TEST(RowReveal, HiddenRowsDropUnlessReduced)
     EXPECT_EQ(RowReveal::look(false, true), (RowReveal::Look{0, 0}));
     EXPECT_EQ(RowReveal::response(true), 0.15);
     EXPECT_EQ(RowReveal::response(false), 0.16);
+}
+
+TEST_F(PanelScrollAreaTest, DuringAFlightOnlyTheDestinationScreenStoresItsGeometry)
+{
+    // The model's flight goes to the inner screen; this area sits on the outer one.
+    model->setScrollGeometry(QStringLiteral("surface.dev"), PanelScrollGeometry{0, 50, 500});
+    ASSERT_EQ(model->navTarget(), 1);
+    auto *screen = new QWidget;
+    NavFlight flight;
+    flight.role = NavRole::outer;
+    NavEnvironment::setFlight(screen, flight);
+    auto *a = new PanelScrollArea(QStringLiteral("surface.dev"), *model, false, 0, panelScrollBlock(1000), scheduler,
+                                  screen);
+    a->resize(300, 100);
+    show(screen, QSize(300, 100));
+    a->measure();
+    EXPECT_EQ(model->scrollGeometry().value(QStringLiteral("surface.dev")).content, 500);
+
+    flight.role = NavRole::inner;
+    NavEnvironment::setFlight(screen, flight);
+    a->measure();
+    EXPECT_EQ(model->scrollGeometry().value(QStringLiteral("surface.dev")).content, 1000);
 }
