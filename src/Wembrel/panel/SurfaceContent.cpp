@@ -33,10 +33,10 @@ namespace quendle {
 
 namespace {
 
-constexpr int surfaceHomeHeader = 48;
-constexpr int surfaceHeader = 28;
+constexpr int surfaceContentHomeHeader = 48;
+constexpr int surfaceContentHeader = 28;
 
-QString sectionScreenKey(SurfaceSection s)
+QString surfaceContentSectionKey(SurfaceSection s)
 {
     return QStringLiteral("section.") + enumName(s);
 }
@@ -150,7 +150,7 @@ SurfaceContent::SurfaceContent(Surface surface, const PanelContext &context, QWi
 
     m_header = new QWidget;
     m_header->setAttribute(Qt::WA_TranslucentBackground);
-    m_header->setFixedHeight(surface == Surface::home ? surfaceHomeHeader : surfaceHeader);
+    m_header->setFixedHeight(surface == Surface::home ? surfaceContentHomeHeader : surfaceContentHeader);
     new QHBoxLayout(m_header);
     buildHeader();
     column->addWidget(m_header);
@@ -176,21 +176,21 @@ SurfaceContent::SurfaceContent(Surface surface, const PanelContext &context, QWi
         m_sections = new NavStack(m_navSource);
         m_sections->setContent([this](const QString &key) -> QWidget * {
             for (SurfaceSection s : sections(m_surface)) {
-                if (sectionScreenKey(s) == key)
+                if (surfaceContentSectionKey(s) == key)
                     return sectionScreen(s);
             }
             return nullptr;
         });
         const auto height = [this](const QString &key) {
             for (SurfaceSection s : sections(m_surface)) {
-                if (sectionScreenKey(s) == key)
+                if (surfaceContentSectionKey(s) == key)
                     return SurfaceLayout::sectionHeight(s, m_context.model.metrics().notchSize.height(),
                                                         m_context.model.surfaceLimit(), 0,
                                                         m_context.model.adaptiveSectionHeight(s));
             }
             return 0.0;
         };
-        m_sections->setMinimumHeight(int(height(sectionScreenKey(*shown))));
+        m_sections->setMinimumHeight(int(height(surfaceContentSectionKey(*shown))));
         m_sections->setHeightFor(height);
         holderLayout->addWidget(m_sections);
         inner = holder;
@@ -198,10 +198,10 @@ SurfaceContent::SurfaceContent(Surface surface, const PanelContext &context, QWi
             if (const auto s = m_context.model.section(m_surface)) {
                 if (m_picker)
                     m_picker->setSelection(QVariant::fromValue(int(*s)));
-                m_sections->setKey(sectionScreenKey(*s));
+                m_sections->setKey(surfaceContentSectionKey(*s));
             }
         });
-        m_sections->setKey(sectionScreenKey(*shown));
+        m_sections->setKey(surfaceContentSectionKey(*shown));
     }
     m_body = new PanelScrollArea(PanelScrollKey::surface(surface), context.model, true, home ? 4 : 0, inner,
                                  context.scheduler());
