@@ -15,6 +15,7 @@
 #include "Wembrel/panel/DockSnapshots.h"
 #include "Wembrel/platform/linux/LinuxPlatform.h"
 #include "Wembrel/window/NotchSnapshots.h"
+#include "Wembrel/panel/PanelSnapshots.h"
 #include "DesignSystem/snapshots/SnapshotCatalogue.h"
 #include "Wembrel/alerts/InboxSnapshots.h"
 #include "WembrelCore/settings/FileUserDefaults.h"
@@ -64,6 +65,7 @@ int renderSnapshots(int argc, char **argv, const QString &folder)
     registerAILimitsSnapshots();
     registerAISettingsSnapshots();
     registerNotchWindowSnapshots();
+    registerPanelSnapshots();
     registerServiceSnapshots();
     registerDockSnapshots();
     registerInboxSnapshots();

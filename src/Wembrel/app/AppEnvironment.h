@@ -3,6 +3,7 @@
 #include "Wembrel/app/FeatureModules.h"
 #include "Wembrel/app/ModuleContext.h"
 #include "Wembrel/app/ModuleRegistry.h"
+#include "Wembrel/panel/PanelHooks.h"
 #include "Wembrel/platform/PlatformServices.h"
 #include "WembrelCore/settings/SettingsPage.h"
 
@@ -51,6 +52,8 @@ public:
     EventServices &events() const { return *m_events; }
     ModuleRegistry &registry() const { return *m_registry; }
     ModuleContext &context() const { return *m_context; }
+    // Where features plug their pages and views into the open panel.
+    PanelHooks &panelHooks() { return m_panelHooks; }
 
     // Step away answers event delivery's questions while the user is away.
     void setAwayController(AwayController *away);
@@ -88,6 +91,7 @@ private:
     std::unique_ptr<ModuleContext> m_context;
     std::unique_ptr<PhoneCleanUp> m_phoneCleanUp;
     std::vector<ProjectSource> m_projectSources;
+    PanelHooks m_panelHooks;
     bool m_paused = false;
 };
 

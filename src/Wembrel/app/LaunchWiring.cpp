@@ -5,6 +5,7 @@
 #include "Wembrel/app/MenuBarController.h"
 #include "Wembrel/ears/EarsPlatform.h"
 #include "Wembrel/notch/NotchModel.h"
+#include "Wembrel/panel/PanelView.h"
 #include "Wembrel/platform/PlatformServices.h"
 #include "Wembrel/notch/NotchScheduler.h"
 #include "Wembrel/stepaway/AwayController.h"
@@ -29,6 +30,7 @@
 #include "WembrelCore/panel/SurfaceSection.h"
 #include "WembrelCore/reports/FeedbackModel.h"
 #include "WembrelCore/settings/SettingsStore.h"
+#include "WembrelCore/settings/SettingsSubpage.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -192,7 +194,25 @@ void LaunchWiring::rebuildNotchWindows()
     PlatformServices &platform = m_env.platform();
     // Glass needs a compositor to blend the window with what lies below.
     DSEnvironment::setSystemDefault(DSEnvironment::glassAvailable, platform.windowSystem().compositing());
-    m_windows = std::make_unique<NotchWindows>(m_env.notch(), platform.screens(), platform.windowSystem());
+    // The open panel: its screens, and the Home chips' update pill.
+    AppEnvironment &env = m_env;
+    PanelHooks &hooks = env.panelHooks();
+    AppUpdater *updater = m_updater.get();
+    if (!hooks.updateVersion)
+        hooks.updateVersion = [updater] { return updater->cue().version; };
+    if (!hooks.checkForUpdates)
+        hooks.checkForUpdates = [updater] { updater->checkForUpdates(); };
+    FeedbackModel *feedback = m_feedback.get();
+    if (!hooks.sendReport)
+        hooks.sendReport = [&env, feedback](const FeatureIssue &issue) {
+            feedback->prepare(issue);
+            env.showSettings(SettingsPage::about, SettingsSubpage::feedback().sectionTitle());
+        };
+    NotchRootView::Parts parts;
+    parts.panel = [&env] { return new PanelView(PanelContext{env.notch(), env.registry(), env.panelHooks()}); };
+    if (hooks.dock)
+        parts.dock = [&env] { return env.panelHooks().dock(env.notch()); };
+    m_windows = std::make_unique<NotchWindows>(m_env.notch(), platform.screens(), platform.windowSystem(), parts);
     m_ears = std::make_unique<EarsPlatform>(m_env.notch(), m_env.settings(), FeatureHealth::shared(),
                                             platform.windowStack(), m_env.menuBar());
     QObject::connect(m_windows.get(), &NotchWindows::windowsChanged, m_ears.get(), [this] { notchWindowsBuilt(); });

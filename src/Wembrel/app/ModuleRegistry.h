@@ -30,6 +30,8 @@ public:
     void setModules(std::vector<std::unique_ptr<NotchModule>> modules);
     const QSet<QString> &running() const { return m_running; }
     ModuleContext *context() const { return m_context; }
+    FeatureHealth &health() const { return m_health; }
+    SettingsStore &settings() const { return m_settings; }
     void setContext(ModuleContext *context) { m_context = context; }
 
     NotchModule *module(const QString &id) const;

@@ -16,4 +16,26 @@ target_sources(Wembrel PRIVATE
   panel/AdaptiveSections.cpp
   panel/DockSnapshots.h
   panel/DockSnapshots.cpp
+  panel/PanelFocusTag.h
+  panel/PanelFocusTag.cpp
+  panel/PanelHooks.h
+  panel/PanelHooks.cpp
+  panel/PanelKey.h
+  panel/PanelKey.cpp
+  panel/PanelEmptyPage.h
+  panel/PanelEmptyPage.cpp
+  panel/PanelScrollArea.h
+  panel/PanelScrollArea.cpp
+  panel/DetailHost.h
+  panel/DetailHost.cpp
+  panel/HomeEditControls.h
+  panel/HomeEditControls.cpp
+  panel/HomeStatusChips.h
+  panel/HomeStatusChips.cpp
+  panel/SurfaceContent.h
+  panel/SurfaceContent.cpp
+  panel/PanelView.h
+  panel/PanelView.cpp
+  panel/PanelSnapshots.h
+  panel/PanelSnapshots.cpp
 )

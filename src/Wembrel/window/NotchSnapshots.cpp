@@ -1,14 +1,15 @@
 #include "Wembrel/window/NotchSnapshots.h"
 
 #include "DesignSystem/controls/AlertCardModel.h"
-#include "DesignSystem/controls/DSLabel.h"
+#include "Wembrel/app/AppEnvironment.h"
+#include "Wembrel/app/ModuleRegistry.h"
+#include "Wembrel/panel/PanelView.h"
+#include "WembrelCore/health/FeatureHealth.h"
 #include "WembrelCore/ears/Activity.h"
 #include "Wembrel/notch/NotchModel.h"
 #include "WembrelCore/settings/MemoryUserDefaults.h"
 #include "WembrelCore/settings/SettingsStore.h"
 #include "DesignSystem/snapshots/SnapshotCatalogue.h"
-#include "DesignSystem/tokens/DSColor.h"
-#include "DesignSystem/tokens/DSFont.h"
 #include "Wembrel/window/NotchRootView.h"
 #include "Wembrel/ears/EarsSnapshots.h"
 
@@ -26,10 +27,17 @@ enum class State { closed, ears, expanded, card };
 // Keeps the model of one picture alive as long as its view.
 class SnapshotDesk : public QObject {
 public:
-    explicit SnapshotDesk(QObject *parent) : QObject(parent) { model.animationsEnabled = false; }
+    explicit SnapshotDesk(QObject *parent) : QObject(parent)
+    {
+        model.animationsEnabled = false;
+        registry.setModules(AppEnvironment::makeModules({}));
+    }
     MemoryUserDefaults defaults;
     SettingsStore settings{defaults};
     NotchModel model{settings};
+    FeatureHealth health;
+    ModuleRegistry registry{health, settings};
+    PanelHooks hooks;
 };
 
 QWidget *makeNotch(State state)
@@ -42,19 +50,7 @@ QWidget *makeNotch(State state)
     model.setPanelLimits(320);
 
     NotchRootView::Parts parts;
-    parts.panel = [] {
-        auto *panel = new QWidget;
-        auto *layout = new QVBoxLayout(panel);
-        layout->setContentsMargins(24, 48, 24, 24);
-        auto *title = new DSLabel(QStringLiteral("Home"));
-        title->setDSFont(DS::Font::titleS);
-        layout->addWidget(title);
-        auto *line = new DSLabel(QStringLiteral("The open panel"));
-        line->setColor(DS::Color::secondary);
-        layout->addWidget(line);
-        layout->addStretch(1);
-        return panel;
-    };
+    parts.panel = [desk] { return new PanelView(PanelContext{desk->model, desk->registry, desk->hooks}); };
     if (state == State::ears || state == State::expanded) {
         Activity timer;
         timer.id = QStringLiteral("timers.running");

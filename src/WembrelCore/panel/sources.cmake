@@ -27,4 +27,11 @@ target_sources(WembrelCore PRIVATE
   panel/AdaptiveSectionPill.cpp
   panel/AdaptiveSectionLayout.h
   panel/AdaptiveSectionLayout.cpp
+  panel/ModuleClass.h
+  panel/DetailRoutes.h
+  panel/DetailRoutes.cpp
+  panel/PanelScreenPlan.h
+  panel/PanelScreenPlan.cpp
+  panel/SurfacePlan.h
+  panel/SurfacePlan.cpp
 )

@@ -97,6 +97,9 @@ TEST(NotchOnScreen, TheClosedNotchCoversItsOutlineAndTheOpeningPanelShowsNoBand)
                 GTEST_SKIP() << "no xcompmgr";
             QThread::msleep(500);
         }
+        // The last round left the pointer on the notch: a new window appearing
+        // under it would open on hover before the closed notch is seen.
+        ASSERT_EQ(x.run("xdotool", {"mousemove", "20", QString::number(screenHeight - 20)}), 0);
         QTemporaryDir home;
         ASSERT_TRUE(home.isValid());
         QDir(home.path()).mkpath("runtime");

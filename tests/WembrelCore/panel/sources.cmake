@@ -9,4 +9,6 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   panel/DockEditorRowsTest.cpp
   panel/ShortcutCardPlacementTest.cpp
   panel/PanelKeyboardFocusTest.cpp
+  panel/DetailRoutesTest.cpp
+  panel/SurfacePlanTest.cpp
 )

@@ -1,0 +1,117 @@
+// The running app on a real X server: the pointer rests on the notch (moved
+// there through XTest) and the open panel shows its Home screen, looked at in
+// screenshots as a user sees it, with and without a compositor.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "XvfbServer.h"
+
+namespace {
+
+constexpr int panelScreenWidth = 1512;
+constexpr int panelScreenHeight = 982;
+
+QImage panelScreenshot(XServer &x)
+{
+    QByteArray png;
+    if (x.run(QStringLiteral("import"), {"-window", "root", "-screen", "png:-"}, &png) != 0)
+        return {};
+    return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+// Bright text pixels inside a rectangle: the greeting's glyphs.
+int panelBrightPixels(const QImage &shot, const QRect &rect)
+{
+    int bright = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QRgb p = shot.pixel(x, y);
+            if (qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200)
+                ++bright;
+        }
+    }
+    return bright;
+}
+
+bool panelDark(QRgb p)
+{
+    return qRed(p) < 40 && qGreen(p) < 40 && qBlue(p) < 40;
+}
+
+} // namespace
+
+TEST(NotchOnScreen, HoveringTheNotchOpensThePanelOnHome)
+{
+    XServer x;
+    if (!x.start(QStringLiteral("%1x%2x24").arg(panelScreenWidth).arg(panelScreenHeight)))
+        GTEST_SKIP() << "no Xvfb";
+    for (const char *tool : {"import", "xdotool", "xsetroot"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            GTEST_SKIP() << "no " << tool;
+    }
+    ASSERT_EQ(x.run("xsetroot", {"-solid", "#3060A0"}), 0);
+    const int cx = panelScreenWidth / 2;
+    // Left of the notch, where the greeting stands in the open panel's header row.
+    const QRect greeting(cx - 340, 40, 220, 40);
+
+    for (bool composited : {false, true}) {
+        SCOPED_TRACE(composited ? "with a compositor" : "without a compositor");
+        if (composited) {
+            x.compositor.setProcessEnvironment(x.environment());
+            x.compositor.start("xcompmgr", {});
+            if (!x.compositor.waitForStarted(5000))
+                GTEST_SKIP() << "no xcompmgr";
+            QThread::msleep(500);
+        }
+        // The pointer starts away from the notch.
+        ASSERT_EQ(x.run("xdotool", {"mousemove", "20", QString::number(panelScreenHeight - 20)}), 0);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        QDir(home.path()).mkpath("runtime");
+        QFile::setPermissions(home.filePath("runtime"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcessEnvironment env = x.environment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        env.insert("XDG_DATA_HOME", home.filePath("data"));
+        env.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
+        env.remove("DBUS_SESSION_BUS_ADDRESS");
+        QProcess app;
+        app.setProcessEnvironment(env);
+        app.start(QStringLiteral(QUENDLE_APP_BINARY), {});
+        ASSERT_TRUE(app.waitForStarted(10000));
+
+        // Closed: nothing bright where the greeting will be.
+        QImage shot;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            QThread::msleep(200);
+            shot = panelScreenshot(x);
+            if (!shot.isNull() && panelDark(shot.pixel(cx, 16)))
+                break;
+        }
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_EQ(panelBrightPixels(shot, greeting), 0);
+
+        // The pointer rests on the notch without a click.
+        ASSERT_EQ(x.run("xdotool", {"mousemove", QString::number(cx), "12"}), 0);
+        bool opened = false;
+        for (int attempt = 0; attempt < 50 && !opened; ++attempt) {
+            QThread::msleep(200);
+            shot = panelScreenshot(x);
+            opened = !shot.isNull() && panelDark(shot.pixel(cx, 200)) && panelBrightPixels(shot, greeting) > 40;
+        }
+        EXPECT_TRUE(opened) << "no panel with its greeting after hovering the notch";
+
+        ::kill(pid_t(app.processId()), SIGTERM);
+        EXPECT_TRUE(app.waitForFinished(15000));
+    }
+}
