@@ -1,10 +1,15 @@
 #include "Wembrel/app/LaunchWiring.h"
 
+#include "Wembrel/alerts/AlertCenter.h"
+#include "Wembrel/alerts/AlertListView.h"
+#include "Wembrel/alerts/DesktopAlertCenterHost.h"
 #include "Wembrel/app/AppBundle.h"
 #include "Wembrel/app/AppEnvironment.h"
 #include "Wembrel/app/MenuBarController.h"
 #include "Wembrel/ears/EarsPlatform.h"
 #include "Wembrel/notch/NotchModel.h"
+#include "Wembrel/panel/DockEditorView.h"
+#include "Wembrel/panel/DockView.h"
 #include "Wembrel/panel/PanelView.h"
 #include "Wembrel/platform/PlatformServices.h"
 #include "Wembrel/notch/NotchScheduler.h"
@@ -26,6 +31,7 @@
 #include "WembrelCore/app/MenuBarModel.h"
 #include "WembrelCore/events/EventKeys.h"
 #include "WembrelCore/health/FeatureHealth.h"
+#include "WembrelCore/notch/NotchClock.h"
 #include "WembrelCore/keepawake/StepAwaySilencer.h"
 #include "WembrelCore/panel/SurfaceSection.h"
 #include "WembrelCore/reports/FeedbackModel.h"
@@ -202,6 +208,7 @@ void LaunchWiring::rebuildNotchWindows()
         hooks.updateVersion = [updater] { return updater->cue().version; };
     if (!hooks.checkForUpdates)
         hooks.checkForUpdates = [updater] { updater->checkForUpdates(); };
+    wirePanelParts();
     FeedbackModel *feedback = m_feedback.get();
     if (!hooks.sendReport)
         hooks.sendReport = [&env, feedback](const FeatureIssue &issue) {
@@ -217,6 +224,34 @@ void LaunchWiring::rebuildNotchWindows()
                                             platform.windowStack(), m_env.menuBar());
     QObject::connect(m_windows.get(), &NotchWindows::windowsChanged, m_ears.get(), [this] { notchWindowsBuilt(); });
     notchWindowsBuilt();
+}
+
+void LaunchWiring::wirePanelParts()
+{
+    // The inbox: the alert history's page and counts, its actions on the desktop.
+    AppEnvironment &env = m_env;
+    PanelHooks &hooks = env.panelHooks();
+    AppUpdater *updater = m_updater.get();
+    m_alertHost = std::make_unique<DesktopAlertCenterHost>(env.context().notch(), env.platform().opener());
+    AlertCenter::shared().setHost(m_alertHost.get());
+    if (!hooks.unreadAlerts)
+        hooks.unreadAlerts = [] { return AlertCenter::shared().history().unread(); };
+    if (!hooks.pages.contains(DetailRoutes::Page::inbox))
+        hooks.pages.insert(DetailRoutes::Page::inbox, [](const PanelHooks::PageInputs &in) -> QWidget * {
+            return new AlertListView(AlertCenter::shared(), *in.settings, [] { return NotchClock::now(); });
+        });
+    if (!hooks.pages.contains(DetailRoutes::Page::dockEditor))
+        hooks.pages.insert(DetailRoutes::Page::dockEditor,
+                           [](const PanelHooks::PageInputs &in) -> QWidget * { return new DockEditorView(*in.model); });
+    if (!hooks.dock)
+        hooks.dock = [&env, updater](NotchModel &model) -> QWidget * {
+            DockServices services;
+            services.unread = [] { return AlertCenter::shared().history().unread(); };
+            services.updateVersion = [updater] { return updater->cue().version; };
+            services.openSettings = [&env] { env.showSettings(std::nullopt, std::nullopt); };
+            services.showUpdateSettings = [&env] { env.showSettings(SettingsPage::about, QStringLiteral("Updates")); };
+            return new DockView(model, std::move(services));
+        };
 }
 
 void LaunchWiring::notchWindowsBuilt()
@@ -245,6 +280,8 @@ void LaunchWiring::tearDown()
         m_windows->tearDownAll();
     m_ears.reset();
     m_windows.reset();
+    AlertCenter::shared().setHost(nullptr);
+    m_alertHost.reset();
 }
 
 } // namespace quendle

@@ -9,6 +9,7 @@
 namespace quendle {
 
 class AppEnvironment;
+class AlertCenterHost;
 class AppUpdater;
 class EarsPlatform;
 class AwayController;
@@ -44,6 +45,7 @@ private:
     void checkForCrash();
     void rebuildNotchWindows();
     void notchWindowsBuilt();
+    void wirePanelParts();
 
     AppEnvironment &m_env;
     UserDefaults &m_defaults;
@@ -55,6 +57,7 @@ private:
     std::unique_ptr<QtNotchScheduler> m_awayScheduler;
     std::unique_ptr<AwayPhone> m_awayPhone;
     std::unique_ptr<AwayController> m_away;
+    std::unique_ptr<AlertCenterHost> m_alertHost;
     std::unique_ptr<NotchWindows> m_windows;
     std::unique_ptr<EarsPlatform> m_ears;
 };

@@ -111,8 +111,6 @@ TEST(NotchOnScreen, TheClosedNotchCoversItsOutlineAndTheOpeningPanelShowsNoBand)
         env.insert("XDG_DATA_HOME", home.filePath("data"));
         env.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
         env.remove("DBUS_SESSION_BUS_ADDRESS");
-        // The pointer left over the notch by the last round would open the new panel by hovering.
-        ASSERT_EQ(x.run("xdotool", {"mousemove", "4", QString::number(screenHeight - 4)}), 0);
         QProcess app;
         app.setProcessEnvironment(env);
         app.start(QStringLiteral(QUENDLE_APP_BINARY), {});

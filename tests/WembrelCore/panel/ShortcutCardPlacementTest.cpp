@@ -6,7 +6,7 @@
 using namespace quendle;
 
 namespace {
-using C = ShortcutGuide::Context;
+using GuideContext = ShortcutGuide::Context;
 } // namespace
 
 TEST(ShortcutCardPlacement, HeightsOfTheList)
@@ -35,7 +35,7 @@ TEST(ShortcutCardPlacement, PlacesUnderTheButton)
         {"no room at all", 300, 708, 50, 260, 40, 0, 0},
     };
     for (const Row &r : rows) {
-        const auto p = ShortcutCardPlacement::place(C::home(), r.midX, r.width, r.height, 32, {3, 2});
+        const auto p = ShortcutCardPlacement::place(GuideContext::home(), r.midX, r.width, r.height, 32, {3, 2});
         EXPECT_EQ(p.top, 86) << r.name;
         EXPECT_EQ(p.x, r.x) << r.name;
         EXPECT_EQ(p.arrowX, r.arrowX) << r.name;
@@ -56,8 +56,8 @@ TEST(ShortcutCardPlacement, ArrowTipStaysClearOfCorners)
 
 TEST(ShortcutCardPlacement, WhenItShowsAndWhatCountsAsFocusable)
 {
-    const C home = C::home();
-    const C code = C::inSection(SurfaceSection::code);
+    const GuideContext home = GuideContext::home();
+    const GuideContext code = GuideContext::inSection(SurfaceSection::code);
     EXPECT_TRUE(ShortcutCardPlacement::shows(home, home, true, true));
     EXPECT_FALSE(ShortcutCardPlacement::shows(code, home, true, true)); // opened for another screen
     EXPECT_FALSE(ShortcutCardPlacement::shows(home, home, false, true)); // no button reports
@@ -71,10 +71,10 @@ TEST(ShortcutCardPlacement, WhenItShowsAndWhatCountsAsFocusable)
 
 TEST(ShortcutCardPlacement, ContextTitles)
 {
-    EXPECT_EQ(ShortcutGuide::title(C::home()), QStringLiteral("Home"));
-    EXPECT_EQ(ShortcutGuide::title(C::inDetail(QStringLiteral("inbox"))), QStringLiteral("Notifications"));
-    EXPECT_EQ(ShortcutGuide::title(C::inDetail(QStringLiteral("media"))), QStringLiteral("media"));
-    const C runtime = C::inSection(SurfaceSection::runtime);
+    EXPECT_EQ(ShortcutGuide::title(GuideContext::home()), QStringLiteral("Home"));
+    EXPECT_EQ(ShortcutGuide::title(GuideContext::inDetail(QStringLiteral("inbox"))), QStringLiteral("Notifications"));
+    EXPECT_EQ(ShortcutGuide::title(GuideContext::inDetail(QStringLiteral("media"))), QStringLiteral("media"));
+    const GuideContext runtime = GuideContext::inSection(SurfaceSection::runtime);
     const Surface owner = surface(SurfaceSection::runtime);
     const QString expected = sections(owner).size() >= 2
                                  ? title(owner) + QStringLiteral(" › ") + title(SurfaceSection::runtime)
