@@ -5,6 +5,8 @@
 
 #include "Wembrel/app/EventDelivery.h"
 #include "Wembrel/app/NotchModelAccess.h"
+#include "Wembrel/events/NotchSounds.h"
+#include "Wembrel/events/SoundOutput.h"
 #include "Wembrel/app/Notifier.h"
 #include "DesignSystem/controls/AlertCardModel.h"
 #include "DesignSystem/controls/HoverCardCenter.h"
@@ -19,6 +21,7 @@
 #include "WembrelCore/settings/SettingsStore.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 
 #include <algorithm>
@@ -27,21 +30,34 @@ namespace quendle {
 
 namespace {
 
-// The neighbours event delivery has in this build: the platform's notifications.
+// The neighbours event delivery has in this build: the platform's
+// notifications and the notch sounds.
 class AppEventServices : public EventServices {
 public:
-    explicit AppEventServices(Notifier &notifier) : m_notifier(notifier) {}
+    AppEventServices(Notifier &notifier, SettingsStore &settings) : m_notifier(notifier), m_settings(settings) {}
     void notify(const QString &title, const QString &body, bool sound) override { m_notifier.post(title, body, sound); }
-    // A card or ear just showed: no hover card until the pointer leaves its anchor.
-    void didShow(const AppEvent &event, EventStyle style, double duration) override
+    void playSound(const QString &kind, bool byPet) override
     {
-        EventServices::didShow(event, style, duration);
-        HoverCardCenter::shared().toastShown();
+        if (sounds)
+            sounds->playEvent(kind, byPet, m_settings);
     }
+
+    NotchSounds *sounds = nullptr;
 
 private:
     Notifier &m_notifier;
+    SettingsStore &m_settings;
 };
+
+double appEnvironmentMediaSeconds()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return double(clock.nsecsElapsed()) / 1e9;
+}
 
 } // namespace
 
@@ -52,7 +68,22 @@ AppEnvironment::AppEnvironment(UserDefaults &defaults, std::unique_ptr<PlatformS
     m_settings->removeRetired();
     m_notch = std::make_unique<NotchModel>(*m_settings);
     m_notchAccess = std::make_unique<NotchModelAccess>(*m_notch);
-    m_events = std::make_unique<AppEventServices>(m_platform->notifier());
+    auto events = std::make_unique<AppEventServices>(m_platform->notifier(), *m_settings);
+    EventServices *eventServices = events.get();
+    m_sounds = std::make_unique<NotchSounds>(m_platform->sound(), appEnvironmentMediaSeconds,
+                                             [eventServices] { return eventServices->movieActive(); });
+    events->sounds = m_sounds.get();
+    m_events = std::move(events);
+    // A card or ear just showed: no hover card until the pointer leaves its anchor.
+    m_events->center().onPresent = [] { HoverCardCenter::shared().toastShown(); };
+    m_events->center().attach(m_notch.get(), m_settings.get(), nullptr);
+    if (!m_platform->sound().available()) {
+        FeatureHealth::shared().set(FeatureIssue(
+            QStringLiteral("sounds"), QStringLiteral("Notch sounds"), QStringLiteral("Notifications › Sounds"),
+            FeatureUnavailable{FeatureReason::notOnThisMac},
+            QStringLiteral("No sound server answers, so Quendle plays no notch sounds here."), std::nullopt,
+            QDateTime::currentDateTimeUtc()));
+    }
     FeatureHealth::shared().setStore(m_settings.get());
     m_registry = std::make_unique<ModuleRegistry>(FeatureHealth::shared(), *m_settings);
     m_context = std::make_unique<ModuleContext>(*m_settings, *m_platform, m_notchAccess.get());
@@ -125,9 +156,9 @@ void AppEnvironment::showSampleAlert()
         QApplication::beep();
         return;
     }
-    const AlertCardModel card(QStringLiteral("sample"), QStringLiteral("checkmark.circle.fill"), Brand::claude,
+    const AlertCardModel card(QStringLiteral("sample"), AlertCardPlan{ QStringLiteral("checkmark.circle.fill"), Brand::claude,
                               std::nullopt, QStringLiteral("#D97757"), QStringLiteral("Claude Code finished"),
-                              QStringLiteral("Quendle"), QStringLiteral("Right-click this card to change its size."),
+                              QStringLiteral("Quendle"), QStringLiteral("Right-click this card to change its size."), {}},
                               AlertCardModel::Action{QStringLiteral("Done"), QStringLiteral("checkmark")}, {}, 1,
                               m_settings->value(Keys::alertDuration), 0, std::nullopt);
     NotchAccess *notch = m_context->notch();

@@ -21,6 +21,7 @@ class EventServices;
 class NotchModel;
 class PhoneCleanUp;
 class NotchModelAccess;
+class NotchSounds;
 class SettingsStore;
 class UserDefaults;
 
@@ -46,6 +47,7 @@ public:
     SettingsStore &settings() const { return *m_settings; }
     NotchModel &notch() const { return *m_notch; }
     EventServices &events() const { return *m_events; }
+    NotchSounds &sounds() const { return *m_sounds; }
     ModuleRegistry &registry() const { return *m_registry; }
     ModuleContext &context() const { return *m_context; }
 
@@ -76,6 +78,7 @@ private:
     std::unique_ptr<SettingsStore> m_settings;
     std::unique_ptr<NotchModel> m_notch;
     std::unique_ptr<NotchModelAccess> m_notchAccess;
+    std::unique_ptr<NotchSounds> m_sounds;
     std::unique_ptr<EventServices> m_events;
     std::unique_ptr<ModuleRegistry> m_registry;
     std::unique_ptr<ModuleContext> m_context;

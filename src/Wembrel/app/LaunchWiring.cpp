@@ -138,9 +138,9 @@ void LaunchWiring::checkForCrash()
                                if (env.paused())
                                    return;
                                const AlertCardModel card(
-                                   QStringLiteral("report.crash"), QStringLiteral("exclamationmark.triangle.fill"),
+                                   QStringLiteral("report.crash"), AlertCardPlan{ QStringLiteral("exclamationmark.triangle.fill"),
                                    std::nullopt, std::nullopt, QStringLiteral("#FF9F0A"), QStringLiteral("Quendle"),
-                                   std::nullopt, QStringLiteral("Quendle quit unexpectedly."),
+                                   std::nullopt, QStringLiteral("Quendle quit unexpectedly."), {}},
                                    AlertCardModel::Action{QStringLiteral("Review report"),
                                                           QStringLiteral("doc.text.magnifyingglass")},
                                    {}, 1, env.settings().value(Keys::alertDuration), 0, std::nullopt);

@@ -19,6 +19,7 @@ class OutputMuter;
 class PowerFacts;
 class ReminderStore;
 class SecretStore;
+class SoundOutput;
 class SystemProbe;
 class UpdateFramework;
 
@@ -44,6 +45,7 @@ public:
     LoginItemService &loginItem() const { return *m_loginItem; }
     BusServiceDirectory &busServices() const { return *m_busServices; }
     Notifier &notifier() const { return *m_notifier; }
+    SoundOutput &sound() const { return *m_sound; }
     DesktopOpener &opener() const { return *m_opener; }
     SystemProbe &systemProbe() const { return *m_systemProbe; }
     NotchScreens &screens() const { return *m_screens; }
@@ -63,6 +65,7 @@ protected:
     std::unique_ptr<LoginItemService> m_loginItem;
     std::unique_ptr<BusServiceDirectory> m_busServices;
     std::unique_ptr<Notifier> m_notifier;
+    std::unique_ptr<SoundOutput> m_sound;
     std::unique_ptr<DesktopOpener> m_opener;
     std::unique_ptr<SystemProbe> m_systemProbe;
     std::unique_ptr<ReminderStore> m_reminders;

@@ -70,10 +70,10 @@ QWidget *makeNotch(State state)
     if (state == State::expanded)
         model.send(NotchEvent::click());
     if (state == State::card) {
-        model.showAlert(AlertCardModel(QStringLiteral("snap.card"), QStringLiteral("checkmark.circle.fill"),
+        model.showAlert(AlertCardModel(QStringLiteral("snap.card"), AlertCardPlan{ QStringLiteral("checkmark.circle.fill"),
                                        std::nullopt, std::nullopt, QStringLiteral("#30D158"),
                                        QStringLiteral("Claude Code"), QStringLiteral("quendle"),
-                                       QStringLiteral("Finished refactoring the notch window"),
+                                       QStringLiteral("Finished refactoring the notch window"), {}},
                                        AlertCardModel::Action{QStringLiteral("Open"), QStringLiteral("arrow.up.forward")},
                                        {}, 1, 6, 70, std::nullopt),
                         {}, {}, true);

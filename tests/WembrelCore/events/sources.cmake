@@ -1,6 +1,13 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
-  events/EventCatalogTest.cpp
+  events/AlertCardPlanTest.cpp
   events/AlertCountdownTest.cpp
-  events/HookRateLimiterTest.cpp
+  events/ClaudeHookInboxTest.cpp
+  events/EventCatalogTest.cpp
   events/EventLookTest.cpp
+  events/EventPlannerTest.cpp
+  events/EventPolicyTest.cpp
+  events/EventSettingsTest.cpp
+  events/EventTextsTest.cpp
+  events/HookRateLimiterTest.cpp
+  events/NotchSoundRulesTest.cpp
 )

@@ -5,6 +5,7 @@
 #include "Wembrel/platform/linux/DesktopNotifier.h"
 #include "Wembrel/platform/linux/LinuxPowerSources.h"
 #include "Wembrel/platform/linux/PactlOutputMuter.h"
+#include "Wembrel/platform/linux/PulseSoundOutput.h"
 #include "Wembrel/platform/linux/QtKeychainSecretStore.h"
 #include "Wembrel/platform/linux/SpawnCommandRunner.h"
 #include "Wembrel/platform/linux/SystemOpener.h"
@@ -46,6 +47,7 @@ LinuxPlatform::LinuxPlatform()
     m_loginItem = std::make_unique<XdgAutostartLoginItem>();
     m_busServices = std::make_unique<DBusServiceDirectory>();
     m_notifier = std::make_unique<DesktopNotifier>();
+    m_sound = std::make_unique<PulseSoundOutput>();
     m_opener = std::make_unique<SystemOpener>();
     m_systemProbe = std::make_unique<ProcSystemProbe>();
     // No reminders store and no update framework on Linux: those features report themselves unavailable.

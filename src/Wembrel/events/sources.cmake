@@ -1,0 +1,12 @@
+target_sources(Wembrel PRIVATE
+  events/EventCenter.cpp
+  events/EventCenter.h
+  events/NotchSounds.cpp
+  events/NotchSounds.h
+  events/SoundOutput.h
+)
+qt_add_resources(Wembrel notch_sounds PREFIX /Sounds BASE ${CMAKE_SOURCE_DIR}/resources/sounds FILES
+  ${CMAKE_SOURCE_DIR}/resources/sounds/pet_chime.caf
+  ${CMAKE_SOURCE_DIR}/resources/sounds/success_chime.caf
+  ${CMAKE_SOURCE_DIR}/resources/sounds/ear_tick.caf
+  ${CMAKE_SOURCE_DIR}/resources/sounds/pet_nom.caf)
