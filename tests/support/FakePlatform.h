@@ -7,6 +7,7 @@
 #include "FakeNotchWindowSystem.h"
 #include "FakeOutputMuter.h"
 #include "FakeSecretStore.h"
+#include "FakeResumeSignal.h"
 #include "FakeSoundOutput.h"
 
 #include "Wembrel/app/DesktopOpener.h"
@@ -95,6 +96,7 @@ public:
         m_busServices = std::make_unique<FakeBusServiceDirectory>();
         m_notifier = std::make_unique<FakeNotifier>();
         m_sound = std::make_unique<FakeSoundOutput>();
+        m_resume = std::make_unique<FakeResumeSignal>();
         m_opener = std::make_unique<FakeDesktopOpener>();
         m_systemProbe = std::make_unique<FakeMachineProbe>();
         m_screens = std::make_unique<FakeNotchScreens>();
@@ -112,6 +114,7 @@ public:
     FakeLoginItem &fakeLoginItem() const { return static_cast<FakeLoginItem &>(*m_loginItem); }
     FakeBusServiceDirectory &fakeBusServices() const { return static_cast<FakeBusServiceDirectory &>(*m_busServices); }
     FakeNotifier &fakeNotifier() const { return static_cast<FakeNotifier &>(*m_notifier); }
+    FakeResumeSignal &fakeResume() const { return static_cast<FakeResumeSignal &>(*m_resume); }
     FakeSoundOutput &fakeSound() const { return static_cast<FakeSoundOutput &>(*m_sound); }
     FakeDesktopOpener &fakeOpener() const { return static_cast<FakeDesktopOpener &>(*m_opener); }
     FakeNotchScreens &fakeScreens() const { return static_cast<FakeNotchScreens &>(*m_screens); }

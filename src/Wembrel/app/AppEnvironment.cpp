@@ -6,6 +6,9 @@
 #include "Wembrel/app/EventDelivery.h"
 #include "Wembrel/app/NotchModelAccess.h"
 #include "Wembrel/events/NotchSounds.h"
+#include "Wembrel/events/QuietMode.h"
+#include "Wembrel/events/ResumeSignal.h"
+#include "WembrelCore/notch/NotchClock.h"
 #include "Wembrel/events/SoundOutput.h"
 #include "Wembrel/app/Notifier.h"
 #include "DesignSystem/controls/AlertCardModel.h"
@@ -91,6 +94,14 @@ AppEnvironment::AppEnvironment(UserDefaults &defaults, std::unique_ptr<PlatformS
     m_registry->setContext(m_context.get());
     m_registry->setModules(makeModules(factories));
     ModuleRegistry *registry = m_registry.get();
+    ModuleContext *context = m_context.get();
+    m_quiet = std::make_unique<QuietMode>(*m_settings, [context] { return context->notch(); },
+                                          [] { return NotchClock::now(); });
+    // A timed quiet period is measured on the wall clock: look again after sleep.
+    m_platform->resume().subscribe([quiet = QPointer<QuietMode>(m_quiet.get())] {
+        if (quiet)
+            quiet->apply();
+    });
     m_notch->isRunning = [registry](const QString &moduleID) { return registry->running().contains(moduleID); };
 
     // Read at every call, so a changed setting applies without a restart.

@@ -22,6 +22,7 @@ class NotchModel;
 class PhoneCleanUp;
 class NotchModelAccess;
 class NotchSounds;
+class QuietMode;
 class SettingsStore;
 class UserDefaults;
 
@@ -48,6 +49,7 @@ public:
     NotchModel &notch() const { return *m_notch; }
     EventServices &events() const { return *m_events; }
     NotchSounds &sounds() const { return *m_sounds; }
+    QuietMode &quiet() const { return *m_quiet; }
     ModuleRegistry &registry() const { return *m_registry; }
     ModuleContext &context() const { return *m_context; }
 
@@ -81,6 +83,7 @@ private:
     std::unique_ptr<NotchSounds> m_sounds;
     std::unique_ptr<EventServices> m_events;
     std::unique_ptr<ModuleRegistry> m_registry;
+    std::unique_ptr<QuietMode> m_quiet;
     std::unique_ptr<ModuleContext> m_context;
     std::unique_ptr<PhoneCleanUp> m_phoneCleanUp;
     std::vector<ProjectSource> m_projectSources;

@@ -13,6 +13,7 @@
 #include "DesignSystem/tokens/DSEnvironment.h"
 #include "WembrelCore/app/MemoryWatch.h"
 #include "WembrelCore/app/MenuBarModel.h"
+#include "Wembrel/events/QuietMode.h"
 #include "WembrelCore/events/EventKeys.h"
 #include "WembrelCore/health/FeatureHealth.h"
 #include "WembrelCore/keepawake/StepAwaySilencer.h"
@@ -85,6 +86,7 @@ LaunchServices LaunchWiring::services()
         silencer->restore(env.settings().value(Keys::quietMode), quietOff, true);
     };
     services.exitLoop = [] { QCoreApplication::quit(); };
+    services.applyQuiet = [&env] { env.quiet().apply(); };
 
     services.rebuildNotchWindows = [this] { rebuildNotchWindows(); };
     services.setPaused = [this](bool paused) {
@@ -108,10 +110,7 @@ std::unique_ptr<QObject> LaunchWiring::createTray()
     model.openSetup = [] {};
     model.togglePause = [this](bool paused) { m_delegate->setPaused(paused); };
     model.quiet = [&env] { return env.settings().value(Keys::quietMode); };
-    model.toggleQuiet = [&env] {
-        env.settings().setValue(Keys::quietMode, !env.settings().value(Keys::quietMode));
-        env.settings().setValue(Keys::quietUntil, 0.0);
-    };
+    model.toggleQuiet = [&env] { env.quiet().toggle(); };
     model.quit = [this] { m_delegate->terminate(); };
     auto tray = std::make_unique<MenuBarController>(std::move(model));
     if (!tray->item()) {

@@ -3,6 +3,9 @@ target_sources(Wembrel PRIVATE
   events/EventCenter.h
   events/NotchSounds.cpp
   events/NotchSounds.h
+  events/QuietMode.cpp
+  events/QuietMode.h
+  events/ResumeSignal.h
   events/SoundOutput.h
 )
 qt_add_resources(Wembrel notch_sounds PREFIX /Sounds BASE ${CMAKE_SOURCE_DIR}/resources/sounds FILES

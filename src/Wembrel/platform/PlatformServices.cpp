@@ -2,6 +2,7 @@
 
 #include "Wembrel/app/DesktopOpener.h"
 #include "Wembrel/app/Notifier.h"
+#include "Wembrel/events/ResumeSignal.h"
 #include "Wembrel/events/SoundOutput.h"
 #include "Wembrel/updates/AppUpdater.h"
 #include "Wembrel/window/NotchScreens.h"

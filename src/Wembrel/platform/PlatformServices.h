@@ -19,6 +19,7 @@ class OutputMuter;
 class PowerFacts;
 class ReminderStore;
 class SecretStore;
+class ResumeSignal;
 class SoundOutput;
 class SystemProbe;
 class UpdateFramework;
@@ -46,6 +47,7 @@ public:
     BusServiceDirectory &busServices() const { return *m_busServices; }
     Notifier &notifier() const { return *m_notifier; }
     SoundOutput &sound() const { return *m_sound; }
+    ResumeSignal &resume() const { return *m_resume; }
     DesktopOpener &opener() const { return *m_opener; }
     SystemProbe &systemProbe() const { return *m_systemProbe; }
     NotchScreens &screens() const { return *m_screens; }
@@ -66,6 +68,7 @@ protected:
     std::unique_ptr<BusServiceDirectory> m_busServices;
     std::unique_ptr<Notifier> m_notifier;
     std::unique_ptr<SoundOutput> m_sound;
+    std::unique_ptr<ResumeSignal> m_resume;
     std::unique_ptr<DesktopOpener> m_opener;
     std::unique_ptr<SystemProbe> m_systemProbe;
     std::unique_ptr<ReminderStore> m_reminders;

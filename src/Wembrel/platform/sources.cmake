@@ -23,6 +23,8 @@ target_sources(Wembrel PRIVATE
   platform/linux/PactlOutputMuter.cpp
   platform/linux/PulseSoundOutput.h
   platform/linux/PulseSoundOutput.cpp
+  platform/linux/LogindResumeSignal.h
+  platform/linux/LogindResumeSignal.cpp
   platform/linux/XTestKeySynth.h
   platform/linux/XTestKeySynth.cpp
   platform/linux/X11NotchWindowSystem.h

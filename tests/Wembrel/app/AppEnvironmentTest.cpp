@@ -12,6 +12,9 @@
 
 #include <QTimer>
 
+#include "DesignSystem/controls/AlertCardModel.h"
+#include "Wembrel/notch/NotchModel.h"
+
 #include <gtest/gtest.h>
 
 using namespace quendle;
@@ -40,11 +43,18 @@ TEST(AppEnvironmentTest, AShownEventSilencesHoverCards)
     hover.setClock([] { return 100.0; });
     hover.enter(QStringLiteral("anchor"), HoverCardContent(QStringLiteral("Card")));
 
-    env.events().didShow(AppEvent{QStringLiteral("ai.done"), QStringLiteral("ai"), {}, false, false, false, {}},
-                         EventStyle::card, 5);
-
+    // An ear confirmation reports itself; a card is reported by the notch once it shows.
+    env.events().didShow(AppEvent{QStringLiteral("ai.done"), QStringLiteral("ai"), {}, false, false, false,
+                                  QDateTime::currentDateTimeUtc()},
+                         EventStyle::ear, 5);
     EXPECT_TRUE(std::holds_alternative<HoverIntent::Suppressed>(hover.intent().phase()));
-    EXPECT_EQ(env.events().visibleStyle(), EventStyle::card);
+    EXPECT_EQ(env.events().visibleStyle(), EventStyle::ear);
+    hover.leave(QStringLiteral("anchor"));
+
+    hover.enter(QStringLiteral("anchor"), HoverCardContent(QStringLiteral("Card")));
+    ASSERT_TRUE(env.notch().showAlert(AlertCardModel(QStringLiteral("c"), AlertCardPlan{}, std::nullopt, {}, 1, 5, 0,
+                                                     std::nullopt)));
+    EXPECT_TRUE(std::holds_alternative<HoverIntent::Suppressed>(hover.intent().phase()));
     hover.leave(QStringLiteral("anchor"));
 }
 

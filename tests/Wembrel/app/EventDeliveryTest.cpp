@@ -112,7 +112,9 @@ TEST_F(EventDeliveryTest, ShownCardRecordsHistoryPlaysAndNotifiesAsTheKindAsks)
 
     ASSERT_EQ(notch.cards.size(), 1);
     EXPECT_EQ(notch.cards.at(0).id, "ai.card");
-    EXPECT_EQ(notch.cards.at(0).content.headline, "Build finished");
+    // The agent's card: the body is its headline.
+    EXPECT_EQ(notch.cards.at(0).content.eyebrow, "Your agent finished");
+    EXPECT_EQ(notch.cards.at(0).content.headline, "All green");
     EXPECT_EQ(services.log, (QStringList{"decide:Build finished|All green", "history:ai.finished:Build finished:All green",
                                          "sound:ai.finished", "notify:Build finished:All green"}));
     // The card's default button is the plan's primary action.
@@ -121,12 +123,20 @@ TEST_F(EventDeliveryTest, ShownCardRecordsHistoryPlaysAndNotifiesAsTheKindAsks)
 
 TEST_F(EventDeliveryTest, TheCardsOpenButtonGoesThroughThePlatformOpener)
 {
-    EventRequest r = request();
-    r.url = QUrl("https://example.com/run/1");
+    EventRequest r = request("devServers.up");
+    r.url = QUrl("http://localhost:3000/run/1");
     ASSERT_TRUE(deliver(r));
     ASSERT_TRUE(notch.primaryRun);
     notch.primaryRun();
-    EXPECT_EQ(platform.fakeOpener().opened, QList<QUrl>{QUrl("https://example.com/run/1")});
+    EXPECT_EQ(platform.fakeOpener().opened, QList<QUrl>{QUrl("http://localhost:3000/run/1")});
+
+    // A page elsewhere is not the card's to open: the button opens the module.
+    notch.cards.clear();
+    r.url = QUrl("https://example.com/run/1");
+    ASSERT_TRUE(deliver(r));
+    notch.primaryRun();
+    EXPECT_EQ(platform.fakeOpener().opened.size(), 1);
+    EXPECT_EQ(notch.opened, QStringList{"devServers"});
 }
 
 TEST_F(EventDeliveryTest, RepeatsBumpTheCardOrPostACountedEar)

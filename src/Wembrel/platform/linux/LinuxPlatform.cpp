@@ -6,6 +6,7 @@
 #include "Wembrel/platform/linux/LinuxPowerSources.h"
 #include "Wembrel/platform/linux/PactlOutputMuter.h"
 #include "Wembrel/platform/linux/PulseSoundOutput.h"
+#include "Wembrel/platform/linux/LogindResumeSignal.h"
 #include "Wembrel/platform/linux/QtKeychainSecretStore.h"
 #include "Wembrel/platform/linux/SpawnCommandRunner.h"
 #include "Wembrel/platform/linux/SystemOpener.h"
@@ -48,6 +49,7 @@ LinuxPlatform::LinuxPlatform()
     m_busServices = std::make_unique<DBusServiceDirectory>();
     m_notifier = std::make_unique<DesktopNotifier>();
     m_sound = std::make_unique<PulseSoundOutput>();
+    m_resume = std::make_unique<LogindResumeSignal>();
     m_opener = std::make_unique<SystemOpener>();
     m_systemProbe = std::make_unique<ProcSystemProbe>();
     // No reminders store and no update framework on Linux: those features report themselves unavailable.

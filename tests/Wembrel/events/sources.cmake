@@ -1,0 +1,5 @@
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  events/EventCenterTest.cpp
+  events/NotchSoundsTest.cpp
+  events/QuietModeTest.cpp
+)
