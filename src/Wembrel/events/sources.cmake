@@ -1,6 +1,8 @@
 target_sources(Wembrel PRIVATE
   events/EventCenter.cpp
   events/EventCenter.h
+  events/EventSnapshots.cpp
+  events/EventSnapshots.h
   events/NotchSounds.cpp
   events/NotchSounds.h
   events/QuietMode.cpp

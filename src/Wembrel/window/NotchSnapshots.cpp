@@ -11,6 +11,7 @@
 #include "DesignSystem/tokens/DSFont.h"
 #include "Wembrel/window/NotchRootView.h"
 #include "Wembrel/ears/EarsSnapshots.h"
+#include "Wembrel/events/EventSnapshots.h"
 
 #include <QDateTime>
 #include <QVBoxLayout>
@@ -94,6 +95,7 @@ void registerNotchWindowSnapshots()
         return;
     done = true;
     registerEarsSnapshots();
+    registerEventSnapshots();
     const QColor desktop(0x4A, 0x4E, 0x5A);
     struct Entry {
         const char *name;
