@@ -5,6 +5,7 @@
 #include "Wembrel/app/ModuleContext.h"
 #include "Wembrel/platform/PlatformServices.h"
 #include "WembrelCore/events/EventKeys.h"
+#include "WembrelCore/events/TerminalPicker.h"
 #include "WembrelCore/pet/PetDelivery.h"
 #include "WembrelCore/pet/PetKeys.h"
 #include "WembrelCore/pet/PetRouteKeys.h"
@@ -21,6 +22,21 @@
 namespace quendle {
 
 Q_LOGGING_CATEGORY(lcEvents, "com.quendle.app.notch")
+
+CardAction CardAction::forApp(const std::optional<QString> & /*bundleID*/, DesktopOpener &opener)
+{
+    DesktopOpener *target = &opener;
+    return {QStringLiteral("Open Terminal"), QStringLiteral("terminal"), [target] { target->openTerminal(); }};
+}
+
+QString CardAction::symbolFor(const QString &bundleID)
+{
+    if (bundleID == u"com.apple.dt.Xcode")
+        return QStringLiteral("hammer");
+    if (TerminalPicker::preference().mid(0, 7).contains(bundleID))
+        return QStringLiteral("terminal");
+    return QStringLiteral("chevron.left.forwardslash.chevron.right");
+}
 
 namespace EventDelivery {
 

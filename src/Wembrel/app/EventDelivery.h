@@ -18,11 +18,20 @@ namespace quendle {
 class ModuleContext;
 class SettingsStore;
 
+class DesktopOpener;
+
 // One button of an event's card (or of the pet's message).
 struct CardAction {
     QString title;
     QString symbol;
     std::function<void()> run;
+
+    // The button of a finished command's card: bring back the application it
+    // ran in. This system has no lookup of applications by bundle identifier,
+    // so it is always the terminal's button.
+    static CardAction forApp(const std::optional<QString> &bundleID, DesktopOpener &opener);
+    // The symbol of an application's button: the editor's hammer, a terminal, or code.
+    static QString symbolFor(const QString &bundleID);
 };
 
 // What a module may set to fine-tune its event's card.

@@ -14,6 +14,7 @@
 
 #include "DesignSystem/controls/AlertCardModel.h"
 #include "Wembrel/notch/NotchModel.h"
+#include "WembrelCore/health/FeatureHealth.h"
 
 #include <gtest/gtest.h>
 
@@ -93,4 +94,16 @@ TEST(AppEnvironmentTest, KnownProjectsAreUniqueAndSorted)
     env.addProjectSource([] { return QStringList{"/home/u/beta", "/home/u/alpha"}; });
     env.addProjectSource({});
     EXPECT_EQ(env.knownProjects(), (QStringList{"/home/u/alpha", "/home/u/beta", "/home/u/zeta"}));
+}
+
+TEST(AppEnvironmentTest, WithoutASoundServerSoundsAreReportedUnavailable)
+{
+    MemoryUserDefaults defaults;
+    auto platform = std::make_unique<FakePlatform>();
+    platform->fakeSound().present = false;
+    AppEnvironment env(defaults, std::move(platform));
+    const auto issue = FeatureHealth::shared()[QStringLiteral("sounds")];
+    ASSERT_TRUE(issue);
+    EXPECT_FALSE(issue->failed());
+    FeatureHealth::shared().clear(QStringLiteral("sounds"));
 }

@@ -283,6 +283,19 @@ TEST(EventDeliveryRulesTest, HydrationGlassNeverDividesByZero)
     EXPECT_EQ(EventDelivery::hydrationGlass(0, 600, 9, 10), std::make_pair(1, 1));
 }
 
+TEST(EventDeliveryRulesTest, AppButtonsOfFinishedCommands)
+{
+    FakeDesktopOpener opener;
+    const CardAction action = CardAction::forApp(std::nullopt, opener);
+    EXPECT_EQ(action.title, "Open Terminal");
+    EXPECT_EQ(action.symbol, "terminal");
+    action.run();
+    EXPECT_EQ(opener.terminals, 1);
+    EXPECT_EQ(CardAction::symbolFor("com.apple.dt.Xcode"), "hammer");
+    EXPECT_EQ(CardAction::symbolFor("org.alacritty"), "terminal") << "seventh of the preference";
+    EXPECT_EQ(CardAction::symbolFor("org.tabby"), "chevron.left.forwardslash.chevron.right") << "eighth";
+}
+
 TEST(EventDeliveryRulesTest, KeysAndDefaultTexts)
 {
     EXPECT_EQ(EventKey::derive("k", "p", "t", "b"), "k");
