@@ -5,4 +5,5 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   platform/DesktopNotifierTest.cpp
   platform/LinuxPlatformTest.cpp
   platform/PactlOutputMuterTest.cpp
+  platform/PulseSoundOutputTest.cpp
 )

@@ -7,11 +7,11 @@ using namespace quendle;
 
 namespace {
 
-const QDateTime t0 = QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC);
+const QDateTime policyStart = QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC);
 
 AppEvent policyEvent(const QString &kind, const QString &key = "k", double at = 0)
 {
-    return AppEvent{kind, kind.section('.', 0, 0), key, false, false, false, t0.addMSecs(qint64(at * 1000))};
+    return AppEvent{kind, kind.section('.', 0, 0), key, false, false, false, policyStart.addMSecs(qint64(at * 1000))};
 }
 
 EventSettings policySettings(double window = 5, double rate = 30, bool timeSensitive = false)
@@ -122,9 +122,9 @@ TEST(EventPolicyTest, StateFollowsShowsMergesAndHides)
 
     state.didShow(policyEvent("a.b", "k", 0));
     EXPECT_EQ(state.didCoalesce(policyEvent("a.c", "k", 1)), 1) << "another kind changes nothing";
-    EXPECT_EQ(state.lastShown.value("a.b|k"), t0);
+    EXPECT_EQ(state.lastShown.value("a.b|k"), policyStart);
     EXPECT_EQ(state.didCoalesce(policyEvent("a.b", "k", 2)), 2);
-    EXPECT_EQ(state.lastShown.value("a.b|k"), t0.addSecs(2)) << "a merge moves the last showing";
+    EXPECT_EQ(state.lastShown.value("a.b|k"), policyStart.addSecs(2)) << "a merge moves the last showing";
 
     state.didHide();
     EXPECT_FALSE(state.visible);
@@ -136,7 +136,7 @@ TEST(EventPolicyTest, ForgettingOldEntriesChangesNoDecision)
     EventState state;
     for (int i = 0; i < 1000; ++i)
         state.didShow(policyEvent("vitals.hot", QString::number(i), i));
-    const QDateTime now = t0.addSecs(1000);
+    const QDateTime now = policyStart.addSecs(1000);
     EventState pruned = state;
     pruned.forgetOlderThan(now, EventPolicy::longestWindow);
     EXPECT_EQ(pruned.lastShown.size(), 299) << "only entries younger than the longest window stay";
