@@ -1,7 +1,6 @@
 #pragma once
 
 #include "WembrelCore/foundation/EnumNames.h"
-#include "WembrelCore/settings/SettingKey.h"
 
 #include <QList>
 #include <QSet>
@@ -57,12 +56,6 @@ struct ReactionSound {
     std::variant<NotchSound, Babble> value;
     friend bool operator==(const ReactionSound &, const ReactionSound &) = default;
 };
-
-namespace Keys {
-inline const SettingKey<bool> soundsEnabled{"sounds.enabled", true};
-inline const SettingKey<double> soundsVolume{"sounds.volume", 0.6};
-inline const SettingKey<bool> petBabbleReactions{"pet.voice.babbleReactions", true};
-} // namespace Keys
 
 // Which sound an event or pet reaction plays, if any, and whether the last
 // sound was too recent. Times are seconds on one monotonic clock of the caller.
