@@ -9,6 +9,8 @@
 #include "FakeOutputMuter.h"
 #include "FakeSecretStore.h"
 #include "FakeWindowStack.h"
+#include "FakeResumeSignal.h"
+#include "FakeSoundOutput.h"
 
 #include "Wembrel/app/DesktopOpener.h"
 #include "Wembrel/app/Notifier.h"
@@ -96,6 +98,8 @@ public:
         m_loginItem = std::make_unique<FakeLoginItem>();
         m_busServices = std::make_unique<FakeBusServiceDirectory>();
         m_notifier = std::make_unique<FakeNotifier>();
+        m_sound = std::make_unique<FakeSoundOutput>();
+        m_resume = std::make_unique<FakeResumeSignal>();
         m_opener = std::make_unique<FakeDesktopOpener>();
         m_systemProbe = std::make_unique<FakeMachineProbe>();
         m_screens = std::make_unique<FakeNotchScreens>();
@@ -116,6 +120,8 @@ public:
     FakeLoginItem &fakeLoginItem() const { return static_cast<FakeLoginItem &>(*m_loginItem); }
     FakeBusServiceDirectory &fakeBusServices() const { return static_cast<FakeBusServiceDirectory &>(*m_busServices); }
     FakeNotifier &fakeNotifier() const { return static_cast<FakeNotifier &>(*m_notifier); }
+    FakeResumeSignal &fakeResume() const { return static_cast<FakeResumeSignal &>(*m_resume); }
+    FakeSoundOutput &fakeSound() const { return static_cast<FakeSoundOutput &>(*m_sound); }
     FakeDesktopOpener &fakeOpener() const { return static_cast<FakeDesktopOpener &>(*m_opener); }
     FakeNotchScreens &fakeScreens() const { return static_cast<FakeNotchScreens &>(*m_screens); }
     FakeNotchWindowSystem &fakeWindowSystem() const { return static_cast<FakeNotchWindowSystem &>(*m_windowSystem); }

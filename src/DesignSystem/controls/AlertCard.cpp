@@ -231,7 +231,7 @@ AlertCard::~AlertCard()
 AlertCard::AlertCard(const AlertCardModel &model, const AlertCountdown &countdown, AlertCardSize size,
                      std::function<void()> onPrimary, std::function<void(int)> onSecondary,
                      std::function<void()> onDismiss, std::function<void(bool)> onHoverChange, QWidget *parent)
-    : QWidget(parent), m_model(model), m_metrics(AlertCardMetrics::forSize(size)), m_tint(DS::hex(model.tintHex)),
+    : QWidget(parent), m_model(model), m_metrics(AlertCardMetrics::forSize(size)), m_tint(DS::hex(model.content.tintHex)),
       m_onPrimary(std::move(onPrimary)), m_onSecondary(std::move(onSecondary)), m_onDismiss(std::move(onDismiss)),
       m_onHoverChange(std::move(onHoverChange)), m_countdown(countdown)
 {
@@ -252,17 +252,17 @@ AlertCard::AlertCard(const AlertCardModel &model, const AlertCountdown &countdow
 
 QString AlertCard::contextPart(const AlertCardModel &model)
 {
-    if (!model.context)
+    if (!model.content.context)
         return {};
-    return QStringLiteral("  %1  %2").arg(middleDot, *model.context);
+    return QStringLiteral("  %1  %2").arg(middleDot, *model.content.context);
 }
 
 QString AlertCard::accessibilityLabel(const AlertCardModel &model)
 {
-    QString label = model.eyebrow;
-    if (model.context)
-        label += QStringLiteral(", ") + *model.context;
-    label += QStringLiteral(". ") + model.headline;
+    QString label = model.content.eyebrow;
+    if (model.content.context)
+        label += QStringLiteral(", ") + *model.content.context;
+    label += QStringLiteral(". ") + model.content.headline;
     if (model.detail)
         label += QStringLiteral(". ") + *model.detail;
     if (model.detailChip)
@@ -305,19 +305,19 @@ QWidget *AlertCard::buildRegular()
     const bool hasDetailRow = m_model.detail || m_model.detailChip;
     m_topRow = new QWidget(root);
     auto *top = hbox(m_topRow, 12);
-    m_tile = new IconTile(m_model.symbol, m_tint, m_model.badge, m_model.brand, m_metrics.tile, m_topRow);
+    m_tile = new IconTile(m_model.content.symbol, m_tint, m_model.content.badge, m_model.content.brand, m_metrics.tile, m_topRow);
     top->addWidget(m_tile, 0, Qt::AlignVCenter);
 
     m_textBlock = new QWidget(m_topRow);
     auto *text = new QVBoxLayout(m_textBlock);
     text->setContentsMargins(0, 0, 0, 0);
     text->setSpacing(m_model.detail ? 0 : 2);
-    auto *eyebrow = new EyebrowLine(m_model.eyebrow, contextPart(m_model), m_tint, m_textBlock);
+    auto *eyebrow = new EyebrowLine(m_model.content.eyebrow, contextPart(m_model), m_tint, m_textBlock);
     text->addWidget(eyebrow);
 
     auto *headlineRow = new QWidget(m_textBlock);
     auto *headline = hbox(headlineRow, 4);
-    m_headline = new DSLabel(m_model.headline, headlineRow);
+    m_headline = new DSLabel(m_model.content.headline, headlineRow);
     m_headline->setDSFont(DS::Font::titleS);
     headline->addWidget(m_headline, 0, Qt::AlignVCenter);
     if ((m_count = buildCount()))
@@ -400,9 +400,9 @@ QWidget *AlertCard::buildCompact()
 {
     auto *root = new QWidget(this);
     auto *row = hbox(root, 8);
-    m_tile = new IconTile(m_model.symbol, m_tint, m_model.badge, m_model.brand, m_metrics.tile, root);
+    m_tile = new IconTile(m_model.content.symbol, m_tint, m_model.content.badge, m_model.content.brand, m_metrics.tile, root);
     row->addWidget(m_tile, 0, Qt::AlignVCenter);
-    m_compactLine = new CompactLine(m_model.eyebrow, m_model.headline, m_model.countLabel(), m_tint, root);
+    m_compactLine = new CompactLine(m_model.content.eyebrow, m_model.content.headline, m_model.countLabel(), m_tint, root);
     row->addWidget(m_compactLine, 1, Qt::AlignVCenter);
     if (m_model.primary) {
         auto *b = new RoundPrimary(m_model.primary->symbol, m_model.primary->title, m_tint, m_metrics.buttonHeight, root);

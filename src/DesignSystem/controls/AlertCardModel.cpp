@@ -2,13 +2,11 @@
 
 namespace quendle {
 
-AlertCardModel::AlertCardModel(QString id, QString symbol, std::optional<Brand> brand, std::optional<QString> badge,
-                               QString tintHex, QString eyebrow, std::optional<QString> context, QString headline,
-                               std::optional<Action> primary, QList<Action> secondary, qint64 count, double duration,
-                               qint64 priority, std::optional<QString> detail)
-    : id(std::move(id)), symbol(std::move(symbol)), brand(brand), badge(std::move(badge)), tintHex(std::move(tintHex)),
-      eyebrow(std::move(eyebrow)), context(std::move(context)), headline(std::move(headline)), detail(std::move(detail)),
-      primary(std::move(primary)), duration(duration), priority(priority)
+AlertCardModel::AlertCardModel(QString id, AlertCardPlan content, std::optional<Action> primary,
+                               QList<Action> secondary, qint64 count, double duration, qint64 priority,
+                               std::optional<QString> detail)
+    : id(std::move(id)), content(std::move(content)), detail(std::move(detail)), primary(std::move(primary)),
+      duration(duration), priority(priority)
 {
     setSecondary(std::move(secondary));
     setCount(count);
@@ -45,9 +43,7 @@ QStringList AlertCardModel::buttonTitles() const
 
 bool operator==(const AlertCardModel &a, const AlertCardModel &b)
 {
-    return a.id == b.id && a.symbol == b.symbol && a.brand == b.brand && a.badge == b.badge
-        && a.tintHex == b.tintHex && a.eyebrow == b.eyebrow && a.context == b.context && a.headline == b.headline
-        && a.detail == b.detail && a.detailSwatchHex == b.detailSwatchHex && a.detailMono == b.detailMono
+    return a.id == b.id && a.content == b.content && a.detail == b.detail && a.detailSwatchHex == b.detailSwatchHex && a.detailMono == b.detailMono
         && a.detailChip == b.detailChip && a.primary == b.primary && a.m_secondary == b.m_secondary
         && a.m_count == b.m_count && a.duration == b.duration && a.sticky == b.sticky && a.priority == b.priority;
 }

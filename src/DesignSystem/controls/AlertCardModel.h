@@ -5,13 +5,14 @@
 #include <QStringList>
 #include <optional>
 
-#include "WembrelCore/design/Brand.h"
+#include "WembrelCore/events/AlertCardPlan.h"
 #include "WembrelCore/toolbox/ResultChip.h"
 
 namespace quendle {
 
-// The content of one alert card under the notch. At most two secondary actions
-// and a count of at least 1 are kept on every write.
+// One alert card under the notch: the card plan's content with its buttons,
+// count and timing. At most two secondary actions and a count of at least 1
+// are kept on every write.
 class AlertCardModel {
 public:
     struct Action {
@@ -20,19 +21,11 @@ public:
         friend bool operator==(const Action &, const Action &) = default;
     };
 
-    AlertCardModel(QString id, QString symbol, std::optional<Brand> brand, std::optional<QString> badge,
-                   QString tintHex, QString eyebrow, std::optional<QString> context, QString headline,
-                   std::optional<Action> primary, QList<Action> secondary, qint64 count, double duration,
-                   qint64 priority, std::optional<QString> detail);
+    AlertCardModel(QString id, AlertCardPlan content, std::optional<Action> primary, QList<Action> secondary,
+                   qint64 count, double duration, qint64 priority, std::optional<QString> detail);
 
     QString id;
-    QString symbol;
-    std::optional<Brand> brand;
-    std::optional<QString> badge;
-    QString tintHex;
-    QString eyebrow;
-    std::optional<QString> context;
-    QString headline;
+    AlertCardPlan content;
     std::optional<QString> detail;
     std::optional<QString> detailSwatchHex;
     bool detailMono = false;

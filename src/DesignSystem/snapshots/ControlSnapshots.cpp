@@ -341,9 +341,9 @@ void registerControlSnapshots()
         add(hover ? QStringLiteral("ds/alert-card-compact-short-hover") : QStringLiteral("ds/alert-card-compact-short"),
             QSize(432, 60),
             [] {
-                AlertCardModel m(QStringLiteral("build.done"), QStringLiteral("hammer.fill"), std::nullopt, std::nullopt,
+                AlertCardModel m(QStringLiteral("build.done"), AlertCardPlan{ QStringLiteral("hammer.fill"), std::nullopt, std::nullopt,
                                  QStringLiteral("#0A84FF"), QStringLiteral("Build"), std::nullopt,
-                                 QStringLiteral("Tests passed"),
+                                 QStringLiteral("Tests passed"), {}},
                                  AlertCardModel::Action{QStringLiteral("Open"), QStringLiteral("arrow.up.forward.app")}, {},
                                  2, 6, 0, std::nullopt);
                 auto *root = new QWidget;

@@ -70,9 +70,9 @@ void hoverSecondRow(QWidget *root)
 
 AlertCardModel sampleCard(bool detail, bool chip, bool actions)
 {
-    AlertCardModel m(QStringLiteral("agent.done"), QStringLiteral("checkmark.circle.fill"), std::nullopt, std::nullopt,
+    AlertCardModel m(QStringLiteral("agent.done"), AlertCardPlan{ QStringLiteral("checkmark.circle.fill"), std::nullopt, std::nullopt,
                      QStringLiteral("#30D158"), QStringLiteral("Claude Code"), QStringLiteral("quendle"),
-                     QStringLiteral("Finished refactoring the notch window"),
+                     QStringLiteral("Finished refactoring the notch window"), {}},
                      AlertCardModel::Action{QStringLiteral("Open"), QStringLiteral("arrow.up.forward.app")},
                      actions ? QList<AlertCardModel::Action>{{QStringLiteral("Snooze"), QStringLiteral("moon.zzz")},
                                                             {QStringLiteral("Copy"), QStringLiteral("doc.on.doc")}}

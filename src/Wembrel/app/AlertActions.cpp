@@ -18,22 +18,22 @@ bool mayOpen(const QUrl &url)
     return scheme == u"quendle";
 }
 
-void performPrimary(const AlertPrimary &primary, NotchAccess *notch, DesktopOpener &opener)
+void performPrimary(const AlertCardPlan::Primary &primary, NotchAccess *notch, DesktopOpener &opener)
 {
     switch (primary.kind) {
-    case AlertPrimary::Kind::openURL:
+    case AlertCardPlan::Primary::Kind::openURL:
         if (mayOpen(primary.url))
             opener.openUrl(primary.url);
         return;
-    case AlertPrimary::Kind::join:
+    case AlertCardPlan::Primary::Kind::join:
         if (const auto link = MeetingLink::validate(primary.url))
             opener.openUrl(link->url);
         return;
-    case AlertPrimary::Kind::open:
+    case AlertCardPlan::Primary::Kind::open:
         if (notch)
             notch->openModule(primary.moduleID);
         return;
-    case AlertPrimary::Kind::openTerminal:
+    case AlertCardPlan::Primary::Kind::openTerminal:
         opener.openTerminal();
         return;
     }

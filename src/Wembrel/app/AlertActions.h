@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Wembrel/app/DesktopOpener.h"
-#include "WembrelCore/events/AlertPrimary.h"
+#include "WembrelCore/events/AlertCardPlan.h"
 
 #include <QUrl>
 
@@ -18,7 +18,7 @@ bool mayOpen(const QUrl &url);
 
 // The default button of a card: open the link, join the meeting, open the
 // module in the notch or bring up a terminal. Failures are silent.
-void performPrimary(const AlertPrimary &primary, NotchAccess *notch, DesktopOpener &opener);
+void performPrimary(const AlertCardPlan::Primary &primary, NotchAccess *notch, DesktopOpener &opener);
 
 } // namespace AlertActions
 

@@ -5,6 +5,11 @@
 
 #include "Wembrel/app/EventDelivery.h"
 #include "Wembrel/app/NotchModelAccess.h"
+#include "Wembrel/events/NotchSounds.h"
+#include "Wembrel/events/QuietMode.h"
+#include "Wembrel/events/ResumeSignal.h"
+#include "WembrelCore/notch/NotchClock.h"
+#include "Wembrel/events/SoundOutput.h"
 #include "Wembrel/app/Notifier.h"
 #include "Wembrel/stepaway/AwayController.h"
 #include "DesignSystem/controls/AlertCardModel.h"
@@ -12,6 +17,7 @@
 #include "WembrelCore/hovercards/HoverCardKeys.h"
 #include "WembrelCore/phone/PhoneKeys.h"
 #include "WembrelCore/phone/ReminderChannel.h"
+#include "Wembrel/alerts/AlertCenter.h"
 #include "Wembrel/ears/MenuBarScanner.h"
 #include "Wembrel/notch/NotchModel.h"
 #include "WembrelCore/events/EventKeys.h"
@@ -21,6 +27,7 @@
 #include "WembrelCore/settings/SettingsStore.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 
 #include <algorithm>
@@ -29,16 +36,27 @@ namespace quendle {
 
 namespace {
 
-// The neighbours event delivery has in this build: the platform's notifications.
+// The neighbours event delivery has in this build: the platform's
+// notifications and the notch sounds.
 class AppEventServices : public EventServices {
 public:
-    explicit AppEventServices(Notifier &notifier) : m_notifier(notifier) {}
-    void notify(const QString &title, const QString &body, bool sound) override { m_notifier.post(title, body, sound); }
-    // A card or ear just showed: no hover card until the pointer leaves its anchor.
-    void didShow(const AppEvent &event, EventStyle style, double duration) override
+    AppEventServices(Notifier &notifier, SettingsStore &settings, NotchModel &notch)
+        : m_notifier(notifier), m_settings(settings), m_notch(notch)
     {
-        EventServices::didShow(event, style, duration);
-        HoverCardCenter::shared().toastShown();
+    }
+    void notify(const QString &title, const QString &body, bool sound) override { m_notifier.post(title, body, sound); }
+    void playSound(const QString &kind, bool byPet) override
+    {
+        if (sounds)
+            sounds->playEvent(kind, byPet, m_settings);
+    }
+
+    // Movie mode holds back what is not time-sensitive.
+    bool movieActive() override { return m_notch.movie(); }
+    void appendHistory(const QString &kind, const QString &moduleID, const QString &title, const QString &text,
+                       const QDateTime &date) override
+    {
+        AlertCenter::shared().append(AlertRecord::make(kind, moduleID, title, text, date));
     }
 
     // While the user is away, events go to Step away's timeline and, within its rules, to the phone.
@@ -59,10 +77,24 @@ public:
     }
     void setAway(AwayController *away) { m_away = away; }
 
+    NotchSounds *sounds = nullptr;
+
 private:
     Notifier &m_notifier;
+    SettingsStore &m_settings;
+    NotchModel &m_notch;
     QPointer<AwayController> m_away;
 };
+
+double appEnvironmentMediaSeconds()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return double(clock.nsecsElapsed()) / 1e9;
+}
 
 } // namespace
 
@@ -76,7 +108,22 @@ AppEnvironment::AppEnvironment(UserDefaults &defaults, std::unique_ptr<PlatformS
     notchServices.menuBar = m_menuBar.get();
     m_notch = std::make_unique<NotchModel>(*m_settings, notchServices);
     m_notchAccess = std::make_unique<NotchModelAccess>(*m_notch);
-    m_events = std::make_unique<AppEventServices>(m_platform->notifier());
+    auto events = std::make_unique<AppEventServices>(m_platform->notifier(), *m_settings, *m_notch);
+    EventServices *eventServices = events.get();
+    m_sounds = std::make_unique<NotchSounds>(m_platform->sound(), appEnvironmentMediaSeconds,
+                                             [eventServices] { return eventServices->movieActive(); });
+    events->sounds = m_sounds.get();
+    m_events = std::move(events);
+    // A card or ear just showed: no hover card until the pointer leaves its anchor.
+    m_events->center().onPresent = [] { HoverCardCenter::shared().toastShown(); };
+    m_events->center().attach(m_notch.get(), m_settings.get(), nullptr);
+    if (!m_platform->sound().available()) {
+        FeatureHealth::shared().set(FeatureIssue(
+            QStringLiteral("sounds"), QStringLiteral("Notch sounds"), QStringLiteral("Notifications › Sounds"),
+            FeatureUnavailable{FeatureReason::notOnThisMac},
+            QStringLiteral("No sound server answers, so Quendle plays no notch sounds here."), std::nullopt,
+            QDateTime::currentDateTimeUtc()));
+    }
     FeatureHealth::shared().setStore(m_settings.get());
     m_registry = std::make_unique<ModuleRegistry>(FeatureHealth::shared(), *m_settings);
     m_context = std::make_unique<ModuleContext>(*m_settings, *m_platform, m_notchAccess.get());
@@ -84,6 +131,14 @@ AppEnvironment::AppEnvironment(UserDefaults &defaults, std::unique_ptr<PlatformS
     m_registry->setContext(m_context.get());
     m_registry->setModules(makeModules(factories));
     ModuleRegistry *registry = m_registry.get();
+    ModuleContext *context = m_context.get();
+    m_quiet = std::make_unique<QuietMode>(*m_settings, [context] { return context->notch(); },
+                                          [] { return NotchClock::now(); });
+    // A timed quiet period is measured on the wall clock: look again after sleep.
+    m_platform->resume().subscribe([quiet = QPointer<QuietMode>(m_quiet.get())] {
+        if (quiet)
+            quiet->apply();
+    });
     m_notch->isRunning = [registry](const QString &moduleID) { return registry->running().contains(moduleID); };
 
     // Read at every call, so a changed setting applies without a restart.
@@ -154,9 +209,9 @@ void AppEnvironment::showSampleAlert()
         QApplication::beep();
         return;
     }
-    const AlertCardModel card(QStringLiteral("sample"), QStringLiteral("checkmark.circle.fill"), Brand::claude,
+    const AlertCardModel card(QStringLiteral("sample"), AlertCardPlan{ QStringLiteral("checkmark.circle.fill"), Brand::claude,
                               std::nullopt, QStringLiteral("#D97757"), QStringLiteral("Claude Code finished"),
-                              QStringLiteral("Quendle"), QStringLiteral("Right-click this card to change its size."),
+                              QStringLiteral("Quendle"), QStringLiteral("Right-click this card to change its size."), {}},
                               AlertCardModel::Action{QStringLiteral("Done"), QStringLiteral("checkmark")}, {}, 1,
                               m_settings->value(Keys::alertDuration), 0, std::nullopt);
     NotchAccess *notch = m_context->notch();

@@ -24,6 +24,8 @@ class MenuBarScanner;
 class NotchModel;
 class PhoneCleanUp;
 class NotchModelAccess;
+class NotchSounds;
+class QuietMode;
 class SettingsStore;
 class UserDefaults;
 
@@ -50,6 +52,8 @@ public:
     NotchModel &notch() const { return *m_notch; }
     MenuBarScanner &menuBar() const { return *m_menuBar; }
     EventServices &events() const { return *m_events; }
+    NotchSounds &sounds() const { return *m_sounds; }
+    QuietMode &quiet() const { return *m_quiet; }
     ModuleRegistry &registry() const { return *m_registry; }
     ModuleContext &context() const { return *m_context; }
     // Where features plug their pages and views into the open panel.
@@ -86,8 +90,10 @@ private:
     std::unique_ptr<MenuBarScanner> m_menuBar;
     std::unique_ptr<NotchModel> m_notch;
     std::unique_ptr<NotchModelAccess> m_notchAccess;
+    std::unique_ptr<NotchSounds> m_sounds;
     std::unique_ptr<EventServices> m_events;
     std::unique_ptr<ModuleRegistry> m_registry;
+    std::unique_ptr<QuietMode> m_quiet;
     std::unique_ptr<ModuleContext> m_context;
     std::unique_ptr<PhoneCleanUp> m_phoneCleanUp;
     std::vector<ProjectSource> m_projectSources;

@@ -1,31 +1,37 @@
 #pragma once
 
-#include "WembrelCore/ears/EarContent.h"
-#include "WembrelCore/events/AlertPrimary.h"
-#include "WembrelCore/events/EventDecision.h"
-#include "WembrelCore/events/EventSettings.h"
-#include "WembrelCore/design/Brand.h"
+#include "Wembrel/events/EventCenter.h"
+#include "WembrelCore/events/EventPlanner.h"
+#include "WembrelCore/events/EventRequest.h"
 #include "WembrelCore/toolbox/ResultChip.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
-#include <QUrl>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
 
 namespace quendle {
 
-class AlertCardModel;
 class ModuleContext;
 class SettingsStore;
+
+class DesktopOpener;
 
 // One button of an event's card (or of the pet's message).
 struct CardAction {
     QString title;
     QString symbol;
     std::function<void()> run;
+
+    // The button of a finished command's card: bring back the application it
+    // ran in. This system has no lookup of applications by bundle identifier,
+    // so it is always the terminal's button.
+    static CardAction forApp(const std::optional<QString> &bundleID, DesktopOpener &opener);
+    // The symbol of an application's button: the editor's hammer, a terminal, or code.
+    static QString symbolFor(const QString &bundleID);
 };
 
 // What a module may set to fine-tune its event's card.
@@ -37,73 +43,21 @@ struct CardExtras {
     std::optional<QString> cardID;
 };
 
-// An event as the policy sees it.
-struct AppEvent {
-    QString kind;
-    QString moduleID;
-    QString coalesceKey;
-    bool isPlainCopy = false;
-    bool isPrivate = false;
-    bool ignoresCopyMode = false;
-    QDateTime date;
-};
-
-// One module event: what happened, and how it may be shown.
-struct EventRequest {
-    QString kind;
-    QString moduleID;
-    EarContent left;
-    EarContent right;
-    int priority = 0;
-    std::optional<QString> tint;
-    std::optional<double> duration;
-    std::optional<QString> title;
-    std::optional<QString> body;
-    std::optional<QString> historyText;
-    bool privateContent = false;
-    std::optional<QString> agent;
-    std::optional<QString> project;
-    std::optional<QUrl> url;
-    std::optional<Brand> brand;
-    std::optional<QString> key;
-    bool isPrivate = false;
-    bool isPlainCopy = false;
-    bool ignoresCopyMode = false;
+// The parts of a module event that run code: its buttons and the pet's menu.
+struct EventButtons {
+    // The card's buttons, primary first; none gives the card plan's primary.
     QList<CardAction> actions;
-    std::optional<QString> detail;
     CardExtras extras;
+    // Buttons the pet may offer that the card does not show.
     QList<CardAction> hiddenActions;
     QList<CardAction> petMenu;
-    std::optional<QString> why;
-};
-
-// Where the pet and the ears take an event.
-struct PetRouting {
-    bool ear = true;
-    bool pet = false;
-    bool quiet = false;
-    static PetRouting today() { return {}; }
-    friend bool operator==(const PetRouting &, const PetRouting &) = default;
-};
-
-// The content of a card as the card plan words it.
-struct CardPlan {
-    QString symbol;
-    std::optional<Brand> brand;
-    std::optional<QString> badge;
-    QString tintHex;
-    QString eyebrow;
-    std::optional<QString> context;
-    QString headline;
-    AlertPrimary primary;
-    QString primaryTitle;
 };
 
 // A message handed to the pet in place of, or beside, the notch.
 struct PetMessageRequest {
     QString kind;
     QString id;
-    CardPlan plan;
+    AlertCardPlan plan;
     std::optional<QString> detail;
     std::optional<QString> earLabel;
     QStringList buttons;
@@ -116,16 +70,27 @@ struct PetMessageRequest {
     std::optional<QString> why;
 };
 
-// The neighbours event delivery consults: the policy and its memory, history,
+// The neighbours event delivery hands its plan to: the event centre, history,
 // Step away, the pet, sounds, notifications and the phone. The defaults stand
-// in for the parts this build does not have yet: a plain per-kind policy, no
-// history, never away, no pet, no sound, no phone.
+// in for the parts this build does not have yet: no history, never away, no
+// pet, no sound, no phone.
 class EventServices {
 public:
     virtual ~EventServices() = default;
 
-    virtual EventDecision decide(const AppEvent &event, std::optional<double> callerDuration, SettingsStore &settings);
-    virtual EventSettings eventSettings(const QString &kind, std::optional<double> callerDuration, SettingsStore &settings);
+    EventCenter &center() { return m_center; }
+
+    virtual EventDecision decide(const AppEvent &event, std::optional<double> callerDuration, SettingsStore &settings)
+    {
+        return m_center.decide(event, callerDuration, settings);
+    }
+    virtual void didShow(const AppEvent &event, EventStyle style, double duration)
+    {
+        m_center.didPresent(event, style, duration);
+    }
+    virtual int didCoalesce(const AppEvent &event, double duration) { return m_center.didCoalesce(event, duration); }
+    virtual std::optional<EventStyle> visibleStyle() { return m_center.visibleStyle(); }
+
     virtual bool movieActive() { return false; }
     virtual void appendHistory(const QString & /*kind*/, const QString & /*moduleID*/, const QString & /*title*/,
                                const QString & /*text*/, const QDateTime & /*date*/) {}
@@ -139,35 +104,32 @@ public:
     virtual void petNoteRepeat(const QString &, int, double) {}
     virtual void petEnqueue(const PetMessageRequest &, const QList<std::function<void()>> &) {}
     virtual int hydrationGlassesToday(const QDateTime &) { return 0; }
-    virtual std::optional<EventStyle> visibleStyle() { return m_visible; }
-    virtual void didShow(const AppEvent &, EventStyle style, double) { m_visible = style; }
-    virtual void didCoalesce(const AppEvent &, double) {}
-    virtual void playSound(const QString &, bool) {}
+    virtual void playSound(const QString & /*kind*/, bool /*byPet*/) {}
     virtual void notify(const QString &, const QString &, bool) {}
-    virtual CardPlan cardPlan(const EventRequest &request, const QString &title, const QString &body,
-                              const std::optional<QString> &symbol);
 
 private:
-    std::optional<EventStyle> m_visible;
+    EventCenter m_center;
 };
 
 namespace EventDelivery {
 
-// The title or body an ear side stands for.
-std::optional<QString> defaultText(const EarContent &content);
-// The explicit key, else the project, else title + "|" + body.
-QString deriveKey(const std::optional<QString> &key, const std::optional<QString> &project,
-                  const std::optional<QString> &title, const std::optional<QString> &body);
 // Glass of the day's total for the hydration schedule; never divides by a
 // stored interval of 0 or less.
 std::pair<int, int> hydrationGlass(int glassesToday, qint64 intervalMinutes, qint64 startHour, qint64 endHour);
 
-// The one entry through which a module tells the user something happened.
-// True when the notch (or the pet in its place) took the event. Main thread.
-bool deliver(const EventRequest &request, ModuleContext &context, EventServices &services, const QDateTime &now);
+// What the planner needs to know besides the decision, read from the
+// settings and the neighbours now.
+EventPlanInputs inputs(const EventRequest &request, SettingsStore &settings, EventServices &services);
 
-// The title that stands for content that must not leave the machine.
-inline const QString privateTitle = QStringLiteral("New private alert");
+// The one entry through which a module tells the user something happened:
+// decide, plan, then carry the plan out. True when the notch (or the pet in
+// its place) took the event. Main thread.
+bool deliver(const EventRequest &request, const EventButtons &buttons, ModuleContext &context,
+             EventServices &services, const QDateTime &now);
+
+// Carries out a plan made for the request.
+bool act(const EventPlan &plan, const EventRequest &request, const EventButtons &buttons, ModuleContext &context,
+         EventServices &services, const QDateTime &now);
 
 } // namespace EventDelivery
 

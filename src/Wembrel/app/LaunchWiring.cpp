@@ -29,6 +29,7 @@
 #include "DesignSystem/tokens/DSEnvironment.h"
 #include "WembrelCore/app/MemoryWatch.h"
 #include "WembrelCore/app/MenuBarModel.h"
+#include "Wembrel/events/QuietMode.h"
 #include "WembrelCore/events/EventKeys.h"
 #include "WembrelCore/health/FeatureHealth.h"
 #include "WembrelCore/notch/NotchClock.h"
@@ -126,6 +127,7 @@ LaunchServices LaunchWiring::services()
     services.restoreAwaySilenced = [away] { away->restoreAtLaunch(); };
     services.restoreAwayForQuit = [away] { away->restoreForQuit(); };
     services.exitLoop = [] { QCoreApplication::quit(); };
+    services.applyQuiet = [&env] { env.quiet().apply(); };
 
     services.rebuildNotchWindows = [this] { rebuildNotchWindows(); };
     services.setPaused = [this](bool paused) {
@@ -149,10 +151,7 @@ std::unique_ptr<QObject> LaunchWiring::createTray()
     model.openSetup = [] {};
     model.togglePause = [this](bool paused) { m_delegate->setPaused(paused); };
     model.quiet = [&env] { return env.settings().value(Keys::quietMode); };
-    model.toggleQuiet = [&env] {
-        env.settings().setValue(Keys::quietMode, !env.settings().value(Keys::quietMode));
-        env.settings().setValue(Keys::quietUntil, 0.0);
-    };
+    model.toggleQuiet = [&env] { env.quiet().toggle(); };
     model.quit = [this] { m_delegate->terminate(); };
     auto tray = std::make_unique<MenuBarController>(std::move(model));
     if (!tray->item()) {
@@ -179,9 +178,9 @@ void LaunchWiring::checkForCrash()
                                if (env.paused())
                                    return;
                                const AlertCardModel card(
-                                   QStringLiteral("report.crash"), QStringLiteral("exclamationmark.triangle.fill"),
+                                   QStringLiteral("report.crash"), AlertCardPlan{ QStringLiteral("exclamationmark.triangle.fill"),
                                    std::nullopt, std::nullopt, QStringLiteral("#FF9F0A"), QStringLiteral("Quendle"),
-                                   std::nullopt, QStringLiteral("Quendle quit unexpectedly."),
+                                   std::nullopt, QStringLiteral("Quendle quit unexpectedly."), {}},
                                    AlertCardModel::Action{QStringLiteral("Review report"),
                                                           QStringLiteral("doc.text.magnifyingglass")},
                                    {}, 1, env.settings().value(Keys::alertDuration), 0, std::nullopt);

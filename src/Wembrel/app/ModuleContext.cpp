@@ -28,10 +28,12 @@ void ModuleContext::post(const Activity &activity)
     notch->refreshLineup();
 }
 
-bool ModuleContext::deliverEvent(const EventRequest &request)
+bool ModuleContext::deliverEvent(const EventRequest &request) { return deliverEvent(request, EventButtons{}); }
+
+bool ModuleContext::deliverEvent(const EventRequest &request, const EventButtons &buttons)
 {
     static EventServices standIns;
-    return EventDelivery::deliver(request, *this, m_events ? *m_events : standIns, NotchClock::now());
+    return EventDelivery::deliver(request, buttons, *this, m_events ? *m_events : standIns, NotchClock::now());
 }
 
 void ModuleContext::withdraw(const QString &id)

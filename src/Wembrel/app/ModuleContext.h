@@ -12,6 +12,7 @@ class EventServices;
 class PlatformServices;
 class SettingsStore;
 struct Activity;
+struct EventButtons;
 struct EventRequest;
 
 // The one object through which a running module reaches the rest of the app:
@@ -40,6 +41,7 @@ public:
     // Tells the user that something happened (see EventDelivery); true when the
     // notch, or the pet in its place, took the event.
     bool deliverEvent(const EventRequest &request);
+    bool deliverEvent(const EventRequest &request, const EventButtons &buttons);
     void setEventServices(EventServices *services) { m_events = services; }
 
     // The pet courier's withdraw; the pet is not part of this build yet.

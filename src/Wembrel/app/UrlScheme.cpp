@@ -1,5 +1,7 @@
 #include "Wembrel/app/UrlScheme.h"
 
+#include "WembrelCore/events/QuietURL.h"
+
 #include "WembrelCore/events/EventKeys.h"
 #include "WembrelCore/integrations/IntegrationKeys.h"
 #include "WembrelCore/settings/ModuleCatalog.h"
@@ -42,17 +44,7 @@ std::optional<QUrl> fromText(const QString &text)
     return url;
 }
 
-std::optional<bool> parseQuiet(const QUrl &url)
-{
-    if (url.scheme() != scheme || url.host() != u"quiet")
-        return std::nullopt;
-    const auto on = firstQueryValue(url, QStringLiteral("on"));
-    if (on == u"1")
-        return true;
-    if (on == u"0")
-        return false;
-    return std::nullopt;
-}
+std::optional<bool> parseQuiet(const QUrl &url) { return QuietURL::parse(url); }
 
 void handle(const QList<QUrl> &urls, SettingsStore &settings, UrlActions &actions)
 {

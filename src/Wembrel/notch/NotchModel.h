@@ -232,6 +232,8 @@ public:
     bool showAlert(const AlertCardModel &card, std::function<void()> primary = {},
                    QList<std::function<void()>> secondary = {}, bool held = false);
     void clearAlert();
+    // The primary action of the card on show; empty without one.
+    const std::function<void()> &alertAction() const { return m_alertAction; }
     std::optional<QString> alertID() const { return m_alert ? std::optional<QString>(m_alert->id) : std::nullopt; }
     void runAlertAction();
     void runAlertSecondaryAction(int index);

@@ -3,6 +3,8 @@
 #include "Wembrel/app/DesktopOpener.h"
 #include "Wembrel/app/Notifier.h"
 #include "Wembrel/ears/MenuBarReader.h"
+#include "Wembrel/events/ResumeSignal.h"
+#include "Wembrel/events/SoundOutput.h"
 #include "Wembrel/updates/AppUpdater.h"
 #include "Wembrel/window/NotchScreens.h"
 #include "Wembrel/window/NotchWindowSystem.h"

@@ -21,6 +21,8 @@ class PowerFacts;
 class ReminderStore;
 class SecretStore;
 class StepAwaySystem;
+class ResumeSignal;
+class SoundOutput;
 class SystemProbe;
 class UpdateFramework;
 class WindowStack;
@@ -47,6 +49,8 @@ public:
     LoginItemService &loginItem() const { return *m_loginItem; }
     BusServiceDirectory &busServices() const { return *m_busServices; }
     Notifier &notifier() const { return *m_notifier; }
+    SoundOutput &sound() const { return *m_sound; }
+    ResumeSignal &resume() const { return *m_resume; }
     DesktopOpener &opener() const { return *m_opener; }
     SystemProbe &systemProbe() const { return *m_systemProbe; }
     NotchScreens &screens() const { return *m_screens; }
@@ -71,6 +75,8 @@ protected:
     std::unique_ptr<LoginItemService> m_loginItem;
     std::unique_ptr<BusServiceDirectory> m_busServices;
     std::unique_ptr<Notifier> m_notifier;
+    std::unique_ptr<SoundOutput> m_sound;
+    std::unique_ptr<ResumeSignal> m_resume;
     std::unique_ptr<DesktopOpener> m_opener;
     std::unique_ptr<SystemProbe> m_systemProbe;
     std::unique_ptr<ReminderStore> m_reminders;

@@ -21,6 +21,10 @@ target_sources(Wembrel PRIVATE
   platform/linux/XdgAutostartLoginItem.cpp
   platform/linux/PactlOutputMuter.h
   platform/linux/PactlOutputMuter.cpp
+  platform/linux/PulseSoundOutput.h
+  platform/linux/PulseSoundOutput.cpp
+  platform/linux/LogindResumeSignal.h
+  platform/linux/LogindResumeSignal.cpp
   platform/linux/XTestKeySynth.h
   platform/linux/XTestKeySynth.cpp
   platform/linux/X11NotchWindowSystem.h
@@ -40,6 +44,8 @@ set_source_files_properties(platform/linux/XTestKeySynth.cpp platform/linux/X11N
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QUENDLE_XCB REQUIRED IMPORTED_TARGET GLOBAL xcb xcb-shape)
 target_link_libraries(Wembrel PRIVATE PkgConfig::QUENDLE_XCB)
+pkg_check_modules(QUENDLE_PULSE REQUIRED IMPORTED_TARGET GLOBAL libpulse libpulse-simple)
+target_link_libraries(Wembrel PRIVATE PkgConfig::QUENDLE_PULSE)
 target_sources(Wembrel PRIVATE
   platform/linux/LinuxPowerSources.h
   platform/linux/LinuxPowerSources.cpp

@@ -12,6 +12,7 @@
 #include "DesignSystem/snapshots/SnapshotCatalogue.h"
 #include "Wembrel/window/NotchRootView.h"
 #include "Wembrel/ears/EarsSnapshots.h"
+#include "Wembrel/events/EventSnapshots.h"
 
 #include <QDateTime>
 #include <QVBoxLayout>
@@ -66,10 +67,10 @@ QWidget *makeNotch(State state)
     if (state == State::expanded)
         model.send(NotchEvent::click());
     if (state == State::card) {
-        model.showAlert(AlertCardModel(QStringLiteral("snap.card"), QStringLiteral("checkmark.circle.fill"),
+        model.showAlert(AlertCardModel(QStringLiteral("snap.card"), AlertCardPlan{ QStringLiteral("checkmark.circle.fill"),
                                        std::nullopt, std::nullopt, QStringLiteral("#30D158"),
                                        QStringLiteral("Claude Code"), QStringLiteral("quendle"),
-                                       QStringLiteral("Finished refactoring the notch window"),
+                                       QStringLiteral("Finished refactoring the notch window"), {}},
                                        AlertCardModel::Action{QStringLiteral("Open"), QStringLiteral("arrow.up.forward")},
                                        {}, 1, 6, 70, std::nullopt),
                         {}, {}, true);
@@ -90,6 +91,7 @@ void registerNotchWindowSnapshots()
         return;
     done = true;
     registerEarsSnapshots();
+    registerEventSnapshots();
     const QColor desktop(0x4A, 0x4E, 0x5A);
     struct Entry {
         const char *name;

@@ -74,8 +74,8 @@ void registerEventKeys(SettingRegistry &registry)
     registry.add(messageTimeout, doubleRange(4.0, 30.0));
     registry.add(eventsCoalesceSec, doubleRange(0.0, 15.0));
     registry.add(quietUntil, anyValue<double>());
-    registry.addName(QStringLiteral("sounds.enabled"), anyValue<bool>());
-    registry.addName(QStringLiteral("sounds.volume"), doubleRange(0.0, 1.0));
+    registry.add(soundsEnabled, anyValue<bool>());
+    registry.add(soundsVolume, doubleRange(0.0, 1.0));
 
     // "alert." + kind + "." + facet, for the kinds the module catalogue knows.
     registry.addFamily({QStringLiteral("alert"), [](const QStringList &pieces, const QByteArray &data) -> std::optional<bool> {

@@ -23,6 +23,11 @@ inline const SettingKey<bool> muteAll{"alerts.muteAll", false};
 inline const SettingKey<bool> respectFocus{"alerts.respectFocus", true};
 inline const SettingKey<AlertStyle> alertStyle{"alerts.style", AlertStyle::card};
 
+inline const SettingKey<bool> soundsEnabled{"sounds.enabled", true};
+inline const SettingKey<double> soundsVolume{"sounds.volume", 0.6};
+// Registered with the pet's voice settings.
+inline const SettingKey<bool> petBabbleReactions{"pet.voice.babbleReactions", true};
+
 // Per event kind, with the event catalogue's defaults. The kind enters the
 // name unchanged.
 SettingKey<EventStyle> eventStyle(const QString &kind);

@@ -17,6 +17,9 @@ struct EventSettings {
     bool quietSilences = true;
     bool quietOn = false;
 
+    // Quiet mode is on, respected, and the kind does not pass through it.
+    bool quietHolds() const { return quietOn && quietSilences && !timeSensitive; }
+
     friend bool operator==(const EventSettings &, const EventSettings &) = default;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WembrelCore/events/AppEvent.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QString>
@@ -8,9 +10,9 @@
 
 namespace quendle {
 
-// The event policy's memory of what is on screen.
+// The event policy's memory of what is on screen and when each kind and key
+// last showed.
 struct EventState {
-    // The event shown as a card or ear confirmation, and until when.
     struct Visible {
         QString kind;
         QString key;
@@ -19,15 +21,30 @@ struct EventState {
     };
 
     std::optional<Visible> visible;
-    // When each coalescing key was last shown.
+    // kind + "|" + coalesce key -> date of the last showing or merge.
     QHash<QString, QDateTime> lastShown;
+
+    static QString entryKey(const QString &kind, const QString &key) { return kind + u'|' + key; }
+
+    void didShow(const AppEvent &event);
+    // The count now on screen.
+    int didCoalesce(const AppEvent &event);
+    void didHide() { visible.reset(); }
+    // Drops the entries at least `horizon` seconds older than `now`: no window
+    // that long or shorter can still see them. Entries dated after `now` stay.
+    void forgetOlderThan(const QDateTime &now, double horizon);
 
     friend bool operator==(const EventState &, const EventState &) = default;
 };
 
-// Whether the alert card's keyboard shortcut is held down.
+// Whether the alert card's two global keys are bound.
 struct CardShortcutState {
     bool held = false;
+
+    void hover(bool inside, bool enabled) { held = inside && enabled; }
+    void cardHidden() { held = false; }
+    void cardReplaced() { held = false; }
+
     friend bool operator==(const CardShortcutState &, const CardShortcutState &) = default;
 };
 

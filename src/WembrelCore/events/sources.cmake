@@ -1,27 +1,43 @@
 target_sources(WembrelCore PRIVATE
+  events/AlertCardPlan.cpp
+  events/AlertCardPlan.h
+  events/AlertCountdown.cpp
+  events/AlertCountdown.h
+  events/AlertRecord.h
+  events/AlertStyle.h
+  events/AppEvent.h
+  events/CafAudio.cpp
+  events/CafAudio.h
+  events/ClaudeHookInbox.cpp
+  events/ClaudeHookInbox.h
   events/CopyToastMode.h
   events/EventCatalog.cpp
   events/EventCatalog.h
+  events/EventDecision.h
   events/EventKeys.cpp
   events/EventKeys.h
   events/EventKindSpec.h
+  events/EventLook.cpp
+  events/EventLook.h
+  events/EventPlanner.cpp
+  events/EventPlanner.h
+  events/EventPolicy.cpp
+  events/EventPolicy.h
+  events/EventRequest.h
+  events/EventRouting.cpp
+  events/EventRouting.h
+  events/EventSettings.cpp
   events/EventSettings.h
+  events/EventState.cpp
+  events/EventState.h
   events/EventStyle.h
+  events/EventTexts.cpp
+  events/EventTexts.h
+  events/HookRateLimiter.cpp
+  events/HookRateLimiter.h
   events/NotchSoundRules.cpp
   events/NotchSoundRules.h
   events/NotificationGrouping.h
-  events/AlertCountdown.h
-  events/AlertCountdown.cpp
-  events/EventDecision.h
-  events/AlertPrimary.h
-  events/AlertRecord.h
-  events/AlertCardPlan.h
-  events/EventState.h
-  events/HookRateLimiter.h
-  events/HookRateLimiter.cpp
-  events/EventLook.h
-  events/EventLook.cpp
-  events/AlertStyle.h
   events/AlertRecord.cpp
   events/NotificationGrouping.cpp
   events/InboxAction.h
@@ -30,4 +46,8 @@ target_sources(WembrelCore PRIVATE
   events/InboxPlan.cpp
   events/InboxLook.h
   events/InboxLook.cpp
+  events/QuietURL.cpp
+  events/QuietURL.h
+  events/TerminalPicker.cpp
+  events/TerminalPicker.h
 )

@@ -17,6 +17,7 @@ namespace quendle {
 class SettingObserver;
 enum class EventLook;
 enum class EventStyle;
+struct EventSettings;
 
 // Per-key change counter: lets a reader of one setting follow that setting only.
 class KeyVersion : public QObject {
@@ -115,6 +116,9 @@ public:
     void setEventLook(const QString &kind, EventLook look, bool petCan);
     // The kind's style in force: its own choice, else the global "ears" style, else the catalogue's.
     EventStyle effectiveEventStyle(const QString &kind);
+    // The effective settings of an event kind now: the catalogue's defaults
+    // under the user's choices. `callerDuration` is what the module asked for.
+    EventSettings eventSettings(const QString &kind, std::optional<double> callerDuration);
 
     qint64 revision() const { return m_revision; }
     qint64 epoch() const { return m_epoch; }

@@ -17,9 +17,9 @@ namespace {
 AlertCardModel model(QList<Action> secondary = {}, std::optional<Action> primary = std::nullopt,
                      std::optional<QString> detail = std::nullopt, qint64 count = 1)
 {
-    return AlertCardModel(QStringLiteral("id"), QStringLiteral("bolt.fill"), std::nullopt, std::nullopt,
+    return AlertCardModel(QStringLiteral("id"), AlertCardPlan{ QStringLiteral("bolt.fill"), std::nullopt, std::nullopt,
                           QStringLiteral("#FF9F0A"), QStringLiteral("Timer"), std::nullopt,
-                          QStringLiteral("Tea is ready"), primary, secondary, count, 6, 0, detail);
+                          QStringLiteral("Tea is ready"), {}}, primary, secondary, count, 6, 0, detail);
 }
 
 const Action a{QStringLiteral("A"), QStringLiteral("plus")};
@@ -150,7 +150,7 @@ TEST(AlertCardView, LongDetailLosesItsMiddle)
 TEST(AlertCardView, CompactShowsOneLineAndNoSecondaryActions)
 {
     AlertCardModel m = model({a, b}, c, QStringLiteral("detail"));
-    m.context = QStringLiteral("context");
+    m.content.context = QStringLiteral("context");
     Shown s(m, AlertCardSize::compact);
     EXPECT_EQ(s.card->height(), 32);
     EXPECT_EQ(s.card->tile()->width(), 32);
@@ -199,9 +199,9 @@ TEST(AlertCardView, CountLabelAndAccessibility)
         EXPECT_EQ(s.card->countLabel()->accessibleName(), QStringLiteral("12 times"));
     }
     AlertCardModel m = model({}, std::nullopt, QStringLiteral("the detail"));
-    m.context = QStringLiteral("Kitchen");
+    m.content.context = QStringLiteral("Kitchen");
     EXPECT_EQ(AlertCard::accessibilityLabel(m), QStringLiteral("Timer, Kitchen. Tea is ready. the detail"));
-    m.context.reset();
+    m.content.context.reset();
     m.detailChip = ResultChip{QStringLiteral("chip"), ResultChip::Tone::info};
     EXPECT_EQ(AlertCard::accessibilityLabel(m), QStringLiteral("Timer. Tea is ready. the detail. chip"));
     EXPECT_EQ(AlertCard::contextPart(model()), QString());

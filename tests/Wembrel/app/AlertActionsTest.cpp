@@ -31,7 +31,7 @@ TEST(AlertActionsTest, CardsOpenOnlyWebPagesAndOurOwnLinks)
     };
     for (const Case &c : cases) {
         RecordingOpener opener;
-        AlertActions::performPrimary(AlertPrimary::openURL(QUrl(c.url)), nullptr, opener);
+        AlertActions::performPrimary(AlertCardPlan::Primary::openURL(QUrl(c.url)), nullptr, opener);
         EXPECT_EQ(!opener.opened.isEmpty(), c.opens) << c.url.toStdString();
     }
 }
@@ -39,11 +39,11 @@ TEST(AlertActionsTest, CardsOpenOnlyWebPagesAndOurOwnLinks)
 TEST(AlertActionsTest, JoinOpensOnlyMeetingLinks)
 {
     RecordingOpener opener;
-    AlertActions::performPrimary(AlertPrimary::join(QUrl("https://example.com/j/1")), nullptr, opener);
-    AlertActions::performPrimary(AlertPrimary::join(QUrl("http://zoom.us/j/1")), nullptr, opener);
+    AlertActions::performPrimary(AlertCardPlan::Primary::join(QUrl("https://example.com/j/1")), nullptr, opener);
+    AlertActions::performPrimary(AlertCardPlan::Primary::join(QUrl("http://zoom.us/j/1")), nullptr, opener);
     EXPECT_TRUE(opener.opened.isEmpty());
-    AlertActions::performPrimary(AlertPrimary::join(QUrl("https://us02web.zoom.us/j/1")), nullptr, opener);
-    AlertActions::performPrimary(AlertPrimary::join(QUrl("https://meet.google.com/abc-defg-hij")), nullptr, opener);
+    AlertActions::performPrimary(AlertCardPlan::Primary::join(QUrl("https://us02web.zoom.us/j/1")), nullptr, opener);
+    AlertActions::performPrimary(AlertCardPlan::Primary::join(QUrl("https://meet.google.com/abc-defg-hij")), nullptr, opener);
     EXPECT_EQ(opener.opened, (QStringList{"https://us02web.zoom.us/j/1", "https://meet.google.com/abc-defg-hij"}));
 }
 
@@ -51,9 +51,9 @@ TEST(AlertActionsTest, OpenNeedsTheNotchAndTerminalStartsOne)
 {
     RecordingOpener opener;
     FakeNotchAccess notch;
-    AlertActions::performPrimary(AlertPrimary::open("ai"), nullptr, opener);
-    AlertActions::performPrimary(AlertPrimary::open("ai"), &notch, opener);
+    AlertActions::performPrimary(AlertCardPlan::Primary::open("ai"), nullptr, opener);
+    AlertActions::performPrimary(AlertCardPlan::Primary::open("ai"), &notch, opener);
     EXPECT_EQ(notch.opened, QStringList{"ai"});
-    AlertActions::performPrimary(AlertPrimary::openTerminal(), nullptr, opener);
+    AlertActions::performPrimary(AlertCardPlan::Primary::openTerminal(), nullptr, opener);
     EXPECT_EQ(opener.opened, QStringList{"terminal"});
 }

@@ -12,6 +12,10 @@
 
 #include <QTimer>
 
+#include "DesignSystem/controls/AlertCardModel.h"
+#include "Wembrel/notch/NotchModel.h"
+#include "WembrelCore/health/FeatureHealth.h"
+
 #include <gtest/gtest.h>
 
 using namespace quendle;
@@ -40,11 +44,18 @@ TEST(AppEnvironmentTest, AShownEventSilencesHoverCards)
     hover.setClock([] { return 100.0; });
     hover.enter(QStringLiteral("anchor"), HoverCardContent(QStringLiteral("Card")));
 
-    env.events().didShow(AppEvent{QStringLiteral("ai.done"), QStringLiteral("ai"), {}, false, false, false, {}},
-                         EventStyle::card, 5);
-
+    // An ear confirmation reports itself; a card is reported by the notch once it shows.
+    env.events().didShow(AppEvent{QStringLiteral("ai.done"), QStringLiteral("ai"), {}, false, false, false,
+                                  QDateTime::currentDateTimeUtc()},
+                         EventStyle::ear, 5);
     EXPECT_TRUE(std::holds_alternative<HoverIntent::Suppressed>(hover.intent().phase()));
-    EXPECT_EQ(env.events().visibleStyle(), EventStyle::card);
+    EXPECT_EQ(env.events().visibleStyle(), EventStyle::ear);
+    hover.leave(QStringLiteral("anchor"));
+
+    hover.enter(QStringLiteral("anchor"), HoverCardContent(QStringLiteral("Card")));
+    ASSERT_TRUE(env.notch().showAlert(AlertCardModel(QStringLiteral("c"), AlertCardPlan{}, std::nullopt, {}, 1, 5, 0,
+                                                     std::nullopt)));
+    EXPECT_TRUE(std::holds_alternative<HoverIntent::Suppressed>(hover.intent().phase()));
     hover.leave(QStringLiteral("anchor"));
 }
 
@@ -83,4 +94,16 @@ TEST(AppEnvironmentTest, KnownProjectsAreUniqueAndSorted)
     env.addProjectSource([] { return QStringList{"/home/u/beta", "/home/u/alpha"}; });
     env.addProjectSource({});
     EXPECT_EQ(env.knownProjects(), (QStringList{"/home/u/alpha", "/home/u/beta", "/home/u/zeta"}));
+}
+
+TEST(AppEnvironmentTest, WithoutASoundServerSoundsAreReportedUnavailable)
+{
+    MemoryUserDefaults defaults;
+    auto platform = std::make_unique<FakePlatform>();
+    platform->fakeSound().present = false;
+    AppEnvironment env(defaults, std::move(platform));
+    const auto issue = FeatureHealth::shared()[QStringLiteral("sounds")];
+    ASSERT_TRUE(issue);
+    EXPECT_FALSE(issue->failed());
+    FeatureHealth::shared().clear(QStringLiteral("sounds"));
 }

@@ -35,6 +35,7 @@ public:
         return next;
     }
     bool movieActive() override { return movie; }
+    int didCoalesce(const AppEvent &, double) override { return next.count; }
     void appendHistory(const QString &kind, const QString &, const QString &title, const QString &text,
                        const QDateTime &) override
     {
@@ -77,7 +78,10 @@ protected:
         r.body = "All green";
         return r;
     }
-    bool deliver(const EventRequest &r) { return EventDelivery::deliver(r, context, services, now); }
+    bool deliver(const EventRequest &r, const EventButtons &b = {})
+    {
+        return EventDelivery::deliver(r, b, context, services, now);
+    }
     QStringList logged(const QString &prefix) const
     {
         QStringList out;
@@ -102,13 +106,15 @@ TEST_F(EventDeliveryTest, ShownCardRecordsHistoryPlaysAndNotifiesAsTheKindAsks)
 {
     settings.setValue(Keys::alertNotify("ai.finished"), true);
     settings.setValue(Keys::alertSound("ai.finished"), false);
-    EventRequest r = request();
-    r.extras.cardID = "ai.card";
-    EXPECT_TRUE(deliver(r));
+    EventButtons buttons;
+    buttons.extras.cardID = "ai.card";
+    EXPECT_TRUE(deliver(request(), buttons));
 
     ASSERT_EQ(notch.cards.size(), 1);
     EXPECT_EQ(notch.cards.at(0).id, "ai.card");
-    EXPECT_EQ(notch.cards.at(0).headline, "Build finished");
+    // The agent's card: the body is its headline.
+    EXPECT_EQ(notch.cards.at(0).content.eyebrow, "Your agent finished");
+    EXPECT_EQ(notch.cards.at(0).content.headline, "All green");
     EXPECT_EQ(services.log, (QStringList{"decide:Build finished|All green", "history:ai.finished:Build finished:All green",
                                          "sound:ai.finished", "notify:Build finished:All green"}));
     // The card's default button is the plan's primary action.
@@ -117,12 +123,20 @@ TEST_F(EventDeliveryTest, ShownCardRecordsHistoryPlaysAndNotifiesAsTheKindAsks)
 
 TEST_F(EventDeliveryTest, TheCardsOpenButtonGoesThroughThePlatformOpener)
 {
-    EventRequest r = request();
-    r.url = QUrl("https://example.com/run/1");
+    EventRequest r = request("devServers.up");
+    r.url = QUrl("http://localhost:3000/run/1");
     ASSERT_TRUE(deliver(r));
     ASSERT_TRUE(notch.primaryRun);
     notch.primaryRun();
-    EXPECT_EQ(platform.fakeOpener().opened, QList<QUrl>{QUrl("https://example.com/run/1")});
+    EXPECT_EQ(platform.fakeOpener().opened, QList<QUrl>{QUrl("http://localhost:3000/run/1")});
+
+    // A page elsewhere is not the card's to open: the button opens the module.
+    notch.cards.clear();
+    r.url = QUrl("https://example.com/run/1");
+    ASSERT_TRUE(deliver(r));
+    notch.primaryRun();
+    EXPECT_EQ(platform.fakeOpener().opened.size(), 1);
+    EXPECT_EQ(notch.opened, QStringList{"devServers"});
 }
 
 TEST_F(EventDeliveryTest, RepeatsBumpTheCardOrPostACountedEar)
@@ -183,7 +197,7 @@ TEST_F(EventDeliveryTest, PrivateContentLeavesOnlyAGenericTitle)
     EventRequest r = request();
     r.privateContent = true;
     EXPECT_TRUE(deliver(r));
-    EXPECT_EQ(logged("phone:"), QStringList{"phone:" + EventDelivery::privateTitle + ":"});
+    EXPECT_EQ(logged("phone:"), QStringList{"phone:" + EventPlanner::privateTitle + ":"});
     // The notification stays on this machine and keeps the real texts.
     EXPECT_EQ(logged("notify:"), QStringList{"notify:Build finished:All green"});
 
@@ -192,7 +206,7 @@ TEST_F(EventDeliveryTest, PrivateContentLeavesOnlyAGenericTitle)
     services.isAway = true;
     services.forwardAllowed = true;
     EXPECT_TRUE(deliver(r));
-    EXPECT_EQ(logged("forward:"), QStringList{"forward:" + EventDelivery::privateTitle + "::7"});
+    EXPECT_EQ(logged("forward:"), QStringList{"forward:" + EventPlanner::privateTitle + "::7"});
     EXPECT_TRUE(logged("phone:").isEmpty());
 }
 
@@ -223,7 +237,7 @@ TEST_F(EventDeliveryTest, RefusedCardOrMissingNotchReportsNotShown)
     EXPECT_FALSE(deliver(request()));
     EXPECT_TRUE(logged("sound:").isEmpty());
     ModuleContext orphan(settings, platform, nullptr);
-    EXPECT_FALSE(EventDelivery::deliver(request(), orphan, services, now));
+    EXPECT_FALSE(EventDelivery::deliver(request(), {}, orphan, services, now));
 }
 
 TEST_F(EventDeliveryTest, PetTakesShownEventsByDefaultWhenPresent)
@@ -256,7 +270,7 @@ TEST_F(EventDeliveryTest, HydrationGlassesOfAStoredTooShortIntervalFollowTheSche
     ModuleContext storedContext(storedSettings, platform, &notch);
     EventRequest r = request("timers.hydrate");
     r.moduleID = "timers";
-    EXPECT_TRUE(EventDelivery::deliver(r, storedContext, services, now));
+    EXPECT_TRUE(EventDelivery::deliver(r, {}, storedContext, services, now));
     ASSERT_EQ(services.petMessages.size(), 1);
     EXPECT_EQ(services.petMessages.at(0).glass, std::make_pair(1, 144));
 }
@@ -269,14 +283,29 @@ TEST(EventDeliveryRulesTest, HydrationGlassNeverDividesByZero)
     EXPECT_EQ(EventDelivery::hydrationGlass(0, 600, 9, 10), std::make_pair(1, 1));
 }
 
+TEST(EventDeliveryRulesTest, AppButtonsOfFinishedCommands)
+{
+    FakeDesktopOpener opener;
+    const CardAction action = CardAction::forApp(std::nullopt, opener);
+    EXPECT_EQ(action.title, "Open Terminal");
+    EXPECT_EQ(action.symbol, "terminal");
+    action.run();
+    EXPECT_EQ(opener.terminals, 1);
+    EXPECT_EQ(CardAction::symbolFor("com.apple.dt.Xcode"), "hammer");
+    EXPECT_EQ(CardAction::symbolFor("org.alacritty"), "terminal") << "seventh of the preference";
+    EXPECT_EQ(CardAction::symbolFor("org.tabby"), "chevron.left.forwardslash.chevron.right") << "eighth";
+}
+
 TEST(EventDeliveryRulesTest, KeysAndDefaultTexts)
 {
-    EXPECT_EQ(EventDelivery::deriveKey("k", "p", "t", "b"), "k");
-    EXPECT_EQ(EventDelivery::deriveKey(std::nullopt, "p", "t", "b"), "p");
-    EXPECT_EQ(EventDelivery::deriveKey(std::nullopt, std::nullopt, "t", std::nullopt), "t|");
-    EXPECT_EQ(EventDelivery::defaultText(EarContent::battery(42)), "42%");
-    EXPECT_EQ(EventDelivery::defaultText(EarContent::symbolText("bolt", "On")), "On");
-    EXPECT_FALSE(EventDelivery::defaultText(EarContent::symbol("bolt")));
+    EXPECT_EQ(EventKey::derive("k", "p", "t", "b"), "k");
+    EXPECT_EQ(EventKey::derive("", "p", "t", "b"), "") << "an empty explicit key still counts";
+    EXPECT_EQ(EventKey::derive(std::nullopt, "p", "t", "b"), "p");
+    EXPECT_EQ(EventKey::derive(std::nullopt, std::nullopt, "t", std::nullopt), "t|");
+    EXPECT_EQ(EventKey::derive(std::nullopt, std::nullopt, std::nullopt, std::nullopt), "|");
+    EXPECT_EQ(EventPlanner::defaultText(EarContent::battery(42)), "42%");
+    EXPECT_EQ(EventPlanner::defaultText(EarContent::symbolText("bolt", "On")), "On");
+    EXPECT_FALSE(EventPlanner::defaultText(EarContent::symbol("bolt")));
 }
 
 TEST(EventDeliveryModelTest, ModulesReachTheRealNotchModelThroughTheirContext)
@@ -289,8 +318,9 @@ TEST(EventDeliveryModelTest, ModulesReachTheRealNotchModelThroughTheirContext)
     r.left = EarContent::symbolText("checkmark", "Done");
     r.right = EarContent::text("shop");
     r.title = "Build finished";
-    r.extras.cardID = "ai.card";
-    ASSERT_TRUE(env.context().deliverEvent(r));
+    EventButtons buttons;
+    buttons.extras.cardID = "ai.card";
+    ASSERT_TRUE(env.context().deliverEvent(r, buttons));
     ASSERT_TRUE(env.notch().alert());
     EXPECT_EQ(env.notch().alert()->id, "ai.card");
 

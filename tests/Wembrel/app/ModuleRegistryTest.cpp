@@ -186,5 +186,5 @@ TEST(AppEnvironmentTest, SampleAlertShowsOnlyWhileNotPaused)
     env.showSampleAlert();
     ASSERT_EQ(notch.cards.size(), 1);
     EXPECT_EQ(notch.cards.at(0).id, "sample");
-    EXPECT_EQ(notch.cards.at(0).headline, "Right-click this card to change its size.");
+    EXPECT_EQ(notch.cards.at(0).content.headline, "Right-click this card to change its size.");
 }

@@ -67,8 +67,8 @@ protected:
 
     static AlertCardModel card(const QString &id, qint64 priority = 5, double duration = 6)
     {
-        return AlertCardModel(id, QStringLiteral("bell"), std::nullopt, std::nullopt, QStringLiteral("#FFFFFF"),
-                              QStringLiteral("Eyebrow"), std::nullopt, QStringLiteral("Headline"), std::nullopt, {},
+        return AlertCardModel(id, AlertCardPlan{ QStringLiteral("bell"), std::nullopt, std::nullopt, QStringLiteral("#FFFFFF"),
+                              QStringLiteral("Eyebrow"), std::nullopt, QStringLiteral("Headline"), {}}, std::nullopt, {},
                               1, duration, priority, std::nullopt);
     }
 

@@ -6,4 +6,5 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   platform/LinuxPlatformTest.cpp
   platform/PactlOutputMuterTest.cpp
   platform/LogindStepAwaySystemTest.cpp
+  platform/PulseSoundOutputTest.cpp
 )

@@ -306,9 +306,9 @@ TEST(NotchWindows, ACardUnderTheClosedNotchTakesThePointerOnItsOwn)
 {
     Desk desk;
     NotchWindowController *left = desk.on("left");
-    desk.model.showAlert(AlertCardModel(QStringLiteral("c"), QStringLiteral("bell"), std::nullopt, std::nullopt,
+    desk.model.showAlert(AlertCardModel(QStringLiteral("c"), AlertCardPlan{ QStringLiteral("bell"), std::nullopt, std::nullopt,
                                         QStringLiteral("#FFFFFF"), QStringLiteral("E"), std::nullopt,
-                                        QStringLiteral("Headline"), std::nullopt, {}, 1, 6, 5, std::nullopt));
+                                        QStringLiteral("Headline"), {}}, std::nullopt, {}, 1, 6, 5, std::nullopt));
     const QRectF card = NotchGeometry::alertRect(left->metrics(), desk.model.config());
     const double top = card.y() + card.height();
     EXPECT_TRUE(left->hitTest(QPointF(card.center().x(), top + 1.5))); // the 2 points above count

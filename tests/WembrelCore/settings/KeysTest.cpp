@@ -55,6 +55,7 @@ TEST(Keys, CatalogueNamesAndDefaults)
         {"alerts.cardSize", "\"regular\""}, {"alerts.durationSec", "6"}, {"alerts.grouping", "\"automatic\""},
         {"alerts.messageTimeoutSec", "8"}, {"alerts.muteAll", "false"},
         {"alerts.respectFocus", "true"}, {"alerts.style", "\"card\""},
+        {"sounds.enabled", "true"}, {"sounds.volume", "0.6"},
 
         {"hotkey.clipboard", R"({"keyCode":9,"modifiers":12})"},
         {"hotkey.color", R"({"keyCode":8,"modifiers":5})"},

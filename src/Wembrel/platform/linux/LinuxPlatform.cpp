@@ -6,6 +6,8 @@
 #include "Wembrel/platform/linux/LinuxPowerSources.h"
 #include "Wembrel/platform/linux/LogindStepAwaySystem.h"
 #include "Wembrel/platform/linux/PactlOutputMuter.h"
+#include "Wembrel/platform/linux/PulseSoundOutput.h"
+#include "Wembrel/platform/linux/LogindResumeSignal.h"
 #include "Wembrel/platform/linux/QtKeychainSecretStore.h"
 #include "Wembrel/platform/linux/SpawnCommandRunner.h"
 #include "Wembrel/platform/linux/SystemOpener.h"
@@ -49,6 +51,8 @@ LinuxPlatform::LinuxPlatform()
     m_loginItem = std::make_unique<XdgAutostartLoginItem>();
     m_busServices = std::make_unique<DBusServiceDirectory>();
     m_notifier = std::make_unique<DesktopNotifier>();
+    m_sound = std::make_unique<PulseSoundOutput>();
+    m_resume = std::make_unique<LogindResumeSignal>();
     m_opener = std::make_unique<SystemOpener>();
     m_systemProbe = std::make_unique<ProcSystemProbe>();
     // No reminders store and no update framework on Linux: those features report themselves unavailable.

@@ -1,0 +1,270 @@
+#include "WembrelCore/events/ClaudeHookInbox.h"
+
+#include "WembrelCore/events/TerminalPicker.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quendle {
+
+namespace {
+
+const QRegularExpression &claudeHookPattern(int which)
+{
+    static const QRegularExpression patterns[] = {
+        QRegularExpression(QStringLiteral("^claude-[0-9]+-[0-9]+\\.json$")),
+        QRegularExpression(QStringLiteral("^cmd-[0-9]+-[0-9]+\\.json$")),
+        QRegularExpression(QStringLiteral("^codex-[0-9]+-[0-9]+\\.json$")),
+    };
+    return patterns[which];
+}
+
+std::optional<QJsonObject> claudeHookObject(const QByteArray &bytes)
+{
+    if (bytes.size() > ClaudeHookInbox::maxBytes)
+        return std::nullopt;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes);
+    if (!doc.isObject())
+        return std::nullopt;
+    QJsonObject object = doc.object();
+    const QJsonValue agent = object.value(QLatin1StringView("agent"));
+    if (!agent.isString() || agent.toString() != u"claude")
+        return std::nullopt;
+    return object;
+}
+
+std::optional<QString> claudeHookText(const QJsonObject &object, QLatin1StringView key)
+{
+    const QJsonValue value = object.value(key);
+    return value.isString() ? std::optional<QString>(value.toString()) : std::nullopt;
+}
+
+// TERM_PROGRAM values of the terminals that set one, and their applications.
+std::optional<QString> claudeHookTermApp(const QString &term)
+{
+    static const QHash<QString, QString> table{
+        {QStringLiteral("iTerm.app"), QStringLiteral("com.googlecode.iterm2")},
+        {QStringLiteral("WarpTerminal"), QStringLiteral("dev.warp.Warp-Stable")},
+        {QStringLiteral("ghostty"), QStringLiteral("com.mitchellh.ghostty")},
+        {QStringLiteral("WezTerm"), QStringLiteral("com.github.wez.wezterm")},
+        {QStringLiteral("Tabby"), QStringLiteral("org.tabby")},
+        {QStringLiteral("Hyper"), QStringLiteral("co.zeit.hyper")},
+        {QStringLiteral("Apple_Terminal"), QStringLiteral("com.apple.Terminal")},
+        {QStringLiteral("vscode"), QStringLiteral("com.microsoft.VSCode")},
+        {QStringLiteral("zed"), QStringLiteral("dev.zed.Zed")},
+    };
+    const auto it = table.constFind(term);
+    return it == table.constEnd() ? std::nullopt : std::optional<QString>(*it);
+}
+
+// The event word goes into the printf format; only the three known words are built.
+QString claudeHookEventWord(const QString &event)
+{
+    if (event == u"stop" || event == u"start")
+        return event;
+    return QStringLiteral("notification");
+}
+
+QString claudeHookCommandText(QLatin1StringView check, QLatin1StringView folder, QLatin1StringView ttyChars,
+                              const QString &event)
+{
+    return QLatin1StringView("{ ") + check + QLatin1StringView(" || exit 0; d=\"") + folder
+        + QLatin1StringView("\"; mkdir -p \"$d\" && chmod 700 \"$d\"; "
+                            "n=$(basename \"${CLAUDE_PROJECT_DIR:-$PWD}\" | tr -cd '[:alnum:]._ -' | cut -c1-80); "
+                            "a=$(printf '%s' \"${__CFBundleIdentifier:-}\" | tr -cd '[:alnum:].-' | cut -c1-120); "
+                            "t=$(printf '%s' \"${TERM_PROGRAM:-}\" | tr -cd '[:alnum:]._+-' | cut -c1-40); "
+                            "y=$(ps -o tty= -p $PPID 2>/dev/null | tr -cd '")
+        + ttyChars
+        + QLatin1StringView("' | cut -c1-12); "
+                            "s=$( (head -c 65536; cat >/dev/null) | tr -d '\\n' | sed -n "
+                            "'s/.*\"session_id\"[[:space:]]*:[[:space:]]*\"\\([A-Za-z0-9-]*\\)\".*/\\1/p' | cut -c1-64); "
+                            "f=\"claude-$$-$(date +%s).json\"; "
+                            "printf '{\"agent\":\"claude\",\"project\":\"%s\",\"event\":\"")
+        + claudeHookEventWord(event)
+        + QLatin1StringView("\",\"app\":\"%s\",\"term\":\"%s\",\"session\":\"%s\",\"tty\":\"%s\"}' "
+                            "\"$n\" \"$a\" \"$t\" \"$s\" \"$y\" > \"$d/.$f.tmp\" && mv \"$d/.$f.tmp\" \"$d/$f\"; "
+                            "} >/dev/null 2>&1; exit 0");
+}
+
+} // namespace
+
+QString ClaudeHookInbox::directory(const QString &appSupport, const QString &dataFolder)
+{
+    return QDir(QDir(appSupport).filePath(dataFolder)).filePath(QStringLiteral("inbox"));
+}
+
+bool ClaudeHookInbox::isInboxFile(const QString &name) { return claudeHookPattern(0).match(name).hasMatch(); }
+bool ClaudeHookInbox::isCommandFile(const QString &name) { return claudeHookPattern(1).match(name).hasMatch(); }
+bool ClaudeHookInbox::isCodexFile(const QString &name) { return claudeHookPattern(2).match(name).hasMatch(); }
+
+std::optional<QByteArray> ClaudeHookInbox::readFile(const QString &path, qint64 limit)
+{
+    if (limit < 0)
+        return std::nullopt;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::optional<QByteArray> out;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= limit) {
+        QByteArray buffer(qsizetype(limit + 1), Qt::Uninitialized);
+        ssize_t got = -1;
+        do {
+            got = ::read(fd, buffer.data(), size_t(buffer.size()));
+        } while (got < 0 && errno == EINTR);
+        if (got >= 0 && got <= limit) {
+            buffer.truncate(qsizetype(got));
+            out = buffer;
+        }
+    }
+    ::close(fd);
+    return out;
+}
+
+std::optional<QString> ClaudeHookInbox::parse(const QByteArray &bytes)
+{
+    const auto object = claudeHookObject(bytes);
+    if (!object)
+        return std::nullopt;
+    QList<char32_t> kept;
+    for (const char32_t c : claudeHookText(*object, QLatin1StringView("project")).value_or(QString()).toUcs4()) {
+        if (kept.size() == 80)
+            break;
+        if (QChar::isLetterOrNumber(c) || c == u'.' || c == u'_' || c == u'-' || c == u' ')
+            kept.append(c);
+    }
+    return QString::fromUcs4(kept.constData(), kept.size());
+}
+
+std::optional<ClaudeHookEvent> ClaudeHookInbox::parseEvent(const QByteArray &bytes)
+{
+    const auto project = parse(bytes);
+    if (!project)
+        return std::nullopt;
+    const auto word = claudeHookText(*claudeHookObject(bytes), QLatin1StringView("event"));
+    if (!word || *word == u"notification")
+        return ClaudeHookEvent{ClaudeHookEvent::Kind::needsInput, *project};
+    if (*word == u"stop")
+        return ClaudeHookEvent{ClaudeHookEvent::Kind::stop, *project};
+    if (*word == u"start")
+        return ClaudeHookEvent{ClaudeHookEvent::Kind::start, *project};
+    return std::nullopt;
+}
+
+std::optional<QString> ClaudeHookInbox::parseSession(const QByteArray &bytes)
+{
+    const auto object = claudeHookObject(bytes);
+    if (!object)
+        return std::nullopt;
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9-]{1,64}$"));
+    const auto session = claudeHookText(*object, QLatin1StringView("session"));
+    if (session && pattern.match(*session).hasMatch())
+        return session;
+    return std::nullopt;
+}
+
+std::optional<QString> ClaudeHookInbox::parseTTY(const QByteArray &bytes)
+{
+    const auto object = claudeHookObject(bytes);
+    if (!object)
+        return std::nullopt;
+    const auto tty = claudeHookText(*object, QLatin1StringView("tty"));
+    if (!tty)
+        return std::nullopt;
+    const QString rest = tty->startsWith(u"/dev/") ? tty->mid(5) : *tty;
+    // macOS names its terminals ttysNNN, Linux pts/N; both whole-string.
+    static const QRegularExpression pattern(QStringLiteral("^(ttys[0-9]{1,4}|pts/[0-9]{1,4})$"));
+    if (pattern.match(rest).hasMatch())
+        return tty;
+    return std::nullopt;
+}
+
+std::optional<QString> ClaudeHookInbox::parseApp(const QByteArray &bytes)
+{
+    const auto object = claudeHookObject(bytes);
+    if (!object)
+        return std::nullopt;
+    if (const auto app = claudeHookText(*object, QLatin1StringView("app"));
+        app && TerminalPicker::preference().contains(*app))
+        return app;
+    if (const auto term = claudeHookText(*object, QLatin1StringView("term")))
+        return claudeHookTermApp(*term);
+    return std::nullopt;
+}
+
+void ClaudeHookInbox::discardAll(const QString &folder)
+{
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (isInboxFile(name) || isCommandFile(name) || isCodexFile(name))
+            QFile::remove(dir.filePath(name));
+    }
+}
+
+HookInboxPass ClaudeHookInbox::readPass(const QString &folder)
+{
+    HookInboxPass pass;
+    const QDir dir(folder);
+    QStringList names =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    names = names.mid(0, namesPerPass);
+    for (const QString &name : std::as_const(names)) {
+        const bool claude = isInboxFile(name);
+        const bool command = isCommandFile(name);
+        const bool codex = isCodexFile(name);
+        if (!claude && !command && !codex)
+            continue;
+        const QString path = dir.filePath(name);
+        if (const auto bytes = readFile(path, maxBytes)) {
+            if (claude) {
+                if (const auto event = parseEvent(*bytes))
+                    pass.claude.append({*event, parseApp(*bytes), parseSession(*bytes), parseTTY(*bytes)});
+            } else {
+                (command ? pass.commands : pass.codex).append(*bytes);
+            }
+        }
+        QFile::remove(path);
+    }
+    return pass;
+}
+
+QString ClaudeHookInbox::documentedHookCommand(const QString &event)
+{
+    return claudeHookCommandText(QLatin1StringView("pgrep -xq Quendle"),
+                                 QLatin1StringView("$HOME/Library/Application Support/Quendle/inbox"),
+                                 QLatin1StringView("[:alnum:]"), event);
+}
+
+QString ClaudeHookInbox::hookCommand(const QString &event)
+{
+    // Debian's pgrep has no -q, and Linux terminals are pts/N: the slash stays.
+    return claudeHookCommandText(QLatin1StringView("pgrep -x quendle >/dev/null"),
+                                 QLatin1StringView("${XDG_DATA_HOME:-$HOME/.local/share}/Quendle/inbox"),
+                                 QLatin1StringView("[:alnum:]/"), event);
+}
+
+QString ClaudeHookInbox::settingsSnippet()
+{
+    const auto quoted = [](const QString &event) {
+        QString command = hookCommand(event);
+        command.replace(u'\\', QStringLiteral("\\\\"));
+        command.replace(u'"', QStringLiteral("\\\""));
+        return command;
+    };
+    const auto entry = [&](const char *hook, const char *event) {
+        return QStringLiteral("    \"%1\": [\n      { \"hooks\": [ { \"type\": \"command\", \"command\": \"%2\" } ] }\n    ]")
+            .arg(QLatin1StringView(hook), quoted(QLatin1StringView(event)));
+    };
+    return QStringLiteral("{\n  \"hooks\": {\n") + entry("Notification", "notification") + QStringLiteral(",\n")
+        + entry("Stop", "stop") + QStringLiteral(",\n") + entry("UserPromptSubmit", "start")
+        + QStringLiteral("\n  }\n}");
+}
+
+} // namespace quendle

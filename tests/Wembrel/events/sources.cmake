@@ -1,0 +1,6 @@
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  events/EventCenterTest.cpp
+  events/EventSnapshotsTest.cpp
+  events/NotchSoundsTest.cpp
+  events/QuietModeTest.cpp
+)
