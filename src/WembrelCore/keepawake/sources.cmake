@@ -1,5 +1,8 @@
 target_sources(WembrelCore PRIVATE
   keepawake/KeepAwakeKeys.h
+  keepawake/ClosedLidHelperClient.h
+  keepawake/PowerAssertions.h
+  keepawake/SleepEvents.h
   keepawake/KeepAwakeMode.cpp
   keepawake/KeepAwakeMode.h
   keepawake/KeepAwakeSession.cpp
