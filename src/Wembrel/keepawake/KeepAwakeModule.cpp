@@ -673,10 +673,10 @@ QList<PaletteAction> KeepAwakeModule::paletteActions() const
                          u"dot.radiowaves.left.and.right"_s,
                          {u"assertion"_s, u"insomnia"_s, u"sleep"_s, u"caffeinate"_s}),
                     std::nullopt, [weak] {
+                        // The radar page starts its refresh when it is shown.
                         if (weak && weak->m_ctx) {
                             if (NotchAccess *notch = weak->m_ctx->notch())
                                 notch->openModule(moduleID);
-                            weak->setRadarActive(true);
                         }
                     }});
     actions.append({item(u"keepAwake.off"_s, u"Allow sleep (stop everything)"_s, u"moon.zzz.fill"_s,

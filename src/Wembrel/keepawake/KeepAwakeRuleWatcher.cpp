@@ -1,6 +1,7 @@
 #include "Wembrel/keepawake/KeepAwakeRuleWatcher.h"
 
 #include "WembrelCore/foundation/GlobalQueue.h"
+#include "WembrelCore/keepawake/RunningAppIDs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,26 +14,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace quendle {
-
-namespace {
-
-// The app id a process was started for, from its environment.
-void ruleWatcherAppIDs(const QByteArray &environ, QSet<QString> &into)
-{
-    for (const QByteArray &entry : environ.split('\0')) {
-        if (entry.startsWith("GIO_LAUNCHED_DESKTOP_FILE=")) {
-            const QString file = QFileInfo(QString::fromUtf8(entry.mid(26))).fileName();
-            if (file.endsWith(u".desktop"_s))
-                into.insert(file.chopped(8));
-        } else if (entry.startsWith("FLATPAK_ID=")) {
-            into.insert(QString::fromUtf8(entry.mid(11)));
-        } else if (entry.startsWith("SNAP_NAME=")) {
-            into.insert(QString::fromUtf8(entry.mid(10)));
-        }
-    }
-}
-
-} // namespace
 
 KeepAwakeRuleWatcher::KeepAwakeRuleWatcher(AppLister lister, QObject *parent)
     : QObject(parent), m_lister(lister ? std::move(lister) : AppLister([] { return runningApps(); }))
@@ -114,7 +95,7 @@ QSet<QString> KeepAwakeRuleWatcher::runningApps(const QString &procRoot)
         QFile environ(folder + u"/environ"_s);
         if (!environ.open(QIODevice::ReadOnly))
             continue;
-        ruleWatcherAppIDs(environ.read(65536), ids);
+        ids.unite(RunningAppIDs::fromEnviron(environ.read(65536)));
     }
     return ids;
 }

@@ -1,6 +1,8 @@
 target_sources(WembrelCore PRIVATE
   keepawake/KeepAwakeKeys.h
   keepawake/ClosedLidHelperClient.h
+  keepawake/RunningAppIDs.h
+  keepawake/RunningAppIDs.cpp
   keepawake/PowerAssertions.h
   keepawake/SleepEvents.h
   keepawake/KeepAwakeMode.cpp
