@@ -423,12 +423,11 @@ std::optional<ModuleStartError> KeepAwakeModule::start(ModuleContext &context)
     }
 
     refreshHelper(false);
-    m_guardTask.reset();
-    auto check = after(10, [weak] {
+    // Not kept: it holds the module weakly and runs once.
+    after(10, [weak] {
         if (weak)
             weak->startupSleepCheck();
     });
-    Q_UNUSED(check);
     publish();
     return std::nullopt;
 }

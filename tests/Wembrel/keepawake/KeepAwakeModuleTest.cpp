@@ -1,5 +1,7 @@
 #include "KeepAwakeModuleFixture.h"
 
+#include "Wembrel/app/AppEnvironment.h"
+#include "Wembrel/app/FeatureModules.h"
 #include "WembrelCore/keepawake/SavedKeepAwake.h"
 #include "WembrelCore/notch/NotchKeys.h"
 #include "WembrelCore/settings/GeneralKeys.h"
@@ -460,4 +462,14 @@ TEST_F(KeepAwakeModuleTest, PaletteListsSessionsLidChoicesAndStops)
                                 "keepAwake.indef", "keepAwake.radar", "keepAwake.off"}));
     module->requestStepAway = [] {};
     EXPECT_EQ(module->paletteActions().last().item.id, QStringLiteral("keepAwake.stepAway"));
+}
+
+TEST(KeepAwakeRegistration, TheAppBuildsTheRealModule)
+{
+    const auto modules = AppEnvironment::makeModules(featureModules());
+    const auto found = std::find_if(modules.begin(), modules.end(), [](const auto &m) {
+        return m->descriptor().id == KeepAwakeModule::moduleID;
+    });
+    ASSERT_NE(found, modules.end());
+    EXPECT_NE(dynamic_cast<KeepAwakeModule *>(found->get()), nullptr);
 }

@@ -9,12 +9,17 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include <mutex>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace quendle {
 
 struct SocketClosedLidHelperClient::State {
-    // Touched only on the client's queue.
+    // Held for each call: the client's end waits for a call in flight, so none
+    // runs on into the process's exit.
+    std::mutex lock;
+    bool ended = false;
     std::unique_ptr<ClosedLidHelperConnection> connection;
 };
 
@@ -33,7 +38,13 @@ SocketClosedLidHelperClient::SocketClosedLidHelperClient(Paths paths, QByteArray
 {
 }
 
-SocketClosedLidHelperClient::~SocketClosedLidHelperClient() = default;
+SocketClosedLidHelperClient::~SocketClosedLidHelperClient()
+{
+    const std::lock_guard<std::mutex> held(m_state->lock);
+    m_state->ended = true;
+    // Closing the connection ends a hold the daemon keeps for it.
+    m_state->connection.reset();
+}
 
 bool SocketClosedLidHelperClient::helperInstalled() const
 {
@@ -64,6 +75,9 @@ void SocketClosedLidHelperClient::call(int kind, qint64 lease, qint64 deadline, 
     const bool checkOwnership = m_checkOwnership;
     const bool trusted = helperInstalled() && hasIdentity() && installedHelperValid();
     m_queue->async([=] {
+        const std::lock_guard<std::mutex> held(state->lock);
+        if (state->ended)
+            return;
         std::optional<ClosedLidHelperStatus> status;
         // Only a root-owned socket of a trusted daemon is spoken to.
         const bool socketTrusted = !checkOwnership || HelperTrust::isRootSocket(paths.socket);
@@ -117,7 +131,10 @@ void SocketClosedLidHelperClient::allowSleep(QObject *context, Reply reply)
 void SocketClosedLidHelperClient::disconnect()
 {
     const std::shared_ptr<State> state = m_state;
-    m_queue->async([state] { state->connection.reset(); });
+    m_queue->async([state] {
+        const std::lock_guard<std::mutex> held(state->lock);
+        state->connection.reset();
+    });
 }
 
 } // namespace quendle
