@@ -473,3 +473,43 @@ TEST(KeepAwakeRegistration, TheAppBuildsTheRealModule)
     ASSERT_NE(found, modules.end());
     EXPECT_NE(dynamic_cast<KeepAwakeModule *>(found->get()), nullptr);
 }
+
+TEST_F(KeepAwakeModuleTest, WorkDoneIsShownOnlyWhenItMatters)
+{
+    struct Case {
+        const char *name;
+        bool lidClosed;
+        bool agentJustFinished;
+        bool expectEvent;
+        bool expectRecord;
+    };
+    const QList<Case> cases{
+        {"lid open, short run", false, false, false, true},
+        {"lid closed", true, false, true, false},
+        {"lid closed, the agent's own alert just said so", true, true, false, true},
+    };
+    for (const Case &c : cases) {
+        events.kinds.clear();
+        QStringList quiet;
+        started();
+        module->recordAlert = [&quiet](const QString &kind, const QString &, const QString &, const QString &,
+                                       const QDateTime &) { quiet.append(kind); };
+        module->lastAlertDate = [&](const QString &kind) -> std::optional<QDateTime> {
+            if (c.agentJustFinished && kind == QStringLiteral("ai.finished"))
+                return NotchClock::now().addSecs(-5);
+            return std::nullopt;
+        };
+        if (c.lidClosed)
+            platform.fakeSleepEvents().handlers.lidChanged(true);
+        module->autoPass({keepAwakeTestBuild()});
+        scheduler.advance(10);
+        drain();
+        scheduler.advance(200);
+        drain();
+        EXPECT_TRUE(logEvents().contains(QStringLiteral("workDone cargo"))) << c.name;
+        EXPECT_EQ(events.kinds.contains(QStringLiteral("keepAwake.workDone")), c.expectEvent) << c.name;
+        EXPECT_EQ(!quiet.isEmpty(), c.expectRecord) << c.name;
+        module.reset();
+        NotchClock::setPinned(start);
+    }
+}
