@@ -17,4 +17,6 @@ target_sources(ClosedLidKit PRIVATE
   LidHoldRecords.h
   OrderedJson.cpp
   OrderedJson.h
+  ThermalZones.cpp
+  ThermalZones.h
 )

@@ -3,7 +3,7 @@
 #include "WembrelClosedLidHelper/BatterySources.h"
 #include "WembrelClosedLidHelper/LogindBus.h"
 #include "WembrelClosedLidHelper/MarkerFile.h"
-#include "WembrelClosedLidHelper/ThermalZones.h"
+#include "ClosedLidKit/ThermalZones.h"
 
 #include <QTimer>
 

@@ -4,6 +4,7 @@
 #include "FakeBusServiceDirectory.h"
 #include "FakeCommandRunner.h"
 #include "FakeHttpTransport.h"
+#include "FakeKeepAwakeSystem.h"
 #include "FakeNotchScreens.h"
 #include "FakeNotchWindowSystem.h"
 #include "FakeOutputMuter.h"
@@ -92,6 +93,9 @@ public:
         m_commands = std::make_unique<FakeCommandRunner>();
         m_outputMuter = std::make_unique<FakeOutputMuter>();
         m_power = std::make_unique<FakePowerFacts>();
+        m_powerAssertions = std::make_unique<FakePowerAssertions>();
+        m_sleepEvents = std::make_unique<FakeSleepEvents>();
+        m_closedLidHelper = std::make_unique<FakeClosedLidHelperClient>();
         m_secrets = std::make_unique<FakeSecretStore>();
         m_http = std::make_unique<FakeHttpTransport>();
         m_keys = std::make_unique<FakeKeySynth>();
@@ -114,6 +118,9 @@ public:
     FakeCommandRunner &fakeCommands() const { return static_cast<FakeCommandRunner &>(*m_commands); }
     FakeOutputMuter &fakeOutputMuter() const { return static_cast<FakeOutputMuter &>(*m_outputMuter); }
     FakePowerFacts &fakePower() const { return static_cast<FakePowerFacts &>(*m_power); }
+    FakePowerAssertions &fakeAssertions() const { return static_cast<FakePowerAssertions &>(*m_powerAssertions); }
+    FakeSleepEvents &fakeSleepEvents() const { return static_cast<FakeSleepEvents &>(*m_sleepEvents); }
+    FakeClosedLidHelperClient &fakeHelper() const { return static_cast<FakeClosedLidHelperClient &>(*m_closedLidHelper); }
     FakeSecretStore &fakeSecrets() const { return static_cast<FakeSecretStore &>(*m_secrets); }
     FakeHttpTransport &fakeHttp() const { return static_cast<FakeHttpTransport &>(*m_http); }
     FakeKeySynth &fakeKeys() const { return static_cast<FakeKeySynth &>(*m_keys); }

@@ -1,12 +1,24 @@
 #include "Wembrel/app/FeatureModules.h"
 
+#include "Wembrel/app/AppBundle.h"
+#include "Wembrel/keepawake/KeepAwakeModule.h"
+
+#include <QCoreApplication>
+
 namespace quendle {
 
 // A feature registers its module here, never in main():
 //   {QStringLiteral("clipboard"), [] { return std::make_unique<ClipboardModule>(); }},
 std::map<QString, ModuleFactory> featureModules()
 {
-    return {};
+    return {
+        {KeepAwakeModule::moduleID,
+         [] {
+             KeepAwakeModule::Options options;
+             options.dataFolder = AppBundle::dataFolder(QCoreApplication::arguments());
+             return std::make_unique<KeepAwakeModule>(std::move(options));
+         }},
+    };
 }
 
 } // namespace quendle

@@ -7,6 +7,7 @@ namespace quendle {
 
 class AppUpdater;
 class BusServiceDirectory;
+class ClosedLidHelperClient;
 class CommandRunner;
 class DesktopOpener;
 class HttpTransport;
@@ -17,12 +18,14 @@ class NotchScreens;
 class NotchWindowSystem;
 class Notifier;
 class OutputMuter;
+class PowerAssertions;
 class PowerFacts;
 class ReminderStore;
 class SecretStore;
 class StepAwaySystem;
 class ResumeSignal;
 class SoundOutput;
+class SleepEvents;
 class SystemProbe;
 class UpdateFramework;
 class WindowStack;
@@ -43,6 +46,11 @@ public:
     CommandRunner &commands() const { return *m_commands; }
     OutputMuter &outputMuter() const { return *m_outputMuter; }
     PowerFacts &power() const { return *m_power; }
+    // Keep-awake: the app's own power assertions and the radar's, the lid and
+    // sleep events, and the closed-lid daemon.
+    PowerAssertions &powerAssertions() const { return *m_powerAssertions; }
+    SleepEvents &sleepEvents() const { return *m_sleepEvents; }
+    ClosedLidHelperClient &closedLidHelper() const { return *m_closedLidHelper; }
     SecretStore &secrets() const { return *m_secrets; }
     HttpTransport &http() const { return *m_http; }
     KeySynth &keys() const { return *m_keys; }
@@ -69,6 +77,9 @@ protected:
     std::unique_ptr<CommandRunner> m_commands;
     std::unique_ptr<OutputMuter> m_outputMuter;
     std::unique_ptr<PowerFacts> m_power;
+    std::unique_ptr<PowerAssertions> m_powerAssertions;
+    std::unique_ptr<SleepEvents> m_sleepEvents;
+    std::unique_ptr<ClosedLidHelperClient> m_closedLidHelper;
     std::unique_ptr<SecretStore> m_secrets;
     std::unique_ptr<HttpTransport> m_http;
     std::unique_ptr<KeySynth> m_keys;

@@ -49,4 +49,10 @@ target_link_libraries(Wembrel PRIVATE PkgConfig::QUENDLE_PULSE)
 target_sources(Wembrel PRIVATE
   platform/linux/LinuxPowerSources.h
   platform/linux/LinuxPowerSources.cpp
+  platform/linux/LogindPowerAssertions.h
+  platform/linux/LogindPowerAssertions.cpp
+  platform/linux/LogindSleepEvents.h
+  platform/linux/LogindSleepEvents.cpp
+  platform/linux/SocketClosedLidHelperClient.h
+  platform/linux/SocketClosedLidHelperClient.cpp
 )

@@ -1,4 +1,6 @@
 target_sources(WembrelCore PRIVATE
+  home/WorkDoneDedup.h
+  home/WorkDoneDedup.cpp
   home/HomeKeys.h
   home/HomeWidgetKind.h
   home/HomeWidgetLayout.cpp

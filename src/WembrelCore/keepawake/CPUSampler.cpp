@@ -57,4 +57,23 @@ std::optional<double> CPUSampler::cpuTime(qint32 pid)
     return (user + system) / double(ticks);
 }
 
+std::optional<quint64> CPUSampler::residentMemory(qint32 pid, const QString &procRoot)
+{
+    if (pid <= 0)
+        return std::nullopt;
+    QFile file(procRoot + QStringLiteral("/%1/statm").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // "size resident shared ...", counted in pages.
+    const QList<QByteArray> fields = file.read(256).trimmed().split(' ');
+    if (fields.size() < 2)
+        return std::nullopt;
+    bool ok = false;
+    const quint64 pages = fields[1].toULongLong(&ok);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (!ok || pageSize <= 0)
+        return std::nullopt;
+    return pages * quint64(pageSize);
+}
+
 } // namespace quendle

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
+#include <QString>
 
 #include <functional>
 #include <optional>
@@ -28,6 +29,8 @@ struct CPUSampler {
     void retain(const QSet<qint32> &only);
     // User plus system CPU seconds of the process (/proc/PID/stat); none when unreadable.
     static std::optional<double> cpuTime(qint32 pid);
+    // Resident memory in bytes (/proc/PID/statm, another root for tests); none when unreadable.
+    static std::optional<quint64> residentMemory(qint32 pid, const QString &procRoot = QStringLiteral("/proc"));
 
     friend bool operator==(const CPUSampler &, const CPUSampler &) = default;
 };

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace quendle {
@@ -40,6 +42,56 @@ inline constexpr int attempts = 3;
 inline constexpr double retryAfter = 30;
 // 30 s doubled per failure, at most 600 s.
 double probeDelay(int failures);
+
+// Waits `seconds`, then runs `then` (also when the wait was cut short).
+using Sleep = std::function<void(double seconds, std::function<void()> then)>;
+
+// Runs `operation` up to `attempts` times (at least once) until it answers a
+// value, waiting `wait` seconds between tries while `keepGoing` holds; `done`
+// gets the value, or none. Everything runs on the caller's thread.
+template <typename T>
+void ask(int attempts, double wait, std::function<bool()> keepGoing,
+         std::function<void(std::function<void(std::optional<T>)>)> operation,
+         std::function<void(std::optional<T>)> done, Sleep sleep)
+{
+    struct Run : std::enable_shared_from_this<Run> {
+        int left = 1;
+        double wait = 0;
+        std::function<bool()> keepGoing;
+        std::function<void(std::function<void(std::optional<T>)>)> operation;
+        std::function<void(std::optional<T>)> done;
+        Sleep sleep;
+
+        void attempt()
+        {
+            --left;
+            auto self = this->shared_from_this();
+            operation([self](std::optional<T> value) { self->answered(std::move(value)); });
+        }
+        void answered(std::optional<T> value)
+        {
+            if (value || left <= 0 || !keepGoing()) {
+                done(std::move(value));
+                return;
+            }
+            auto self = this->shared_from_this();
+            sleep(wait, [self] {
+                if (!self->keepGoing())
+                    self->done(std::nullopt);
+                else
+                    self->attempt();
+            });
+        }
+    };
+    auto run = std::make_shared<Run>();
+    run->left = attempts < 1 ? 1 : attempts;
+    run->wait = wait;
+    run->keepGoing = keepGoing ? std::move(keepGoing) : [] { return true; };
+    run->operation = std::move(operation);
+    run->done = std::move(done);
+    run->sleep = std::move(sleep);
+    run->attempt();
+}
 } // namespace HelperRetry
 
 namespace LidLeaseHandoff {

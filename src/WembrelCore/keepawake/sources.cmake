@@ -1,5 +1,10 @@
 target_sources(WembrelCore PRIVATE
   keepawake/KeepAwakeKeys.h
+  keepawake/ClosedLidHelperClient.h
+  keepawake/RunningAppIDs.h
+  keepawake/RunningAppIDs.cpp
+  keepawake/PowerAssertions.h
+  keepawake/SleepEvents.h
   keepawake/KeepAwakeMode.cpp
   keepawake/KeepAwakeMode.h
   keepawake/KeepAwakeSession.cpp

@@ -1,4 +1,5 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  home/WorkDoneDedupTest.cpp
   home/HomeWidgetLayoutTest.cpp
   home/QuickTogglesTest.cpp
   home/MinutesLeftTextTest.cpp

@@ -3,8 +3,12 @@
 #include "Wembrel/platform/linux/CurlHttpTransport.h"
 #include "Wembrel/platform/linux/DBusServiceDirectory.h"
 #include "Wembrel/platform/linux/DesktopNotifier.h"
+#include "Wembrel/keepawake/HelperInstallPrep.h"
 #include "Wembrel/platform/linux/LinuxPowerSources.h"
 #include "Wembrel/platform/linux/LogindStepAwaySystem.h"
+#include "Wembrel/platform/linux/LogindPowerAssertions.h"
+#include "Wembrel/platform/linux/LogindSleepEvents.h"
+#include "Wembrel/platform/linux/SocketClosedLidHelperClient.h"
 #include "Wembrel/platform/linux/PactlOutputMuter.h"
 #include "Wembrel/platform/linux/PulseSoundOutput.h"
 #include "Wembrel/platform/linux/LogindResumeSignal.h"
@@ -45,6 +49,10 @@ LinuxPlatform::LinuxPlatform()
     m_commands = std::make_unique<SpawnCommandRunner>();
     m_outputMuter = std::make_unique<PactlOutputMuter>(*m_commands);
     m_power = std::make_unique<LinuxPowerSources>();
+    m_powerAssertions = std::make_unique<LogindPowerAssertions>();
+    m_sleepEvents = std::make_unique<LogindSleepEvents>();
+    m_closedLidHelper = std::make_unique<SocketClosedLidHelperClient>(SocketClosedLidHelperClient::installedPaths(),
+                                                                     HelperInstallPrep::expected().binarySHA256.toLatin1());
     m_secrets = std::make_unique<QtKeychainSecretStore>();
     m_http = std::make_unique<CurlHttpTransport>();
     m_keys = std::make_unique<XTestKeySynth>();

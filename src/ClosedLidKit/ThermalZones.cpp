@@ -1,4 +1,4 @@
-#include "WembrelClosedLidHelper/ThermalZones.h"
+#include "ClosedLidKit/ThermalZones.h"
 
 #include <QDir>
 #include <QFile>
