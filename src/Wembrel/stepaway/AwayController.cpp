@@ -403,8 +403,9 @@ void AwayController::reportFailure(const QString &symbol, const QString &title, 
     std::optional<AlertCardModel::Action> primary;
     if (action)
         primary = AlertCardModel::Action{action->first, action->second};
-    const AlertCardModel card(awayCardID(u"away"_s), symbol, std::nullopt, std::nullopt, awayFailureTint, u"Step away"_s,
-                              text, title, primary, {}, 1, awayCardSeconds, awayCardPriority, std::nullopt);
+    const AlertCardModel card(awayCardID(u"away"_s),
+                              AlertCardPlan{symbol, std::nullopt, std::nullopt, awayFailureTint, u"Step away"_s, text, title, {}},
+                              primary, {}, 1, awayCardSeconds, awayCardPriority, std::nullopt);
     m_ctx->notch()->showAlert(card, action ? std::move(handler) : std::function<void()>(), {});
 }
 
@@ -413,9 +414,11 @@ AlertCardModel AwayController::makeCardModel(const StepAway::Card &card, const Q
     QList<AlertCardModel::Action> secondary;
     if (card.secondary)
         secondary.append({*card.secondary, card.secondarySymbol.value_or(u"doc.text"_s)});
-    return AlertCardModel(awayCardID(prefix), StepAway::symbol, std::nullopt, card.badge, card.tintHex, card.eyebrow,
-                          card.context, card.headline, AlertCardModel::Action{card.primary, card.primarySymbol},
-                          secondary, 1, duration, awayCardPriority, std::nullopt);
+    return AlertCardModel(awayCardID(prefix),
+                          AlertCardPlan{StepAway::symbol, std::nullopt, card.badge, card.tintHex, card.eyebrow,
+                                        card.context, card.headline, {}},
+                          AlertCardModel::Action{card.primary, card.primarySymbol}, secondary, 1, duration,
+                          awayCardPriority, std::nullopt);
 }
 
 void AwayController::openKeepAwakeDetail(const QString &pageID)

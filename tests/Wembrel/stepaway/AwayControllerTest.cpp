@@ -209,7 +209,7 @@ TEST_F(AwayControllerTest, UnconfirmedLockPutsEverythingBack)
     EXPECT_FALSE(settings->value(Keys::quietMode));
     waitForUnmute();
     ASSERT_EQ(notch->cards.size(), 1);
-    EXPECT_EQ(notch->cards.constFirst().headline, u"Couldn't lock the screen"_s);
+    EXPECT_EQ(notch->cards.constFirst().content.headline, u"Couldn't lock the screen"_s);
     EXPECT_TRUE(history.contains(u"keepAwake.awayFailed Couldn't lock the screen"_s));
 
     // A late notice after the failure starts nothing.
@@ -229,8 +229,8 @@ TEST_F(AwayControllerTest, MissingLockCallEndsAtOnceAndUnavailableShowsTheReason
     controller->begin(false, false);
     EXPECT_FALSE(controller->isAway());
     ASSERT_EQ(notch->cards.size(), 2);
-    EXPECT_EQ(notch->cards.constLast().headline, u"Step away isn't available"_s);
-    EXPECT_EQ(notch->cards.constLast().context, LockMethod::unavailableReason(LockMethod::Reason::noAccessibility));
+    EXPECT_EQ(notch->cards.constLast().content.headline, u"Step away isn't available"_s);
+    EXPECT_EQ(notch->cards.constLast().content.context, LockMethod::unavailableReason(LockMethod::Reason::noAccessibility));
 }
 
 TEST_F(AwayControllerTest, ScreenNeedingAppsAskFirst)
@@ -240,9 +240,9 @@ TEST_F(AwayControllerTest, ScreenNeedingAppsAskFirst)
     controller->begin(false, false);
     EXPECT_FALSE(controller->isAway());
     ASSERT_EQ(notch->cards.size(), 1);
-    EXPECT_EQ(notch->cards.constFirst().headline, u"These pause while the screen is locked"_s);
-    EXPECT_EQ(notch->cards.constFirst().context, u"OBS, recorder"_s);
-    EXPECT_EQ(notch->cards.constFirst().symbol, u"display"_s);
+    EXPECT_EQ(notch->cards.constFirst().content.headline, u"These pause while the screen is locked"_s);
+    EXPECT_EQ(notch->cards.constFirst().content.context, u"OBS, recorder"_s);
+    EXPECT_EQ(notch->cards.constFirst().content.symbol, u"display"_s);
     notch->primaryRun();
     EXPECT_TRUE(controller->isAway()) << "Lock anyway";
 }
@@ -255,14 +255,14 @@ TEST_F(AwayControllerTest, RequestOpensTheSheetOrOffersALock)
     keepAwake.rule = false;
     controller->request();
     ASSERT_EQ(notch->cards.size(), 1);
-    EXPECT_EQ(notch->cards.constFirst().headline, u"Nothing is running. Lock the screen?"_s);
-    EXPECT_EQ(notch->cards.constFirst().context, u"\u2303\u2325\u2318L"_s);
+    EXPECT_EQ(notch->cards.constFirst().content.headline, u"Nothing is running. Lock the screen?"_s);
+    EXPECT_EQ(notch->cards.constFirst().content.context, u"\u2303\u2325\u2318L"_s);
     notch->primaryRun();
     EXPECT_EQ(system().locks, 1);
     EXPECT_FALSE(controller->isAway()) << "locking alone starts no away period";
     scheduler.advance(2);
     EXPECT_EQ(notch->cards.size(), 2);
-    EXPECT_EQ(notch->cards.constLast().context, u"Lock the Mac yourself with \u2303\u2318Q."_s);
+    EXPECT_EQ(notch->cards.constLast().content.context, u"Lock the Mac yourself with \u2303\u2318Q."_s);
 }
 
 TEST_F(AwayControllerTest, MinuteChecksStopOnceForwardOnceAndWatchPower)
@@ -362,8 +362,8 @@ TEST_F(AwayControllerTest, ReturnShowsTheCardAndRestoresKeepAwake)
     scheduler.advance(1.5);
     ASSERT_EQ(notch->cards.size(), 1);
     EXPECT_TRUE(notch->cards.constFirst().id.startsWith(u"away.return."_s));
-    EXPECT_TRUE(notch->cards.constFirst().headline.startsWith(u"Claude finished at "_s));
-    EXPECT_EQ(notch->cards.constFirst().context, u"web"_s);
+    EXPECT_TRUE(notch->cards.constFirst().content.headline.startsWith(u"Claude finished at "_s));
+    EXPECT_EQ(notch->cards.constFirst().content.context, u"web"_s);
     EXPECT_EQ(notch->cards.constFirst().duration, 120);
     EXPECT_FALSE(notch->alertHeld) << "unlocked by the user: counting at once";
     EXPECT_TRUE(history.constLast().startsWith(u"keepAwake.awaySummary Claude finished at"_s));
@@ -396,7 +396,7 @@ TEST_F(AwayControllerTest, InferredUnlockHoldsTheCardUntilInput)
     EXPECT_FALSE(controller->isAway()) << "the minute check sees the session unlocked";
     scheduler.advance(1.5);
     ASSERT_EQ(notch->cards.size(), 1);
-    EXPECT_EQ(notch->cards.constFirst().headline, u"Codex is waiting for your input."_s);
+    EXPECT_EQ(notch->cards.constFirst().content.headline, u"Codex is waiting for your input."_s);
     EXPECT_FALSE(notch->alertHeld) << "a waiting card starts no presence watch";
 
     // Another period, now with nothing waiting: the card is held until input.
