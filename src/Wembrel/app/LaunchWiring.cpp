@@ -15,6 +15,8 @@
 #include "Wembrel/notch/NotchScheduler.h"
 #include "Wembrel/stepaway/AwayController.h"
 #include "Wembrel/stepaway/AwayPhone.h"
+#include "Wembrel/stepaway/KeepAwakeForAway.h"
+#include "Wembrel/keepawake/KeepAwakeModule.h"
 #include "Wembrel/app/DesktopOpener.h"
 #include "Wembrel/app/EventDelivery.h"
 #include "Wembrel/app/Notifier.h"
@@ -102,6 +104,35 @@ LaunchWiring::LaunchWiring(AppEnvironment &env, UserDefaults &defaults, QStringL
     m_away = std::make_unique<AwayController>(m_env.settings(), platform.stepAway(), *m_silencer, *m_awayScheduler,
                                               std::move(hooks));
     m_env.setAwayController(m_away.get());
+    linkKeepAwake();
+}
+
+void LaunchWiring::linkKeepAwake()
+{
+    // Step away holds the machine awake through the keep-awake module, which
+    // links itself whenever it starts; alerts it remembers live in the history.
+    auto *keepAwake = dynamic_cast<KeepAwakeModule *>(m_env.registry().module(KeepAwakeModule::moduleID));
+    if (!keepAwake)
+        return;
+    m_awayKeepAwake = std::make_unique<KeepAwakeForAway>(*keepAwake);
+    AwayController *away = m_away.get();
+    AwayKeepAwake *link = m_awayKeepAwake.get();
+    keepAwake->configureStepAway = [away, link](KeepAwakeModule &, ModuleContext &context) {
+        away->configure(&context, link);
+    };
+    keepAwake->requestStepAway = [away] { away->request(); };
+    keepAwake->lastAlertDate = [](const QString &kind) -> std::optional<QDateTime> {
+        std::optional<QDateTime> newest;
+        for (const AlertRecord &record : AlertCenter::shared().history().records) {
+            if (record.kind == kind && (!newest || record.date > *newest))
+                newest = record.date;
+        }
+        return newest;
+    };
+    keepAwake->recordAlert = [](const QString &kind, const QString &moduleID, const QString &title,
+                                const QString &text, const QDateTime &date) {
+        AlertCenter::shared().append(AlertRecord::make(kind, moduleID, title, text, date));
+    };
 }
 
 LaunchWiring::~LaunchWiring()
@@ -275,6 +306,12 @@ void LaunchWiring::notchWindowsBuilt()
 
 void LaunchWiring::tearDown()
 {
+    if (m_away)
+        m_away->configure(nullptr, nullptr);
+    if (auto *keepAwake = dynamic_cast<KeepAwakeModule *>(m_env.registry().module(KeepAwakeModule::moduleID))) {
+        keepAwake->configureStepAway = {};
+        keepAwake->requestStepAway = {};
+    }
     if (m_windows)
         m_windows->tearDownAll();
     m_ears.reset();

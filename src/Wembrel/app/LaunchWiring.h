@@ -13,6 +13,7 @@ class AlertCenterHost;
 class AppUpdater;
 class EarsPlatform;
 class AwayController;
+class AwayKeepAwake;
 class AwayPhone;
 class QtNotchScheduler;
 class FeedbackModel;
@@ -46,6 +47,7 @@ private:
     void rebuildNotchWindows();
     void notchWindowsBuilt();
     void wirePanelParts();
+    void linkKeepAwake();
 
     AppEnvironment &m_env;
     UserDefaults &m_defaults;
@@ -57,6 +59,7 @@ private:
     std::unique_ptr<QtNotchScheduler> m_awayScheduler;
     std::unique_ptr<AwayPhone> m_awayPhone;
     std::unique_ptr<AwayController> m_away;
+    std::unique_ptr<AwayKeepAwake> m_awayKeepAwake;
     std::unique_ptr<AlertCenterHost> m_alertHost;
     std::unique_ptr<NotchWindows> m_windows;
     std::unique_ptr<EarsPlatform> m_ears;

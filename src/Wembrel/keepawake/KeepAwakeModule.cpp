@@ -297,6 +297,12 @@ std::optional<QString> KeepAwakeModule::holderName() const
     return m_lastWho;
 }
 
+ThermalLevel KeepAwakeModule::thermal() const
+{
+    SleepEvents *source = events();
+    return source ? ThermalLevels::fromSystemState(source->thermalState()) : ThermalLevel::nominal;
+}
+
 KeepAwakeInputs KeepAwakeModule::inputs() const
 {
     KeepAwakeInputs in;

@@ -165,6 +165,8 @@ public:
     void toggleAuto();
 
     bool ruleHolding() const;
+    // The machine's heat as the system reports it; nominal while stopped.
+    ThermalLevel thermal() const;
     std::optional<QString> holderName() const;
     KeepAwakeInputs inputs() const;
     QList<AwakeRadar::Row> radarRows() const;

@@ -1,5 +1,7 @@
 target_sources(Wembrel PRIVATE
   stepaway/AwayKeepAwake.h
+  stepaway/KeepAwakeForAway.h
+  stepaway/KeepAwakeForAway.cpp
   stepaway/AwayController.h
   stepaway/AwayController.cpp
   stepaway/AwayPhone.h
