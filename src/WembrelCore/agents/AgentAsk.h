@@ -1,18 +1,30 @@
 #pragma once
 
-#include <QHash>
-#include <QJsonArray>
-#include <QJsonObject>
+#include <QByteArray>
+#include <QMap>
 #include <QString>
 
 #include <optional>
 
 namespace quendle {
 
-// The approval request a hook sends as one JSON line.
+// What a coding agent asks the user through its permission hook.
+enum class AgentAskKind { permission, question, plan };
+
+QString agentAskKindRaw(AgentAskKind kind);
+std::optional<AgentAskKind> agentAskKindFromRaw(const QString &raw);
+
+// The one request line the hook sends to the app (protocol version 1).
 struct AgentAskRequest {
-    int v = 1;
-    QString kind;
+    static inline const QString codex = QStringLiteral("Codex");
+
+    AgentAskRequest() = default;
+    AgentAskRequest(AgentAskKind kind, QString session, QString project, QString cwd, std::optional<QString> app,
+                    std::optional<QString> term, std::optional<QString> tty, QString tool, QString input,
+                    std::optional<QString> suggestions = std::nullopt, std::optional<QString> agent = std::nullopt);
+
+    qint64 v = 1;
+    AgentAskKind kind = AgentAskKind::permission;
     QString session;
     QString project;
     QString cwd;
@@ -20,34 +32,45 @@ struct AgentAskRequest {
     std::optional<QString> term;
     std::optional<QString> tty;
     QString tool;
-    QJsonObject input;
-    std::optional<QJsonArray> suggestions;
-    std::optional<QString> agent;
+    QString input = QStringLiteral("{}"); // compact JSON, keys sorted, long values cut
+    std::optional<QString> suggestions;    // JSON array text
+    std::optional<QString> agent;          // absent: Claude Code
+
+    QString agentName() const { return agent.value_or(QStringLiteral("Claude Code")); }
+    bool isCodex() const { return agent && *agent == codex; }
+    // An empty session never matches, not even another empty one.
+    bool sameSession(const AgentAskRequest &other) const;
+
+    QByteArray encoded() const;
+    static std::optional<AgentAskRequest> decode(const QByteArray &json);
+
     friend bool operator==(const AgentAskRequest &, const AgentAskRequest &) = default;
 };
 
-// The reply read back from the reply line.
+// The one reply line the app sends back on the same connection.
 struct AgentAskReply {
     enum class Action { allow, deny, answer, pass };
+
+    AgentAskReply() = default;
+    explicit AgentAskReply(Action action, std::optional<QString> message = std::nullopt,
+                           std::optional<QMap<QString, QString>> answers = std::nullopt,
+                           std::optional<bool> forSession = std::nullopt)
+        : action(action), message(std::move(message)), answers(std::move(answers)), forSession(forSession)
+    {
+    }
+    // The app does not decide: the agent asks in its own terminal.
+    static AgentAskReply pass() { return AgentAskReply(Action::pass); }
+
     Action action = Action::pass;
     std::optional<QString> message;
-    std::optional<QHash<QString, QString>> answers;
+    std::optional<QMap<QString, QString>> answers; // keyed by the question's text
     std::optional<bool> forSession;
+
+    QByteArray encoded() const;
+    static std::optional<AgentAskReply> decode(const QByteArray &json);
+
     friend bool operator==(const AgentAskReply &, const AgentAskReply &) = default;
 };
-
-namespace ClaudeAskHook {
-
-// What the hook read from its input.
-struct Parsed {
-    AgentAskRequest request;
-    QJsonObject toolInput;
-    QJsonArray suggestions;
-    std::optional<QString> transcript;
-    friend bool operator==(const Parsed &, const Parsed &) = default;
-};
-
-} // namespace ClaudeAskHook
 
 // The texts of one approval card.
 struct AgentAskContent {

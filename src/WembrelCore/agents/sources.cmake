@@ -57,6 +57,13 @@ target_sources(WembrelCore PRIVATE
   agents/UsageHeatmap.h
   agents/UsageIndexer.h
   agents/AgentAsk.h
+  agents/AgentAsk.cpp
+  agents/AgentAskSocket.h
+  agents/AgentAskSocket.cpp
+  agents/ClaudeAskHook.h
+  agents/ClaudeAskHook.cpp
+  agents/ClaudeTranscriptWatch.h
+  agents/ClaudeTranscriptWatch.cpp
   agents/AISetup.h
   agents/UsageAggregator.h
   agents/AIMetrics.h

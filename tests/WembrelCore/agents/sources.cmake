@@ -1,6 +1,8 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   agents/AIMetricsTest.cpp
   agents/AISummaryPolicyTest.cpp
+  agents/AgentAskSocketTest.cpp
+  agents/AgentAskTest.cpp
   agents/AgentStepsTest.cpp
   agents/AgentTimelineFileTest.cpp
   agents/AgentTimelineTest.cpp
