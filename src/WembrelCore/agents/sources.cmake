@@ -64,6 +64,8 @@ target_sources(WembrelCore PRIVATE
   agents/ClaudeAskHook.cpp
   agents/ClaudeTranscriptWatch.h
   agents/ClaudeTranscriptWatch.cpp
+  agents/CommandRisk.h
+  agents/CommandRisk.cpp
   agents/AISetup.h
   agents/UsageAggregator.h
   agents/AIMetrics.h

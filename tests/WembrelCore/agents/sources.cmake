@@ -4,6 +4,7 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   agents/AgentAskSocketTest.cpp
   agents/AgentAskTest.cpp
   agents/AgentStepsTest.cpp
+  agents/CommandRiskTest.cpp
   agents/AgentTimelineFileTest.cpp
   agents/AgentTimelineTest.cpp
   agents/JSONLTailerTest.cpp
