@@ -58,6 +58,9 @@ target_sources(WembrelCore PRIVATE
   agents/UsageIndexer.h
   agents/AgentAsk.h
   agents/AgentAsk.cpp
+  agents/AgentAskContent.cpp
+  agents/AgentAskMetrics.h
+  agents/AgentAskMetrics.cpp
   agents/AgentAskSocket.h
   agents/AgentAskSocket.cpp
   agents/ClaudeAskHook.h

@@ -3,6 +3,8 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   agents/AISummaryPolicyTest.cpp
   agents/AgentAskSocketTest.cpp
   agents/AgentAskTest.cpp
+  agents/AgentAskContentTest.cpp
+  agents/AgentAskMetricsTest.cpp
   agents/AgentStepsTest.cpp
   agents/CommandRiskTest.cpp
   agents/AgentTimelineFileTest.cpp
