@@ -1,0 +1,3 @@
+target_sources(Wembrel PRIVATE
+  agents/AgentAskCenter.h
+  agents/AgentAskCenter.cpp)

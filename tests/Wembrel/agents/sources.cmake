@@ -1,0 +1,2 @@
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  agents/AgentAskCenterTest.cpp)
