@@ -1,3 +1,4 @@
+#include "Wembrel/agents/AgentAskSnapshots.h"
 #include "Wembrel/app/AppBundle.h"
 #include "Wembrel/app/AppDelegate.h"
 #include "Wembrel/app/AppEnvironment.h"
@@ -59,6 +60,7 @@ int renderSnapshots(int argc, char **argv, const QString &folder)
     registerModuleSnapshots();
     registerNotchWindowSnapshots();
     registerServiceSnapshots();
+    registerAgentAskSnapshots();
     const int written = SnapshotCatalogue::writeAll(folder);
     QTextStream(stderr) << "snapshots: " << written << " written into " << folder << '\n';
     return 0;

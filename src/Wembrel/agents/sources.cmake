@@ -1,3 +1,11 @@
 target_sources(Wembrel PRIVATE
   agents/AgentAskCenter.h
-  agents/AgentAskCenter.cpp)
+  agents/AgentAskCenter.cpp
+  agents/AgentAskCard.h
+  agents/AgentAskCard.cpp
+  agents/HoldToAllow.h
+  agents/HoldToAllow.cpp
+  agents/AgentAskView.h
+  agents/AgentAskView.cpp
+  agents/AgentAskSnapshots.h
+  agents/AgentAskSnapshots.cpp)

@@ -1,4 +1,5 @@
 #include "Wembrel/agents/AgentAskCenter.h"
+#include "Wembrel/agents/AgentAskView.h"
 
 #include "WembrelCore/agents/AgentAskSocket.h"
 
@@ -265,6 +266,30 @@ TEST_F(AgentAskCenterTest, AllowAllTakesOnlySafeRequestsOfTheShownSession)
     const AgentAskReply allow(AgentAskReply::Action::allow);
     EXPECT_EQ(AgentAskReply::decode(clients[0]->awaitReply().value_or("")), allow);
     EXPECT_EQ(AgentAskReply::decode(clients[5]->awaitReply().value_or("")), allow);
+}
+
+TEST_F(AgentAskCenterTest, TheCardIgnoresAllowsJustAfterARequestCameOn)
+{
+    AgentAskView view(center);
+    AskCenterClient client(path, askCenterRequest("Bash", R"({"command":"ls"})"));
+    ASSERT_TRUE(waitPending(1));
+    EXPECT_EQ(view.card().title, "Run a command?");
+    now = 100.5;
+    view.press(AgentAskCard::Control::allow);
+    EXPECT_EQ(center.pending().size(), 1);
+    view.press(AgentAskCard::Control::hold); // the hold is not held back
+    EXPECT_EQ(AgentAskReply::decode(client.awaitReply().value_or("")), AgentAskReply(AgentAskReply::Action::allow));
+    EXPECT_FALSE(view.card().shown);
+
+    now = 102;
+    AskCenterClient second(path, askCenterRequest("Bash", R"({"command":"ls"})"));
+    ASSERT_TRUE(waitPending(1));
+    view.press(AgentAskCard::Control::sessionAllow);
+    EXPECT_EQ(center.pending().size(), 1);
+    now = 103;
+    view.press(AgentAskCard::Control::sessionAllow);
+    EXPECT_EQ(AgentAskReply::decode(second.awaitReply().value_or("")),
+              AgentAskReply(AgentAskReply::Action::allow, std::nullopt, std::nullopt, true));
 }
 
 TEST_F(AgentAskCenterTest, APeerOfAnotherUserIsRefused)

@@ -1,2 +1,3 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
-  agents/AgentAskCenterTest.cpp)
+  agents/AgentAskCenterTest.cpp
+  agents/AgentAskCardTest.cpp)
