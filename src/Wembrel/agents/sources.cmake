@@ -7,5 +7,7 @@ target_sources(Wembrel PRIVATE
   agents/HoldToAllow.cpp
   agents/AgentAskView.h
   agents/AgentAskView.cpp
+  agents/TerminalWindowOpener.h
+  agents/TerminalWindowOpener.cpp
   agents/AgentAskSnapshots.h
   agents/AgentAskSnapshots.cpp)

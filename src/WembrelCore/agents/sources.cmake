@@ -61,6 +61,8 @@ target_sources(WembrelCore PRIVATE
   agents/AgentAskContent.cpp
   agents/AgentAskMetrics.h
   agents/AgentAskMetrics.cpp
+  agents/AgentAskRelay.h
+  agents/AgentAskRelay.cpp
   agents/AgentAskSocket.h
   agents/AgentAskSocket.cpp
   agents/ClaudeAskHook.h
