@@ -27,7 +27,7 @@ namespace quendle {
 namespace {
 
 using AgentAskCard::Control;
-namespace M = AgentAskMetrics;
+namespace AskViewMetrics = AgentAskMetrics;
 
 // A rounded fill behind its children.
 class AskViewPlate : public QWidget {
@@ -54,7 +54,7 @@ class AskViewCode : public QWidget {
 public:
     AskViewCode(QString text, int lines) : m_text(std::move(text)), m_lines(lines)
     {
-        setFixedHeight(int(lines * M::mono + 2 * M::box));
+        setFixedHeight(int(lines * AskViewMetrics::mono + 2 * AskViewMetrics::box));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         setAccessibleName(m_text);
     }
@@ -70,7 +70,7 @@ protected:
         p.setFont(DS::Font::code.font());
         p.setPen(DS::Color::primary);
         const QFontMetricsF metrics(p.font());
-        const double width = width_() - 2 * M::box;
+        const double width = width_() - 2 * AskViewMetrics::box;
         // Lines as the box shows them: long ones wrap, the last shown one is cut.
         QStringList rows;
         for (const QString &line : m_text.split(QLatin1Char('\n'))) {
@@ -89,7 +89,7 @@ protected:
             QString row = rows[i];
             if (i == m_lines - 1 && rows.size() > m_lines)
                 row = metrics.elidedText(row + QStringLiteral("\u2026\u2026"), Qt::ElideRight, width);
-            p.drawText(QRectF(M::box, M::box + i * M::mono, width, M::mono), Qt::AlignLeft | Qt::AlignVCenter, row);
+            p.drawText(QRectF(AskViewMetrics::box, AskViewMetrics::box + i * AskViewMetrics::mono, width, AskViewMetrics::mono), Qt::AlignLeft | Qt::AlignVCenter, row);
         }
     }
 
@@ -104,7 +104,7 @@ class AskViewDiff : public QWidget {
 public:
     explicit AskViewDiff(QList<DiffLine> lines) : m_lines(std::move(lines))
     {
-        setFixedHeight(int(std::max<qsizetype>(1, m_lines.size()) * M::mono + 2 * M::box));
+        setFixedHeight(int(std::max<qsizetype>(1, m_lines.size()) * AskViewMetrics::mono + 2 * AskViewMetrics::box));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
 
@@ -120,12 +120,12 @@ protected:
         const QFontMetricsF metrics(p.font());
         for (qsizetype i = 0; i < m_lines.size(); ++i) {
             const AgentAskCard::DiffStyle style = AgentAskCard::diffStyle(m_lines[i].kind);
-            const QRectF row(0, M::box + double(i) * M::mono, width(), M::mono);
+            const QRectF row(0, AskViewMetrics::box + double(i) * AskViewMetrics::mono, width(), AskViewMetrics::mono);
             p.fillRect(row, style.fill);
             p.setPen(style.text);
             const QString text = metrics.elidedText(style.marker + QLatin1Char(' ') + m_lines[i].text, Qt::ElideRight,
-                                                    row.width() - 2 * M::box);
-            p.drawText(row.adjusted(M::box, 0, -M::box, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+                                                    row.width() - 2 * AskViewMetrics::box);
+            p.drawText(row.adjusted(AskViewMetrics::box, 0, -AskViewMetrics::box, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
         }
     }
 
@@ -139,7 +139,7 @@ public:
     AskViewOption(const AskOption &option, int index, bool multi, bool picked, std::function<void()> action)
         : m_option(option), m_index(index), m_multi(multi), m_picked(picked), m_action(std::move(action))
     {
-        setFixedHeight(int(M::option));
+        setFixedHeight(int(AskViewMetrics::option));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         setCursor(Qt::PointingHandCursor);
         setAccessibleName(option.label);
@@ -159,7 +159,7 @@ protected:
         p.setBrush(m_picked ? DS::Color::fillSelected : DS::Color::fillTertiary);
         p.drawRoundedRect(QRectF(rect()), DS::Radius::control, DS::Radius::control);
         const QColor mark = m_picked ? DS::Color::accentFill : DS::Color::secondary;
-        const QRectF symbol(M::inner, (height() - 16) / 2.0, 16, 16);
+        const QRectF symbol(AskViewMetrics::inner, (height() - 16) / 2.0, 16, 16);
         p.setPen(QPen(mark, 1.5));
         p.setBrush(Qt::NoBrush);
         if (m_multi)
@@ -177,8 +177,8 @@ protected:
         const QString hint = AgentAskCard::optionHint(m_index);
         const QFont hintFont = DS::Font::footnote.font();
         const double hintWidth = hint.isEmpty() ? 0 : QFontMetricsF(hintFont).horizontalAdvance(hint) + 8;
-        const double left = M::inner + 16 + 10;
-        const QRectF text(left, 0, width() - left - M::inner - hintWidth, height());
+        const double left = AskViewMetrics::inner + 16 + 10;
+        const QRectF text(left, 0, width() - left - AskViewMetrics::inner - hintWidth, height());
         const bool detail = !m_option.detail.isEmpty();
         p.setFont(DS::Font::headline.font());
         p.setPen(DS::Color::primary);
@@ -194,7 +194,7 @@ protected:
         if (!hint.isEmpty()) {
             p.setFont(hintFont);
             p.setPen(DS::Color::tertiaryText);
-            p.drawText(QRectF(0, 0, width() - M::inner, height()), Qt::AlignRight | Qt::AlignVCenter, hint);
+            p.drawText(QRectF(0, 0, width() - AskViewMetrics::inner, height()), Qt::AlignRight | Qt::AlignVCenter, hint);
         }
     }
 
@@ -457,7 +457,7 @@ void AgentAskView::rebuild()
     if (!m_layout) {
         m_layout = new QVBoxLayout(this);
         m_layout->setContentsMargins(0, 0, 0, 0);
-        m_layout->setSpacing(int(M::gap));
+        m_layout->setSpacing(int(AskViewMetrics::gap));
     }
     while (QLayoutItem *item = m_layout->takeAt(0)) {
         if (QWidget *w = item->widget()) {
@@ -470,14 +470,14 @@ void AgentAskView::rebuild()
         shortcut->deleteLater();
 
     if (!m_card.shown) {
-        m_layout->addWidget(askViewLabel(AgentAskCard::emptyText, DS::Font::caption, DS::Color::secondary, M::caption));
+        m_layout->addWidget(askViewLabel(AgentAskCard::emptyText, DS::Font::caption, DS::Color::secondary, AskViewMetrics::caption));
     } else {
         m_layout->addWidget(buildHeader());
         m_layout->addWidget(buildBox());
         m_layout->addWidget(buildRow(m_card.actions, false));
     }
     m_layout->addStretch(1);
-    setFixedHeight(int(m_card.layout.total - 2 * M::padding));
+    setFixedHeight(int(m_card.layout.total - 2 * AskViewMetrics::padding));
     if (m_firstShow || m_card.layout.total != m_lastTotal) {
         m_lastTotal = m_card.layout.total;
         if (onHeightChanged)
@@ -489,7 +489,7 @@ void AgentAskView::rebuild()
 QWidget *AgentAskView::buildHeader()
 {
     auto *row = new QWidget;
-    row->setFixedHeight(int(M::caption));
+    row->setFixedHeight(int(AskViewMetrics::caption));
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
@@ -514,11 +514,11 @@ QWidget *AgentAskView::buildBox()
     auto *box = new AskViewPlate(DS::Color::fillTertiary, DS::Radius::card);
     box->setAccessibleName(m_card.title);
     auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(int(M::inner), int(M::inner), int(M::inner), int(M::inner));
-    layout->setSpacing(int(M::titleGap));
+    layout->setContentsMargins(int(AskViewMetrics::inner), int(AskViewMetrics::inner), int(AskViewMetrics::inner), int(AskViewMetrics::inner));
+    layout->setSpacing(int(AskViewMetrics::titleGap));
 
     auto *title = new QWidget;
-    title->setFixedHeight(int(M::title));
+    title->setFixedHeight(int(AskViewMetrics::title));
     auto *titleLayout = new QHBoxLayout(title);
     titleLayout->setContentsMargins(0, 0, 0, 0);
     titleLayout->setSpacing(8);
@@ -537,7 +537,7 @@ QWidget *AgentAskView::buildBox()
     }
     body->setFixedHeight(int(m_card.layout.body));
     layout->addWidget(body);
-    layout->addSpacing(int(M::noteGap));
+    layout->addSpacing(int(AskViewMetrics::noteGap));
     layout->addWidget(buildRow(m_card.decision, true));
     return box;
 }
@@ -548,17 +548,17 @@ QWidget *AgentAskView::buildBody()
     auto *body = new QWidget;
     auto *layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(int(M::noteGap));
+    layout->setSpacing(int(AskViewMetrics::noteGap));
     const QString home = QDir::homePath();
     using C = AgentAskContent;
     if (const auto *command = std::get_if<C::Command>(&shown.content.body)) {
-        layout->addWidget(new AskViewCode(command->command, M::commandLines(command->command)));
+        layout->addWidget(new AskViewCode(command->command, AskViewMetrics::commandLines(command->command)));
         if (command->note)
-            layout->addWidget(askViewLabel(*command->note, DS::Font::caption, DS::Color::secondary, M::note));
+            layout->addWidget(askViewLabel(*command->note, DS::Font::caption, DS::Color::secondary, AskViewMetrics::note));
     } else if (const auto *edit = std::get_if<C::Edit>(&shown.content.body)) {
         DSLabel *header = askViewLabel(
             AgentAskCard::editHeader(edit->path, shown.request.cwd, home, edit->added, edit->removed),
-            DS::Font::caption, DS::Color::secondary, M::note);
+            DS::Font::caption, DS::Color::secondary, AskViewMetrics::note);
         header->setElide(Qt::ElideMiddle);
         layout->addWidget(header);
         layout->addWidget(new AskViewDiff(edit->lines));
@@ -566,12 +566,12 @@ QWidget *AgentAskView::buildBody()
         layout->addWidget(new AskViewCode(fetch->url, 1));
     } else if (const auto *other = std::get_if<C::Other>(&shown.content.body)) {
         QStringList lines = other->text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        layout->addWidget(new AskViewCode(lines.mid(0, 3).join(QLatin1Char('\n')), M::otherLines(other->text)));
+        layout->addWidget(new AskViewCode(lines.mid(0, 3).join(QLatin1Char('\n')), AskViewMetrics::otherLines(other->text)));
     } else if (const auto *plan = std::get_if<C::Plan>(&shown.content.body)) {
         auto *plate = new QWidget;
         auto *inner = new QVBoxLayout(plate);
-        inner->setContentsMargins(int(M::box), int(M::box), int(M::box), int(M::box));
-        inner->setSpacing(int(M::stepGap));
+        inner->setContentsMargins(int(AskViewMetrics::box), int(AskViewMetrics::box), int(AskViewMetrics::box), int(AskViewMetrics::box));
+        inner->setSpacing(int(AskViewMetrics::stepGap));
         const auto wrapped = [](const QString &text, const DS::FontToken &font, const QColor &color) {
             // Plan text wraps onto as many lines as it needs.
             auto *label = new QLabel(text);
@@ -591,7 +591,7 @@ QWidget *AgentAskView::buildBody()
                 auto *row = new QHBoxLayout;
                 row->setSpacing(8);
                 DSLabel *number = askViewLabel(QString::number(i + 1), DS::Font::captionStrong, DS::Color::secondary);
-                number->setFixedWidth(int(M::stepNumber));
+                number->setFixedWidth(int(AskViewMetrics::stepNumber));
                 number->setAlignment(Qt::AlignRight | Qt::AlignTop);
                 number->setTabularDigits(true);
                 row->addWidget(number, 0, Qt::AlignTop);
@@ -625,12 +625,12 @@ QWidget *AgentAskView::buildBody()
         layout->addWidget(backing, 1);
         return body;
     } else if (const auto *questions = std::get_if<C::Questions>(&shown.content.body)) {
-        layout->setSpacing(int(M::optionGap));
+        layout->setSpacing(int(AskViewMetrics::optionGap));
         const int page = input().page;
         if (page >= 0 && page < questions->list.size()) {
             const AskQuestion &q = questions->list[page];
             if (const auto counter = AgentAskCard::pageCounter(questions->list, page))
-                layout->addWidget(askViewLabel(*counter, DS::Font::footnote, DS::Color::secondary, M::pager));
+                layout->addWidget(askViewLabel(*counter, DS::Font::footnote, DS::Color::secondary, AskViewMetrics::pager));
             const QStringList picked = m_state.picks.value(page);
             for (int i = 0; i < q.options.size(); ++i) {
                 layout->addWidget(new AskViewOption(q.options[i], i, q.multi, picked.contains(q.options[i].label),
@@ -640,7 +640,7 @@ QWidget *AgentAskView::buildBody()
                 connect(shortcut, &QShortcut::activated, this, [this, i] { pick(i); });
             }
             QLineEdit *field = askViewField(QStringLiteral("Other\u2026 type your own answer"),
-                                            m_state.typed.value(page), M::other, DS::Radius::control);
+                                            m_state.typed.value(page), AskViewMetrics::other, DS::Radius::control);
             connect(field, &QLineEdit::textEdited, this, &AgentAskView::setTyped);
             connect(field, &QLineEdit::returnPressed, this, [this] { press(Control::submit); });
             layout->addWidget(field);
@@ -653,12 +653,12 @@ QWidget *AgentAskView::buildBody()
 QWidget *AgentAskView::buildRow(const QList<AgentAskCard::Button> &buttons, bool decision)
 {
     auto *row = new QWidget;
-    row->setFixedHeight(int(M::buttons));
+    row->setFixedHeight(int(AskViewMetrics::buttons));
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     if (decision && m_card.row == AgentAskCard::Row::note) {
-        QLineEdit *field = askViewField(m_card.notePlaceholder, m_state.note, M::buttons, 14);
+        QLineEdit *field = askViewField(m_card.notePlaceholder, m_state.note, AskViewMetrics::buttons, 14);
         connect(field, &QLineEdit::textEdited, this, &AgentAskView::setNote);
         connect(field, &QLineEdit::returnPressed, this, [this] { press(Control::send); });
         layout->addWidget(field, 1);
@@ -674,11 +674,11 @@ QWidget *AgentAskView::buildRow(const QList<AgentAskCard::Button> &buttons, bool
         if (control == Control::hold) {
             widget = new HoldToAllow([this] { press(Control::hold); });
         } else if (button.iconOnly) {
-            widget = new DSIconButton(*button.symbol, button.help, false, M::buttons, [this, control] { press(control); });
+            widget = new DSIconButton(*button.symbol, button.help, false, AskViewMetrics::buttons, [this, control] { press(control); });
         } else {
             const DSPressStyle style = button.primary
-                                           ? DSPressStyle::primary(DS::Color::accentFill, M::buttons, false)
-                                           : DSPressStyle::of(DSPressStyle::Kind::secondary, M::buttons, false);
+                                           ? DSPressStyle::primary(DS::Color::accentFill, AskViewMetrics::buttons, false)
+                                           : DSPressStyle::of(DSPressStyle::Kind::secondary, AskViewMetrics::buttons, false);
             auto *b = new DSButton(button.title, button.symbol, style, [this, control] { press(control); });
             b->setEnabled(button.enabled);
             if (!button.help.isEmpty())
