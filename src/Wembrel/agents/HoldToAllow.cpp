@@ -3,6 +3,7 @@
 #include "DesignSystem/tokens/DSColor.h"
 #include "DesignSystem/tokens/DSFont.h"
 
+#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -49,8 +50,46 @@ double HoldToAllowState::fill(double at, bool reduceMotion) const
     return std::clamp((at - start) / duration, 0.0, 1.0);
 }
 
+namespace {
+
+// One element for assistive technologies, with the named action "Allow" in place of the hold.
+class HoldToAllowAccessible : public QAccessibleWidget {
+public:
+    explicit HoldToAllowAccessible(HoldToAllow *control) : QAccessibleWidget(control, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return HoldToAllow::text;
+        if (t == QAccessible::Help)
+            return HoldToAllow::help;
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {HoldToAllow::allowAction}; }
+    void doAction(const QString &name) override
+    {
+        if (name == HoldToAllow::allowAction)
+            static_cast<HoldToAllow *>(widget())->accessibleAllow();
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
+QAccessibleInterface *holdToAllowAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("quendle::HoldToAllow") && object && object->isWidgetType())
+        return new HoldToAllowAccessible(static_cast<HoldToAllow *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 HoldToAllow::HoldToAllow(std::function<void()> action, QWidget *parent) : QWidget(parent), m_action(std::move(action))
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(holdToAllowAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     m_clock.start();
     m_timer.setInterval(16);
     connect(&m_timer, &QTimer::timeout, this, &HoldToAllow::tick);

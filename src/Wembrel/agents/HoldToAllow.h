@@ -35,6 +35,7 @@ public:
     static constexpr double height = 28;
     static constexpr double inset = 12;
     inline static const QString text = QStringLiteral("Hold to allow");
+    inline static const QString allowAction = QStringLiteral("Allow");
     inline static const QString help = QStringLiteral("A risky command: press and hold for a second to allow it");
 
     explicit HoldToAllow(std::function<void()> action, QWidget *parent = nullptr);

@@ -2,6 +2,7 @@
 #include "Wembrel/agents/AgentAskView.h"
 #include "Wembrel/agents/HoldToAllow.h"
 
+#include <QAccessible>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -201,9 +202,12 @@ TEST(HoldToAllowTest, OnlyAWholeSteadySecondAllows)
 
     int runs = 0;
     HoldToAllow control([&runs] { ++runs; });
-    control.accessibleAllow();
+    QAccessibleInterface *element = QAccessible::queryAccessibleInterface(&control);
+    ASSERT_TRUE(element && element->actionInterface());
+    EXPECT_EQ(element->text(QAccessible::Name), "Hold to allow");
+    EXPECT_EQ(element->actionInterface()->actionNames(), QStringList{"Allow"});
+    element->actionInterface()->doAction("Allow");
     EXPECT_EQ(runs, 1);
-    EXPECT_EQ(control.accessibleName(), "Hold to allow");
 }
 
 TEST(AgentAskViewTest, QuestionFormSendsEveryAnswerKeyedByQuestion)
