@@ -95,14 +95,14 @@ HoldToAllow::HoldToAllow(std::function<void()> action, QWidget *parent) : QWidge
     connect(&m_timer, &QTimer::timeout, this, &HoldToAllow::tick);
     setAccessibleName(text);
     setToolTip(help);
-    setFixedHeight(int(height));
+    setFixedHeight(int(controlHeight));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 QSize HoldToAllow::sizeHint() const
 {
     const QFontMetricsF metrics(DS::Font::captionStrong.font());
-    return QSize(int(std::ceil(metrics.horizontalAdvance(text) + 2 * inset)), int(height));
+    return QSize(int(std::ceil(metrics.horizontalAdvance(text) + 2 * inset)), int(controlHeight));
 }
 
 double HoldToAllow::now() const
@@ -131,7 +131,7 @@ void HoldToAllow::tick()
 void HoldToAllow::mousePressEvent(QMouseEvent *event)
 {
     QPainterPath capsule;
-    capsule.addRoundedRect(QRectF(rect()), height / 2, height / 2);
+    capsule.addRoundedRect(QRectF(rect()), controlHeight / 2, controlHeight / 2);
     if (event->button() != Qt::LeftButton || !capsule.contains(event->position()))
         return;
     m_state.press(now(), event->position());

@@ -32,7 +32,7 @@ struct HoldToAllowState {
 class HoldToAllow : public QWidget {
     Q_OBJECT
 public:
-    static constexpr double height = 28;
+    static constexpr double controlHeight = 28;
     static constexpr double inset = 12;
     inline static const QString text = QStringLiteral("Hold to allow");
     inline static const QString allowAction = QStringLiteral("Allow");

@@ -1,8 +1,13 @@
 #include "Wembrel/agents/AgentAskCard.h"
+#include "Wembrel/agents/AgentAskSnapshots.h"
+#include "DesignSystem/controls/DSButton.h"
+#include "DesignSystem/snapshots/SnapshotCatalogue.h"
 #include "Wembrel/agents/AgentAskView.h"
 #include "Wembrel/agents/HoldToAllow.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -253,6 +258,34 @@ TEST(AgentAskViewTest, NoteSendsADenyAndStateResetsForTheNextRequest)
     view.press(Control::send);
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0], AgentAskReply(AgentAskReply::Action::deny, QString()));
+}
+
+TEST(AgentAskViewTest, ARiskyCommandOffersOnlyTheHoldAndDeny)
+{
+    AgentAskCard::Input input;
+    input.pending = {askCardEntry("a", "Bash", {{"command", "rm -rf build"}})};
+    input.budget = 600;
+    AgentAskView view(input);
+    view.resize(512, view.height());
+    view.show();
+    QApplication::processEvents();
+    const QList<HoldToAllow *> holds = view.findChildren<HoldToAllow *>();
+    ASSERT_EQ(holds.size(), 1);
+    EXPECT_EQ(holds[0]->height(), 28);
+    QStringList titles;
+    for (DSButton *button : view.findChildren<DSButton *>())
+        if (button->isVisible())
+            titles.append(button->title());
+    EXPECT_EQ(titles, (QStringList{"Deny", "Open Terminal"}));
+    EXPECT_EQ(view.height(), int(AgentAskMetrics::fixed + 16 + 16 - 24));
+}
+
+TEST(AgentAskViewTest, SnapshotsRenderTheCardStates)
+{
+    registerAgentAskSnapshots();
+    const QString dir = QStringLiteral(QUENDLE_SNAPSHOT_DIR);
+    QDir().mkpath(dir);
+    EXPECT_GT(SnapshotCatalogue::writeAll(dir, QStringLiteral("agents/")), 0);
 }
 
 } // namespace quendle
