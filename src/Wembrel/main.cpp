@@ -1,3 +1,4 @@
+#include "Wembrel/agents/AgentAskSnapshots.h"
 #include "Wembrel/app/AppBundle.h"
 #include "Wembrel/app/AppDelegate.h"
 #include "Wembrel/app/AppEnvironment.h"
@@ -69,6 +70,7 @@ int renderSnapshots(int argc, char **argv, const QString &folder)
     registerServiceSnapshots();
     registerDockSnapshots();
     registerInboxSnapshots();
+    registerAgentAskSnapshots();
     const int written = SnapshotCatalogue::writeAll(folder);
     QTextStream(stderr) << "snapshots: " << written << " written into " << folder << '\n';
     return 0;

@@ -64,6 +64,20 @@ target_sources(WembrelCore PRIVATE
   agents/UsageHeatmap.h
   agents/UsageIndexer.h
   agents/AgentAsk.h
+  agents/AgentAsk.cpp
+  agents/AgentAskContent.cpp
+  agents/AgentAskMetrics.h
+  agents/AgentAskMetrics.cpp
+  agents/AgentAskRelay.h
+  agents/AgentAskRelay.cpp
+  agents/AgentAskSocket.h
+  agents/AgentAskSocket.cpp
+  agents/ClaudeAskHook.h
+  agents/ClaudeAskHook.cpp
+  agents/ClaudeTranscriptWatch.h
+  agents/ClaudeTranscriptWatch.cpp
+  agents/CommandRisk.h
+  agents/CommandRisk.cpp
   agents/AISetup.h
   agents/UsageAggregator.h
   agents/AIMetrics.h

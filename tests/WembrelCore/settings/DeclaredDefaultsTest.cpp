@@ -3,6 +3,7 @@
 #include "WembrelCore/agents/AgentActivity.h"
 #include "WembrelCore/agents/AgentAsk.h"
 #include "WembrelCore/agents/AgentSteps.h"
+#include "WembrelCore/agents/ClaudeAskHook.h"
 #include "WembrelCore/agents/AgentHistory.h"
 #include "WembrelCore/agents/AgentSessionGroups.h"
 #include "WembrelCore/agents/AgentTimeline.h"

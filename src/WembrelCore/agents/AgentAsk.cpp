@@ -1,0 +1,181 @@
+#include "WembrelCore/agents/AgentAsk.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QVariant>
+
+namespace quendle {
+
+namespace {
+
+const QString askKindNames[] = {QStringLiteral("permission"), QStringLiteral("question"), QStringLiteral("plan")};
+const QString askActionNames[] = {QStringLiteral("allow"), QStringLiteral("deny"), QStringLiteral("answer"),
+                                  QStringLiteral("pass")};
+
+std::optional<QJsonObject> askObjectOf(const QByteArray &json)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    return doc.object();
+}
+
+// Missing and null read as absent; anything else must be a string. False: not decodable.
+bool askOptionalText(const QJsonObject &object, const QString &key, std::optional<QString> &out)
+{
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined() || value.isNull()) {
+        out.reset();
+        return true;
+    }
+    if (!value.isString())
+        return false;
+    out = value.toString();
+    return true;
+}
+
+void askPutOptional(QJsonObject &object, const QString &key, const std::optional<QString> &value)
+{
+    if (value)
+        object.insert(key, *value);
+}
+
+} // namespace
+
+QString agentAskKindRaw(AgentAskKind kind)
+{
+    return askKindNames[int(kind)];
+}
+
+std::optional<AgentAskKind> agentAskKindFromRaw(const QString &raw)
+{
+    for (int i = 0; i < 3; ++i) {
+        if (askKindNames[i] == raw)
+            return AgentAskKind(i);
+    }
+    return std::nullopt;
+}
+
+AgentAskRequest::AgentAskRequest(AgentAskKind kind, QString session, QString project, QString cwd,
+                                 std::optional<QString> app, std::optional<QString> term, std::optional<QString> tty,
+                                 QString tool, QString input, std::optional<QString> suggestions,
+                                 std::optional<QString> agent)
+    : kind(kind), session(std::move(session)), project(std::move(project)), cwd(std::move(cwd)), app(std::move(app)),
+      term(std::move(term)), tty(std::move(tty)), tool(std::move(tool)), input(std::move(input)),
+      suggestions(std::move(suggestions)), agent(std::move(agent))
+{
+}
+
+bool AgentAskRequest::sameSession(const AgentAskRequest &other) const
+{
+    return !session.isEmpty() && session == other.session && agent == other.agent;
+}
+
+QByteArray AgentAskRequest::encoded() const
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("v"), v);
+    o.insert(QStringLiteral("kind"), agentAskKindRaw(kind));
+    o.insert(QStringLiteral("session"), session);
+    o.insert(QStringLiteral("project"), project);
+    o.insert(QStringLiteral("cwd"), cwd);
+    askPutOptional(o, QStringLiteral("app"), app);
+    askPutOptional(o, QStringLiteral("term"), term);
+    askPutOptional(o, QStringLiteral("tty"), tty);
+    o.insert(QStringLiteral("tool"), tool);
+    o.insert(QStringLiteral("input"), input);
+    askPutOptional(o, QStringLiteral("suggestions"), suggestions);
+    askPutOptional(o, QStringLiteral("agent"), agent);
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+std::optional<AgentAskRequest> AgentAskRequest::decode(const QByteArray &json)
+{
+    const std::optional<QJsonObject> object = askObjectOf(json);
+    if (!object)
+        return std::nullopt;
+    const QJsonObject &o = *object;
+    AgentAskRequest r;
+    // The version must be a whole number as written, not 1.0.
+    const QVariant version = o.value(QStringLiteral("v")).toVariant();
+    if (version.typeId() != QMetaType::LongLong)
+        return std::nullopt;
+    r.v = version.toLongLong();
+    const std::optional<AgentAskKind> kind = agentAskKindFromRaw(o.value(QStringLiteral("kind")).toString());
+    if (!o.value(QStringLiteral("kind")).isString() || !kind)
+        return std::nullopt;
+    r.kind = *kind;
+    for (const auto &[key, field] : {std::pair{QStringLiteral("session"), &r.session},
+                                      std::pair{QStringLiteral("project"), &r.project},
+                                      std::pair{QStringLiteral("cwd"), &r.cwd}, std::pair{QStringLiteral("tool"), &r.tool},
+                                      std::pair{QStringLiteral("input"), &r.input}}) {
+        const QJsonValue value = o.value(key);
+        if (!value.isString())
+            return std::nullopt;
+        *field = value.toString();
+    }
+    if (!askOptionalText(o, QStringLiteral("app"), r.app) || !askOptionalText(o, QStringLiteral("term"), r.term)
+        || !askOptionalText(o, QStringLiteral("tty"), r.tty)
+        || !askOptionalText(o, QStringLiteral("suggestions"), r.suggestions)
+        || !askOptionalText(o, QStringLiteral("agent"), r.agent))
+        return std::nullopt;
+    return r;
+}
+
+QByteArray AgentAskReply::encoded() const
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("action"), askActionNames[int(action)]);
+    askPutOptional(o, QStringLiteral("message"), message);
+    if (answers) {
+        QJsonObject a;
+        for (auto it = answers->cbegin(); it != answers->cend(); ++it)
+            a.insert(it.key(), it.value());
+        o.insert(QStringLiteral("answers"), a);
+    }
+    if (forSession)
+        o.insert(QStringLiteral("forSession"), *forSession);
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+std::optional<AgentAskReply> AgentAskReply::decode(const QByteArray &json)
+{
+    const std::optional<QJsonObject> object = askObjectOf(json);
+    if (!object)
+        return std::nullopt;
+    const QJsonObject &o = *object;
+    AgentAskReply r;
+    const QJsonValue action = o.value(QStringLiteral("action"));
+    bool known = false;
+    for (int i = 0; i < 4 && action.isString(); ++i) {
+        if (askActionNames[i] == action.toString()) {
+            r.action = Action(i);
+            known = true;
+        }
+    }
+    if (!known || !askOptionalText(o, QStringLiteral("message"), r.message))
+        return std::nullopt;
+    const QJsonValue answers = o.value(QStringLiteral("answers"));
+    if (answers.isObject()) {
+        QMap<QString, QString> map;
+        const QJsonObject a = answers.toObject();
+        for (auto it = a.begin(); it != a.end(); ++it) {
+            if (!it.value().isString())
+                return std::nullopt;
+            map.insert(it.key(), it.value().toString());
+        }
+        r.answers = map;
+    } else if (!answers.isUndefined() && !answers.isNull()) {
+        return std::nullopt;
+    }
+    const QJsonValue forSession = o.value(QStringLiteral("forSession"));
+    if (forSession.isBool())
+        r.forSession = forSession.toBool();
+    else if (!forSession.isUndefined() && !forSession.isNull())
+        return std::nullopt;
+    return r;
+}
+
+} // namespace quendle
