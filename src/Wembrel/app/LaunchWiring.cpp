@@ -1,5 +1,8 @@
 #include "Wembrel/app/LaunchWiring.h"
 
+#include "Wembrel/agents/AgentAskCenter.h"
+#include "Wembrel/agents/AgentAskView.h"
+#include "Wembrel/agents/TerminalWindowOpener.h"
 #include "Wembrel/alerts/AlertCenter.h"
 #include "Wembrel/alerts/AlertListView.h"
 #include "Wembrel/alerts/DesktopAlertCenterHost.h"
@@ -12,6 +15,8 @@
 #include "Wembrel/panel/DockView.h"
 #include "Wembrel/panel/PanelView.h"
 #include "Wembrel/platform/PlatformServices.h"
+#include "Wembrel/platform/linux/X11TerminalWindowRaiser.h"
+#include "WembrelCore/process/CommandRunner.h"
 #include "Wembrel/notch/NotchScheduler.h"
 #include "Wembrel/stepaway/AwayController.h"
 #include "Wembrel/stepaway/AwayPhone.h"
@@ -273,6 +278,7 @@ void LaunchWiring::wirePanelParts()
     if (!hooks.pages.contains(DetailRoutes::Page::dockEditor))
         hooks.pages.insert(DetailRoutes::Page::dockEditor,
                            [](const PanelHooks::PageInputs &in) -> QWidget * { return new DockEditorView(*in.model); });
+    linkApprovals();
     if (!hooks.dock)
         hooks.dock = [&env, updater](NotchModel &model) -> QWidget * {
             DockServices services;
@@ -282,6 +288,56 @@ void LaunchWiring::wirePanelParts()
             services.showUpdateSettings = [&env] { env.showSettings(SettingsPage::about, QStringLiteral("Updates")); };
             return new DockView(model, std::move(services));
         };
+}
+
+void LaunchWiring::linkApprovals()
+{
+    // Agents' permission requests: the card on the "ai.ask" page, opened when one
+    // arrives; the terminal behind a request brought forward on request.
+    AppEnvironment &env = m_env;
+    PanelHooks &hooks = env.panelHooks();
+    std::shared_ptr<TerminalWindowRaiser> raiser = X11TerminalWindowRaiser::connect();
+    if (!raiser)
+        FeatureHealth::shared().set(FeatureIssue(
+            QStringLiteral("terminalRaise"), QStringLiteral("Bring the agent's terminal forward"),
+            QStringLiteral("AI agents"), FeatureUnavailable{FeatureReason::notOnThisMac},
+            QStringLiteral("Without an X11 desktop Quendle cannot bring another program's window forward."),
+            std::nullopt, QDateTime::currentDateTimeUtc()));
+    CommandRunner &commands = env.platform().commands();
+    DesktopOpener &opener = env.platform().opener();
+    m_terminalOpener = std::make_unique<TerminalWindowOpener>(
+        raiser,
+        [&commands](const QString &executable, const QStringList &arguments, double timeout) {
+            return commands.run(executable, arguments, timeout);
+        },
+        [&opener](const std::optional<QString> &) { opener.openTerminal(); });
+    TerminalWindowOpener *terminals = m_terminalOpener.get();
+    if (!hooks.pages.contains(DetailRoutes::Page::aiAsk))
+        hooks.pages.insert(DetailRoutes::Page::aiAsk, [terminals](const PanelHooks::PageInputs &in) -> QWidget * {
+            auto *view = new AgentAskView(AgentAskCenter::shared());
+            NotchModel *model = in.model;
+            view->onHeightChanged = [model](double) { model->adaptiveContentChanged(); };
+            view->onOpenTerminal = [terminals](const AgentAskRequest &request) {
+                terminals->focusSessionTerminal(request.app, request.tty);
+            };
+            return view;
+        });
+    AgentAskCenter &center = AgentAskCenter::shared();
+    if (!center.onAdd)
+        center.onAdd = [&env](const AgentAskCenter::Pending &) {
+            NotchModel &notch = env.notch();
+            if (notch.presentation() != NotchPresentation::expanded)
+                notch.openModule(QStringLiteral("home"));
+            notch.openDetail(QStringLiteral("ai.ask"));
+        };
+    if (!center.onResolve)
+        center.onResolve = [&env, &center](const AgentAskCenter::Pending &, const AgentAskCenter::Outcome &) {
+            NotchModel &notch = env.notch();
+            if (center.pending().isEmpty() && notch.detail() == QStringLiteral("ai.ask"))
+                notch.closeDetail();
+        };
+    if (!center.listening())
+        center.start();
 }
 
 void LaunchWiring::notchWindowsBuilt()
@@ -306,6 +362,7 @@ void LaunchWiring::notchWindowsBuilt()
 
 void LaunchWiring::tearDown()
 {
+    AgentAskCenter::shared().stop();
     if (m_away)
         m_away->configure(nullptr, nullptr);
     if (auto *keepAwake = dynamic_cast<KeepAwakeModule *>(m_env.registry().module(KeepAwakeModule::moduleID))) {

@@ -13,6 +13,7 @@ class AlertCenterHost;
 class AppUpdater;
 class EarsPlatform;
 class AwayController;
+class TerminalWindowOpener;
 class AwayKeepAwake;
 class AwayPhone;
 class QtNotchScheduler;
@@ -48,6 +49,7 @@ private:
     void notchWindowsBuilt();
     void wirePanelParts();
     void linkKeepAwake();
+    void linkApprovals();
 
     AppEnvironment &m_env;
     UserDefaults &m_defaults;
@@ -61,6 +63,7 @@ private:
     std::unique_ptr<AwayController> m_away;
     std::unique_ptr<AwayKeepAwake> m_awayKeepAwake;
     std::unique_ptr<AlertCenterHost> m_alertHost;
+    std::unique_ptr<TerminalWindowOpener> m_terminalOpener;
     std::unique_ptr<NotchWindows> m_windows;
     std::unique_ptr<EarsPlatform> m_ears;
 };
