@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -47,6 +49,21 @@ public:
         env.insert("DISPLAY", display);
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.remove("WAYLAND_DISPLAY");
+        return env;
+    }
+    // The app's environment on this server with its own home (and a 0700
+    // runtime folder in it), away from the session bus.
+    QProcessEnvironment appEnvironment(const QString &home) const
+    {
+        QDir(home).mkpath("runtime");
+        QFile::setPermissions(home + "/runtime",
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcessEnvironment env = environment();
+        env.insert("HOME", home);
+        env.insert("XDG_CONFIG_HOME", home + "/config");
+        env.insert("XDG_DATA_HOME", home + "/data");
+        env.insert("XDG_RUNTIME_DIR", home + "/runtime");
+        env.remove("DBUS_SESSION_BUS_ADDRESS");
         return env;
     }
     ~XServer()

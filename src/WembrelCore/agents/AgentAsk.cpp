@@ -1,5 +1,7 @@
 #include "WembrelCore/agents/AgentAsk.h"
 
+#include "WembrelCore/foundation/JsonFields.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -12,29 +14,6 @@ namespace {
 const QString askKindNames[] = {QStringLiteral("permission"), QStringLiteral("question"), QStringLiteral("plan")};
 const QString askActionNames[] = {QStringLiteral("allow"), QStringLiteral("deny"), QStringLiteral("answer"),
                                   QStringLiteral("pass")};
-
-std::optional<QJsonObject> askObjectOf(const QByteArray &json)
-{
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return std::nullopt;
-    return doc.object();
-}
-
-// Missing and null read as absent; anything else must be a string. False: not decodable.
-bool askOptionalText(const QJsonObject &object, const QString &key, std::optional<QString> &out)
-{
-    const QJsonValue value = object.value(key);
-    if (value.isUndefined() || value.isNull()) {
-        out.reset();
-        return true;
-    }
-    if (!value.isString())
-        return false;
-    out = value.toString();
-    return true;
-}
 
 void askPutOptional(QJsonObject &object, const QString &key, const std::optional<QString> &value)
 {
@@ -93,7 +72,7 @@ QByteArray AgentAskRequest::encoded() const
 
 std::optional<AgentAskRequest> AgentAskRequest::decode(const QByteArray &json)
 {
-    const std::optional<QJsonObject> object = askObjectOf(json);
+    const std::optional<QJsonObject> object = jsonObjectOf(json);
     if (!object)
         return std::nullopt;
     const QJsonObject &o = *object;
@@ -116,10 +95,10 @@ std::optional<AgentAskRequest> AgentAskRequest::decode(const QByteArray &json)
             return std::nullopt;
         *field = value.toString();
     }
-    if (!askOptionalText(o, QStringLiteral("app"), r.app) || !askOptionalText(o, QStringLiteral("term"), r.term)
-        || !askOptionalText(o, QStringLiteral("tty"), r.tty)
-        || !askOptionalText(o, QStringLiteral("suggestions"), r.suggestions)
-        || !askOptionalText(o, QStringLiteral("agent"), r.agent))
+    if (!readOptionalText(o, "app", r.app) || !readOptionalText(o, "term", r.term)
+        || !readOptionalText(o, "tty", r.tty)
+        || !readOptionalText(o, "suggestions", r.suggestions)
+        || !readOptionalText(o, "agent", r.agent))
         return std::nullopt;
     return r;
 }
@@ -142,7 +121,7 @@ QByteArray AgentAskReply::encoded() const
 
 std::optional<AgentAskReply> AgentAskReply::decode(const QByteArray &json)
 {
-    const std::optional<QJsonObject> object = askObjectOf(json);
+    const std::optional<QJsonObject> object = jsonObjectOf(json);
     if (!object)
         return std::nullopt;
     const QJsonObject &o = *object;
@@ -155,7 +134,7 @@ std::optional<AgentAskReply> AgentAskReply::decode(const QByteArray &json)
             known = true;
         }
     }
-    if (!known || !askOptionalText(o, QStringLiteral("message"), r.message))
+    if (!known || !readOptionalText(o, "message", r.message))
         return std::nullopt;
     const QJsonValue answers = o.value(QStringLiteral("answers"));
     if (answers.isObject()) {

@@ -2,6 +2,7 @@
 
 #include "WembrelCore/agents/ClaudeStatusline.h"
 #include "WembrelCore/foundation/GraphemeText.h"
+#include "WembrelCore/foundation/JsonFields.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -15,17 +16,6 @@
 namespace quendle::ClaudeAccounts {
 
 namespace {
-
-std::optional<QJsonObject> accountsObject(const QByteArray &bytes, qint64 max)
-{
-    if (bytes.size() > max)
-        return std::nullopt;
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return std::nullopt;
-    return doc.object();
-}
 
 // Spaces and tabs only: a line break stays part of the text.
 QString accountsTrimmed(const QString &text)
@@ -116,7 +106,7 @@ std::optional<Identity> identity(const std::optional<QByteArray> &config)
 {
     if (!config)
         return std::nullopt;
-    const auto root = accountsObject(*config, maxConfig);
+    const auto root = jsonObjectOf(*config, maxConfig);
     if (!root)
         return std::nullopt;
     const QJsonValue account = root->value(QLatin1String("oauthAccount"));
@@ -139,7 +129,7 @@ std::optional<Identity> identity(const std::optional<QByteArray> &config)
 ResetMap resetMap(const QByteArray &record, const QDateTime &now)
 {
     ResetMap map;
-    const auto o = accountsObject(record, ClaudeStatusline::maxStatus);
+    const auto o = jsonObjectOf(record, ClaudeStatusline::maxStatus);
     if (!o)
         return map;
     const double nowSeconds = double(now.toMSecsSinceEpoch()) / 1000.0;
@@ -216,7 +206,7 @@ Target resolve(const QByteArray &status, const std::optional<Identity> &login, c
 
 QByteArray stamp(const QByteArray &record, const std::optional<QString> &label)
 {
-    auto o = accountsObject(record, std::numeric_limits<qint64>::max());
+    auto o = jsonObjectOf(record);
     if (!o)
         return record;
     if (label)
@@ -228,7 +218,7 @@ QByteArray stamp(const QByteArray &record, const std::optional<QString> &label)
 
 std::optional<QString> storedLabel(const QByteArray &record)
 {
-    const auto o = accountsObject(record, ClaudeStatusline::maxStatus);
+    const auto o = jsonObjectOf(record, ClaudeStatusline::maxStatus);
     if (!o)
         return std::nullopt;
     const QJsonValue l = o->value(QLatin1String("l"));

@@ -1,4 +1,5 @@
 #include "WembrelCore/agents/ClaudeStatusline.h"
+#include "WembrelCore/foundation/JsonFields.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -36,17 +37,6 @@ bool statuslineValidEpoch(const QJsonValue &v)
         return false;
     const double d = v.toDouble();
     return d > 1000000000.0 && d < 10000000000.0;
-}
-
-std::optional<QJsonObject> statuslineObject(const QByteArray &bytes, qint64 max)
-{
-    if (bytes.size() > max)
-        return std::nullopt;
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return std::nullopt;
-    return doc.object();
 }
 
 QByteArray statuslineCompact(const QJsonObject &o)
@@ -100,7 +90,7 @@ QStringList statuslineFingerprint(const QJsonObject &o)
 
 std::optional<QByteArray> normalize(const QByteArray &stdinBytes, const QDateTime &now)
 {
-    const auto input = statuslineObject(stdinBytes, maxStdin);
+    const auto input = jsonObjectOf(stdinBytes, maxStdin);
     if (!input)
         return std::nullopt;
     const qint64 ts = now.toSecsSinceEpoch();
@@ -130,10 +120,10 @@ std::optional<QByteArray> normalize(const QByteArray &stdinBytes, const QDateTim
 
 QByteArray carryOver(const QByteArray &record, const std::optional<QByteArray> &previous, const QDateTime &now)
 {
-    auto fresh = statuslineObject(record, std::numeric_limits<qint64>::max());
+    auto fresh = jsonObjectOf(record);
     if (!fresh || !previous)
         return record;
-    const auto old = statuslineObject(*previous, maxStatus);
+    const auto old = jsonObjectOf(*previous, maxStatus);
     if (!old)
         return record;
     const double nowSeconds = double(now.toMSecsSinceEpoch()) / 1000.0;
@@ -164,8 +154,8 @@ bool isUnchanged(const QByteArray &record, const std::optional<QByteArray> &prev
 {
     if (!previous)
         return false;
-    const auto fresh = statuslineObject(record, std::numeric_limits<qint64>::max());
-    const auto old = statuslineObject(*previous, std::numeric_limits<qint64>::max());
+    const auto fresh = jsonObjectOf(record);
+    const auto old = jsonObjectOf(*previous);
     if (!fresh || !old)
         return false;
     const QJsonValue ts = old->value(QLatin1String("ts"));
@@ -179,7 +169,7 @@ bool isUnchanged(const QByteArray &record, const std::optional<QByteArray> &prev
 
 std::optional<ProviderUsage> parse(const QByteArray &status)
 {
-    const auto o = statuslineObject(status, maxStatus);
+    const auto o = jsonObjectOf(status, maxStatus);
     if (!o)
         return std::nullopt;
     const QJsonValue v = o->value(QLatin1String("v"));

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QByteArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 
+#include <limits>
 #include <optional>
 
 namespace quendle {
@@ -19,6 +22,20 @@ inline bool readOptionalText(const QJsonObject &object, const char *key, std::op
         return false;
     out = v.toString();
     return true;
+}
+
+// The JSON object in `bytes`; none when they are longer than `max`, are not
+// JSON or hold another value at the top.
+inline std::optional<QJsonObject> jsonObjectOf(const QByteArray &bytes,
+                                               qint64 max = std::numeric_limits<qint64>::max())
+{
+    if (bytes.size() > max)
+        return std::nullopt;
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    return doc.object();
 }
 
 } // namespace quendle

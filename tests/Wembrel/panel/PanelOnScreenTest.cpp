@@ -76,15 +76,7 @@ TEST(NotchOnScreen, HoveringTheNotchOpensThePanelOnHome)
         ASSERT_EQ(x.run("xdotool", {"mousemove", "20", QString::number(panelScreenHeight - 20)}), 0);
         QTemporaryDir home;
         ASSERT_TRUE(home.isValid());
-        QDir(home.path()).mkpath("runtime");
-        QFile::setPermissions(home.filePath("runtime"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QProcessEnvironment env = x.environment();
-        env.insert("HOME", home.path());
-        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        env.insert("XDG_DATA_HOME", home.filePath("data"));
-        env.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
-        env.remove("DBUS_SESSION_BUS_ADDRESS");
+        const QProcessEnvironment env = x.appEnvironment(home.path());
         QProcess app;
         app.setProcessEnvironment(env);
         app.start(QStringLiteral(QUENDLE_APP_BINARY), {});
