@@ -680,12 +680,11 @@ QSize DockView::sizeHint() const
     return layout() ? layout()->sizeHint() : QWidget::sizeHint();
 }
 
-void DockView::paintEvent(QPaintEvent *)
+QList<QPainterPath> DockView::partPaths() const
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const auto shadowOf = [&](QWidget *w, bool circle) {
-        if (!w->isVisible())
+    QList<QPainterPath> parts;
+    const auto add = [&](QWidget *w, bool circle) {
+        if (!w || !w->isVisible())
             return;
         const QRectF r(w->mapTo(this, QPoint(0, 0)), w->size());
         QPainterPath path;
@@ -693,12 +692,29 @@ void DockView::paintEvent(QPaintEvent *)
             path.addEllipse(r);
         else
             path = DS::capsule(r);
-        dockViewPaintShadow(p, path);
+        parts.append(path);
     };
-    shadowOf(m_surfaces, false);
+    add(m_surfaces, false);
     for (DockUtilityButton *b : std::as_const(m_utilityButtons))
-        shadowOf(b, true);
-    shadowOf(m_overflow, false);
+        add(b, true);
+    add(m_overflow, false);
+    return parts;
+}
+
+QPainterPath DockView::outline() const
+{
+    QPainterPath all;
+    for (const QPainterPath &part : partPaths())
+        all = all.united(part);
+    return all;
+}
+
+void DockView::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const QPainterPath &part : partPaths())
+        dockViewPaintShadow(p, part);
 }
 
 } // namespace quendle

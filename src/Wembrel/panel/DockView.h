@@ -175,12 +175,16 @@ public:
     QMenu *menuFor(Surface surface, QWidget *parent);
 
     QSize sizeHint() const override;
+    // What the dock draws, in its own coordinates: its capsules and round
+    // buttons, without the gaps between them.
+    QPainterPath outline() const;
 
 protected:
     void paintEvent(QPaintEvent *) override;
     void resizeEvent(QResizeEvent *) override;
 
 private:
+    QList<QPainterPath> partPaths() const;
     void rebuild();
     void reportWidths();
     void runUtility(DockItems::Utility::Action action);

@@ -1,5 +1,7 @@
 #include "Wembrel/window/NotchRootView.h"
 
+#include "Wembrel/panel/DockView.h"
+
 #include "Wembrel/window/NotchEntranceEffect.h"
 
 #include "DesignSystem/controls/AlertCard.h"
@@ -405,7 +407,14 @@ QRegion NotchRootView::drawnRegion() const
     // No dock view, nothing drawn: the outline leaves its place out.
     if (const auto dock = m_dock ? currentDockRect() : std::nullopt) {
         QPainterPath path;
-        path.addRoundedRect(*dock, DS::Radius::dock, DS::Radius::dock);
+        // The dock's own outline when it knows it, so the gaps between its
+        // capsules stay out of a shaped window.
+        const auto *view = qobject_cast<const DockView *>(m_dock);
+        const QPainterPath own = view && view->isVisible() ? view->outline() : QPainterPath();
+        if (!own.isEmpty())
+            path = own.translated(dock->topLeft());
+        else
+            path.addRoundedRect(*dock, DS::Radius::dock, DS::Radius::dock);
         // While it comes in the dock is drawn where its entrance puts it. A
         // shaped window shows a pixel whole or not at all: the dock joins the
         // outline once it is more there than not, never as an empty pill.
