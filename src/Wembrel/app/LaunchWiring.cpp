@@ -7,6 +7,10 @@
 #include "Wembrel/app/AppEnvironment.h"
 #include "Wembrel/app/MenuBarController.h"
 #include "Wembrel/ears/EarsPlatform.h"
+#include "Wembrel/keepawake/AwakeRadarPage.h"
+#include "Wembrel/keepawake/ClosedLidHelperPage.h"
+#include "Wembrel/keepawake/KeepAwakeModule.h"
+#include "Wembrel/keepawake/KeepAwakePanel.h"
 #include "Wembrel/notch/NotchModel.h"
 #include "Wembrel/panel/DockEditorView.h"
 #include "Wembrel/panel/DockView.h"
@@ -251,6 +255,45 @@ void LaunchWiring::wirePanelParts()
             services.showUpdateSettings = [&env] { env.showSettings(SettingsPage::about, QStringLiteral("Updates")); };
             return new DockView(model, std::move(services));
         };
+    wireKeepAwakeViews();
+}
+
+void LaunchWiring::wireKeepAwakeViews()
+{
+    // The keep-awake panel, its detail pages and the Home chip's question.
+    AppEnvironment &env = m_env;
+    PanelHooks &hooks = env.panelHooks();
+    AwayController *away = m_away.get();
+    KeepAwakePanel::Host host;
+    host.model = &env.notch();
+    host.settings = &env.settings();
+    host.stepAwayAvailable = [away] {
+        return away && !away->isAway() && away->method().kind != LockMethod::Kind::unavailable;
+    };
+    host.openStepAway = [away] {
+        if (away)
+            away->openKeepAwakeDetail(StepAway::sheetDetailID);
+    };
+    host.runningApps = [] { return KeepAwakePanel::systemRunningApps(); };
+    KeepAwakePanel::setShared(std::move(host));
+    const auto keepAwakeOf = [](NotchModule *module) { return dynamic_cast<KeepAwakeModule *>(module); };
+    if (!hooks.classTests.contains(ModuleClass::keepAwake))
+        hooks.classTests.insert(ModuleClass::keepAwake, [keepAwakeOf](NotchModule *m) { return keepAwakeOf(m) != nullptr; });
+    if (!hooks.keepAwakeHeld)
+        hooks.keepAwakeHeld = [keepAwakeOf](NotchModule *m) {
+            const KeepAwakeModule *module = keepAwakeOf(m);
+            return module && (module->session() || module->ruleHolding() || module->stay());
+        };
+    if (!hooks.pages.contains(DetailRoutes::Page::keepAwakeRadar))
+        hooks.pages.insert(DetailRoutes::Page::keepAwakeRadar, [keepAwakeOf](const PanelHooks::PageInputs &in) -> QWidget * {
+            KeepAwakeModule *module = keepAwakeOf(in.registry->module(KeepAwakeModule::moduleID));
+            return module ? new AwakeRadarPage(*module, in.model) : nullptr;
+        });
+    if (!hooks.pages.contains(DetailRoutes::Page::keepAwakeHelper))
+        hooks.pages.insert(DetailRoutes::Page::keepAwakeHelper, [keepAwakeOf](const PanelHooks::PageInputs &in) -> QWidget * {
+            KeepAwakeModule *module = keepAwakeOf(in.registry->module(KeepAwakeModule::moduleID));
+            return module ? new ClosedLidHelperPage(*module, in.settings, in.model) : nullptr;
+        });
 }
 
 void LaunchWiring::notchWindowsBuilt()

@@ -46,6 +46,7 @@ private:
     void rebuildNotchWindows();
     void notchWindowsBuilt();
     void wirePanelParts();
+    void wireKeepAwakeViews();
 
     AppEnvironment &m_env;
     UserDefaults &m_defaults;
