@@ -284,6 +284,28 @@ void LaunchWiring::wireKeepAwakeViews()
             const KeepAwakeModule *module = keepAwakeOf(m);
             return module && (module->session() || module->ruleHolding() || module->stay());
         };
+    // The panel sizes itself to the keep-awake views' own heights.
+    NotchModel &model = env.notch();
+    ModuleRegistry &registry = env.registry();
+    const auto running = [&registry, keepAwakeOf] { return keepAwakeOf(registry.module(KeepAwakeModule::moduleID)); };
+    model.adaptiveSections.insert(SurfaceSection::keepAwake, [&model, running](double) -> std::optional<double> {
+        const KeepAwakeModule *module = running();
+        if (!module)
+            return std::nullopt;
+        return KeepAwakePanel::layoutFor(*module, KeepAwakePanel::budgetOf(&model)).height;
+    });
+    model.adaptiveDetails.insert(QStringLiteral("keepAwake.radar"), [&model, running](double) -> std::optional<double> {
+        const KeepAwakeModule *module = running();
+        if (!module)
+            return std::nullopt;
+        return AwakeRadarPage::layoutFor(*module, &model).height;
+    });
+    model.adaptiveDetails.insert(QStringLiteral("keepAwake.helper"), [running](double) -> std::optional<double> {
+        const KeepAwakeModule *module = running();
+        if (!module)
+            return std::nullopt;
+        return KeepAwakeMetrics::helperDetail(module->helper() != HelperState::ready);
+    });
     if (!hooks.pages.contains(DetailRoutes::Page::keepAwakeRadar))
         hooks.pages.insert(DetailRoutes::Page::keepAwakeRadar, [keepAwakeOf](const PanelHooks::PageInputs &in) -> QWidget * {
             KeepAwakeModule *module = keepAwakeOf(in.registry->module(KeepAwakeModule::moduleID));

@@ -149,6 +149,14 @@ void AwakeRadarPage::quitPressed(const AwakeRadar::Row &row)
         m_quitter.quit(row.pid, row.name, start);
 }
 
+KeepAwakeMetrics::RadarLayout AwakeRadarPage::layoutFor(const KeepAwakeModule &module, const NotchModel *model)
+{
+    const double budget = model ? AwakeRadarLook::budget(model->adaptiveLimit(), model->metrics().notchSize.height())
+                                : AwakeRadarLook::budget(520, 32);
+    return KeepAwakeMetrics::radar(int(KeepAwakePanel::holderRows(module).size()), int(module.radarRows().size()),
+                                   budget);
+}
+
 void AwakeRadarPage::rebuild()
 {
     if (!m_module)
@@ -156,10 +164,8 @@ void AwakeRadarPage::rebuild()
     KeepAwakeModule &module = *m_module;
     const QList<KeepAwakeHolder> mine = KeepAwakePanel::holderRows(module);
     const QList<AwakeRadar::Row> others = module.radarRows();
-    const double budget = m_model ? AwakeRadarLook::budget(m_model->adaptiveLimit(), m_model->metrics().notchSize.height())
-                                  : AwakeRadarLook::budget(520, 32);
     const double oldHeight = m_layout.height;
-    m_layout = KeepAwakeMetrics::radar(int(mine.size()), int(others.size()), budget);
+    m_layout = layoutFor(module, m_model);
 
     // A button of the old content may be running its own click.
     if (m_content) {

@@ -33,6 +33,8 @@ public:
     std::optional<qint32> armed() const { return m_armed; }
     void quitPressed(const AwakeRadar::Row &row);
     void rebuild();
+    // The page's row limits for the module's state now, within the model's budget.
+    static KeepAwakeMetrics::RadarLayout layoutFor(const KeepAwakeModule &module, const NotchModel *model);
     QSize sizeHint() const override;
 
 protected:

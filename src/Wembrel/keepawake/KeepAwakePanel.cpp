@@ -265,6 +265,21 @@ void KeepAwakePanel::openDetail(const QString &id)
         m_host.model->openDetail(id);
 }
 
+double KeepAwakePanel::budgetOf(const NotchModel *model)
+{
+    return model ? Look::budget(model->adaptiveLimit(), model->metrics().notchSize.height()) : Look::budget(520, 32);
+}
+
+KeepAwakeMetrics::Layout KeepAwakePanel::layoutFor(const KeepAwakeModule &module, double budget)
+{
+    const KeepAwakeInputs inputs = module.inputs();
+    const KeepAwakeStatus status = KeepAwakePlan::status(inputs, NotchClock::now(), keepAwakePanelClock);
+    const int recapRows = inputs.recap ? int(inputs.recap->rows.size()) : 0;
+    const bool helperCard = status.tone != KeepAwakeTone::recap && KeepAwakePlan::decide(inputs).helperCard;
+    return KeepAwakeMetrics::layout(Look::mode(status.tone, recapRows, int(holderRows(module).size())), helperCard,
+                                    budget, false);
+}
+
 void KeepAwakePanel::rebuild()
 {
     if (!m_module)
@@ -274,14 +289,8 @@ void KeepAwakePanel::rebuild()
     const KeepAwakeInputs inputs = module.inputs();
     m_status = KeepAwakePlan::status(inputs, now, keepAwakePanelClock);
     const QList<KeepAwakeHolder> holders = holderRows(module);
-    const int recapRows = inputs.recap ? int(inputs.recap->rows.size()) : 0;
-    const bool helperCard = m_status.tone != KeepAwakeTone::recap && KeepAwakePlan::decide(inputs).helperCard;
-    const double budget = m_host.model ? Look::budget(m_host.model->adaptiveLimit(),
-                                                      m_host.model->metrics().notchSize.height())
-                                       : Look::budget(520, 32);
     const double oldHeight = m_layout.height;
-    m_layout = KeepAwakeMetrics::layout(Look::mode(m_status.tone, recapRows, int(holders.size())), helperCard, budget,
-                                        false);
+    m_layout = layoutFor(module, budgetOf(m_host.model));
 
     // A button of the old content may be running its own click.
     if (m_content) {

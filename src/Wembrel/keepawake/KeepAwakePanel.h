@@ -47,6 +47,10 @@ public:
     const KeepAwakeStatus &status() const { return m_status; }
     // What holds the machine awake, as the panel and the radar list it.
     static QList<KeepAwakeHolder> holderRows(const KeepAwakeModule &module);
+    // The panel's layout for the module's state now, within a height budget.
+    static KeepAwakeMetrics::Layout layoutFor(const KeepAwakeModule &module, double budget);
+    // The budget the notch model leaves the panel (a default size without one).
+    static double budgetOf(const NotchModel *model);
     // Builds the content again from the module's current state.
     void rebuild();
     QSize sizeHint() const override;
