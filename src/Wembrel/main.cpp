@@ -19,6 +19,7 @@
 #include "Wembrel/panel/PanelSnapshots.h"
 #include "DesignSystem/snapshots/SnapshotCatalogue.h"
 #include "Wembrel/alerts/InboxSnapshots.h"
+#include "Wembrel/keepawake/KeepAwakePanelSnapshots.h"
 #include "WembrelCore/settings/FileUserDefaults.h"
 #include "WembrelCore/settings/LegacyMigration.h"
 #include "WembrelCore/settings/PrivateFile.h"
@@ -71,6 +72,7 @@ int renderSnapshots(int argc, char **argv, const QString &folder)
     registerDockSnapshots();
     registerInboxSnapshots();
     registerAgentAskSnapshots();
+    registerKeepAwakePanelSnapshots();
     const int written = SnapshotCatalogue::writeAll(folder);
     QTextStream(stderr) << "snapshots: " << written << " written into " << folder << '\n';
     return 0;

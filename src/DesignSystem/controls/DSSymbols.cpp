@@ -202,6 +202,7 @@ const QHash<QString, QString> &table()
     {QStringLiteral("mic.slash.fill"), QStringLiteral(":/icons/fill/microphone-slash-fill.svg")},
     {QStringLiteral("minus"), QStringLiteral(":/icons/regular/minus.svg")},
     {QStringLiteral("minus.circle"), QStringLiteral(":/icons/regular/minus-circle.svg")},
+    {QStringLiteral("moon"), QStringLiteral(":/icons/regular/moon-stars.svg")},
     {QStringLiteral("moon.fill"), QStringLiteral(":/icons/fill/moon-fill.svg")},
     {QStringLiteral("moon.stars.fill"), QStringLiteral(":/icons/fill/moon-stars-fill.svg")},
     {QStringLiteral("moon.zzz"), QStringLiteral(":/icons/regular/moon-stars.svg")},

@@ -10,6 +10,10 @@
 #include "Wembrel/app/AppEnvironment.h"
 #include "Wembrel/app/MenuBarController.h"
 #include "Wembrel/ears/EarsPlatform.h"
+#include "Wembrel/keepawake/AwakeRadarPage.h"
+#include "Wembrel/keepawake/ClosedLidHelperPage.h"
+#include "Wembrel/keepawake/KeepAwakeModule.h"
+#include "Wembrel/keepawake/KeepAwakePanel.h"
 #include "Wembrel/notch/NotchModel.h"
 #include "Wembrel/panel/DockEditorView.h"
 #include "Wembrel/panel/DockView.h"
@@ -288,6 +292,67 @@ void LaunchWiring::wirePanelParts()
             services.showUpdateSettings = [&env] { env.showSettings(SettingsPage::about, QStringLiteral("Updates")); };
             return new DockView(model, std::move(services));
         };
+    wireKeepAwakeViews();
+}
+
+void LaunchWiring::wireKeepAwakeViews()
+{
+    // The keep-awake panel, its detail pages and the Home chip's question.
+    AppEnvironment &env = m_env;
+    PanelHooks &hooks = env.panelHooks();
+    AwayController *away = m_away.get();
+    KeepAwakePanel::Host host;
+    host.model = &env.notch();
+    host.settings = &env.settings();
+    host.stepAwayAvailable = [away] {
+        return away && !away->isAway() && away->method().kind != LockMethod::Kind::unavailable;
+    };
+    host.openStepAway = [away] {
+        if (away)
+            away->openKeepAwakeDetail(StepAway::sheetDetailID);
+    };
+    host.runningApps = [] { return KeepAwakePanel::systemRunningApps(); };
+    KeepAwakePanel::setShared(std::move(host));
+    const auto keepAwakeOf = [](NotchModule *module) { return dynamic_cast<KeepAwakeModule *>(module); };
+    if (!hooks.classTests.contains(ModuleClass::keepAwake))
+        hooks.classTests.insert(ModuleClass::keepAwake, [keepAwakeOf](NotchModule *m) { return keepAwakeOf(m) != nullptr; });
+    if (!hooks.keepAwakeHeld)
+        hooks.keepAwakeHeld = [keepAwakeOf](NotchModule *m) {
+            const KeepAwakeModule *module = keepAwakeOf(m);
+            return module && (module->session() || module->ruleHolding() || module->stay());
+        };
+    // The panel sizes itself to the keep-awake views' own heights.
+    NotchModel &model = env.notch();
+    ModuleRegistry &registry = env.registry();
+    const auto running = [&registry, keepAwakeOf] { return keepAwakeOf(registry.module(KeepAwakeModule::moduleID)); };
+    model.adaptiveSections.insert(SurfaceSection::keepAwake, [&model, running](double) -> std::optional<double> {
+        const KeepAwakeModule *module = running();
+        if (!module)
+            return std::nullopt;
+        return KeepAwakePanel::layoutFor(*module, KeepAwakePanel::budgetOf(&model)).height;
+    });
+    model.adaptiveDetails.insert(QStringLiteral("keepAwake.radar"), [&model, running](double) -> std::optional<double> {
+        const KeepAwakeModule *module = running();
+        if (!module)
+            return std::nullopt;
+        return AwakeRadarPage::layoutFor(*module, &model).height;
+    });
+    model.adaptiveDetails.insert(QStringLiteral("keepAwake.helper"), [running](double) -> std::optional<double> {
+        const KeepAwakeModule *module = running();
+        if (!module)
+            return std::nullopt;
+        return KeepAwakeMetrics::helperDetail(module->helper() != HelperState::ready);
+    });
+    if (!hooks.pages.contains(DetailRoutes::Page::keepAwakeRadar))
+        hooks.pages.insert(DetailRoutes::Page::keepAwakeRadar, [keepAwakeOf](const PanelHooks::PageInputs &in) -> QWidget * {
+            KeepAwakeModule *module = keepAwakeOf(in.registry->module(KeepAwakeModule::moduleID));
+            return module ? new AwakeRadarPage(*module, in.model) : nullptr;
+        });
+    if (!hooks.pages.contains(DetailRoutes::Page::keepAwakeHelper))
+        hooks.pages.insert(DetailRoutes::Page::keepAwakeHelper, [keepAwakeOf](const PanelHooks::PageInputs &in) -> QWidget * {
+            KeepAwakeModule *module = keepAwakeOf(in.registry->module(KeepAwakeModule::moduleID));
+            return module ? new ClosedLidHelperPage(*module, in.settings, in.model) : nullptr;
+        });
 }
 
 void LaunchWiring::linkApprovals()

@@ -50,6 +50,7 @@ private:
     void wirePanelParts();
     void linkKeepAwake();
     void linkApprovals();
+    void wireKeepAwakeViews();
 
     AppEnvironment &m_env;
     UserDefaults &m_defaults;

@@ -3,9 +3,9 @@
 #include "Wembrel/app/EventDelivery.h"
 #include "Wembrel/app/ModuleContext.h"
 #include "Wembrel/keepawake/HelperInstallPrep.h"
+#include "Wembrel/keepawake/KeepAwakePanel.h"
 #include "Wembrel/keepawake/KeepAwakeRuleWatcher.h"
 #include "Wembrel/keepawake/SystemPower.h"
-#include "Wembrel/modules/PlaceholderModule.h"
 #include "Wembrel/platform/PlatformServices.h"
 #include "WembrelCore/foundation/SerialQueue.h"
 #include "WembrelCore/hotkeys/HotkeyBinder.h"
@@ -624,6 +624,82 @@ void KeepAwakeModule::lidChanged(bool closed)
     apply();
 }
 
+// MARK: - Panel
+
+void KeepAwakeModule::dismissRecap()
+{
+    m_recap.reset();
+    apply();
+}
+
+void KeepAwakeModule::dismissSleepNote()
+{
+    m_sleepNote.reset();
+    apply();
+}
+
+void KeepAwakeModule::refreshReadings()
+{
+    PowerFacts *facts = power();
+    if (!facts)
+        return;
+    const BatteryReading battery = readBatteryState(*facts);
+    Chips chips = m_chips;
+    chips.battery = battery.percent;
+    chips.charging = battery.charging;
+    chips.onAC = battery.onAC;
+    chips.hasBattery = battery.percent.has_value();
+    setChips(chips);
+    const bool closed = readRootDomainFlag(*facts, RootDomainKey::clamshellState);
+    if (closed != m_lidIsClosed)
+        lidChanged(closed);
+}
+
+QSet<QString> KeepAwakeModule::runningRuleApps() const
+{
+    return m_ruleWatcher ? m_ruleWatcher->runningWatchedApps() : QSet<QString>();
+}
+
+bool KeepAwakeModule::externalDisplay() const
+{
+    SleepEvents *watch = events();
+    return watch && watch->externalDisplayConnected();
+}
+
+QString KeepAwakeModule::appName(const QString &appID) const
+{
+    const auto it = m_appNames.constFind(appID);
+    if (it != m_appNames.constEnd())
+        return *it;
+    const QString name = appDisplayName(appID);
+    m_appNames.insert(appID, name);
+    return name;
+}
+
+void KeepAwakePreviewState::showIn(KeepAwakeModule &m) const
+{
+    m.m_session = session;
+    m.m_choice = choice;
+    m.m_autoEnabled = choice != LidChoice::sleepNormally;
+    m.m_autoState = autoState;
+    m.m_ruleSince = ruleSince;
+    m.m_autoWorkloads = autoWorkloads;
+    m.m_stay = stay;
+    m.m_helper = helper;
+    m.m_leaseHeld = leaseHeld;
+    m.m_stopped = stopped;
+    m.m_recap = recap;
+    m.m_staleSleepDisabled = staleSleepDisabled;
+    m.m_staleIsOurs = staleIsOurs;
+    m.m_lidIsClosed = lidIsClosed;
+    m.m_sleepNote = sleepNote;
+    m.m_radar = radar;
+    m.m_lastMessage = lastMessage;
+    m.m_rules = rules;
+    m.m_chips = KeepAwakeModule::Chips{battery, charging, onAC, temperature, battery.has_value()};
+    m.publish();
+}
+
 // MARK: - NotchModule
 
 void KeepAwakeModule::stop()
@@ -633,8 +709,7 @@ void KeepAwakeModule::stop()
 
 QWidget *KeepAwakeModule::makeView()
 {
-    // The keep-awake panel arrives with its views; until then the module's card says so.
-    return new PlaceholderView(m_descriptor);
+    return new KeepAwakePanel(*this, KeepAwakePanel::shared());
 }
 
 QList<PaletteAction> KeepAwakeModule::paletteActions() const

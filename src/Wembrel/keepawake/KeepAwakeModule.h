@@ -75,6 +75,37 @@ struct KeepAwakeBackground {
 // `apply`, which brings the assertion, the lease, the watches and the ear in
 // line with the planner. Main thread only; `changed` tells views that the
 // published state moved.
+class KeepAwakeModule;
+
+// A state to show without running the module: the snapshot catalogue and the
+// view tests set the published fields directly.
+struct KeepAwakePreviewState {
+    std::optional<KeepAwakeSession> session;
+    LidChoice choice = LidChoice::sleepWhenDone;
+    KeepAwakeRuleState autoState;
+    std::optional<QDateTime> ruleSince;
+    QList<Workload> autoWorkloads;
+    std::optional<StayHold> stay;
+    HelperState helper = HelperState::notInstalled;
+    bool leaseHeld = false;
+    std::optional<KeepAwakeStop> stopped;
+    std::optional<KeepAwakeRecap> recap;
+    bool staleSleepDisabled = false;
+    bool staleIsOurs = false;
+    bool lidIsClosed = false;
+    std::optional<QString> sleepNote;
+    QList<AwakeRadar::Row> radar;
+    std::optional<QString> lastMessage;
+    KeepAwakeRules rules;
+    // Battery, charging, on AC, temperature, has battery.
+    std::optional<int> battery = 82;
+    bool charging = false;
+    bool onAC = false;
+    std::optional<double> temperature;
+
+    void showIn(KeepAwakeModule &module) const;
+};
+
 class KeepAwakeModule : public QObject, public NotchModule {
     Q_OBJECT
 public:
@@ -208,6 +239,15 @@ public:
     const std::optional<QString> &lastWho() const { return m_lastWho; }
     double grace() const;
 
+    // The panel's part: it dismisses the recap and the sleep note, polls the
+    // power and lid readings while shown, and asks for the rules' running apps.
+    void dismissRecap();
+    void dismissSleepNote();
+    void refreshReadings();
+    QSet<QString> runningRuleApps() const;
+    bool externalDisplay() const;
+    QString appName(const QString &appID) const;
+
     // One pass of the session ticker; public for the views' refresh.
     void tickOnce();
     // One automatic pass with the scanned workloads.
@@ -222,6 +262,7 @@ signals:
 
 private:
     friend class KeepAwakeModuleTestAccess;
+    friend struct KeepAwakePreviewState;
 
     // Start-up and settings.
     void restoreStay();

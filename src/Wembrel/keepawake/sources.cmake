@@ -2,6 +2,18 @@ target_sources(Wembrel PRIVATE
   keepawake/SystemPower.h
   keepawake/SystemPower.cpp
   keepawake/KeepAwakeModule.h
+  keepawake/KeepAwakePanelParts.h
+  keepawake/KeepAwakePanelParts.cpp
+  keepawake/KeepAwakePanel.h
+  keepawake/KeepAwakePanel.cpp
+  keepawake/AwakeRadarQuit.h
+  keepawake/AwakeRadarQuit.cpp
+  keepawake/AwakeRadarPage.h
+  keepawake/AwakeRadarPage.cpp
+  keepawake/ClosedLidHelperPage.h
+  keepawake/ClosedLidHelperPage.cpp
+  keepawake/KeepAwakePanelSnapshots.h
+  keepawake/KeepAwakePanelSnapshots.cpp
   keepawake/KeepAwakeModule.cpp
   keepawake/KeepAwakePlanApply.cpp
   keepawake/KeepAwakeAutoRules.cpp

@@ -1,5 +1,9 @@
 target_sources(WembrelCore PRIVATE
   keepawake/KeepAwakeKeys.h
+  keepawake/KeepAwakePanelLook.h
+  keepawake/KeepAwakePanelLook.cpp
+  keepawake/AwakeRadarLook.h
+  keepawake/AwakeRadarLook.cpp
   keepawake/ClosedLidHelperClient.h
   keepawake/RunningAppIDs.h
   keepawake/RunningAppIDs.cpp

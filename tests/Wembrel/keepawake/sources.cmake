@@ -3,4 +3,5 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   keepawake/KeepAwakeModuleFixture.h
   keepawake/KeepAwakeModuleTest.cpp
   keepawake/KeepAwakeSystemTest.cpp
+  keepawake/KeepAwakeViewsTest.cpp
 )

@@ -6,6 +6,7 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   keepawake/PowerSupplyFactsTest.cpp
   keepawake/AgentActivityTest.cpp
   keepawake/AwakeRadarTest.cpp
+  keepawake/KeepAwakeViewLooksTest.cpp
   keepawake/ClosedLidLaunchCheckTest.cpp
   keepawake/GuardrailPolicyTest.cpp
   keepawake/KeepAwakeHoldersTest.cpp
