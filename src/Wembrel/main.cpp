@@ -18,6 +18,7 @@
 #include "Wembrel/panel/PanelSnapshots.h"
 #include "DesignSystem/snapshots/SnapshotCatalogue.h"
 #include "Wembrel/alerts/InboxSnapshots.h"
+#include "Wembrel/keepawake/KeepAwakeViewSnapshots.h"
 #include "WembrelCore/settings/FileUserDefaults.h"
 #include "WembrelCore/settings/LegacyMigration.h"
 #include "WembrelCore/settings/PrivateFile.h"
@@ -69,6 +70,7 @@ int renderSnapshots(int argc, char **argv, const QString &folder)
     registerServiceSnapshots();
     registerDockSnapshots();
     registerInboxSnapshots();
+    registerKeepAwakeViewSnapshots();
     const int written = SnapshotCatalogue::writeAll(folder);
     QTextStream(stderr) << "snapshots: " << written << " written into " << folder << '\n';
     return 0;

@@ -14,6 +14,7 @@
 #include "Wembrel/platform/PlatformServices.h"
 #include "Wembrel/notch/NotchScheduler.h"
 #include "Wembrel/stepaway/AwayController.h"
+#include "Wembrel/stepaway/AwayReturnCard.h"
 #include "Wembrel/stepaway/AwayPhone.h"
 #include "Wembrel/app/DesktopOpener.h"
 #include "Wembrel/app/EventDelivery.h"
@@ -242,6 +243,12 @@ void LaunchWiring::wirePanelParts()
     if (!hooks.pages.contains(DetailRoutes::Page::dockEditor))
         hooks.pages.insert(DetailRoutes::Page::dockEditor,
                            [](const PanelHooks::PageInputs &in) -> QWidget * { return new DockEditorView(*in.model); });
+    // The account of the last away period, from the one away controller.
+    if (!hooks.pages.contains(DetailRoutes::Page::awayReturn))
+        hooks.pages.insert(DetailRoutes::Page::awayReturn, [this, &hooks](const PanelHooks::PageInputs &in) -> QWidget * {
+            static QtNotchScheduler qtScheduler;
+            return new AwayReturnCard(m_away.get(), *in.model, hooks.scheduler ? *hooks.scheduler : qtScheduler);
+        });
     if (!hooks.dock)
         hooks.dock = [&env, updater](NotchModel &model) -> QWidget * {
             DockServices services;

@@ -1,5 +1,9 @@
 target_sources(Wembrel PRIVATE
   keepawake/SystemPower.h
+  keepawake/ClosedLidSafetyCard.h
+  keepawake/ClosedLidSafetyCard.cpp
+  keepawake/KeepAwakeViewSnapshots.h
+  keepawake/KeepAwakeViewSnapshots.cpp
   keepawake/SystemPower.cpp
   keepawake/KeepAwakeModule.h
   keepawake/KeepAwakeModule.cpp

@@ -1,5 +1,9 @@
 target_sources(WembrelCore PRIVATE
   keepawake/KeepAwakeKeys.h
+  keepawake/ClosedLidSafetyCardPlan.h
+  keepawake/ClosedLidSafetyCardPlan.cpp
+  keepawake/AwayReturnCardPlan.h
+  keepawake/AwayReturnCardPlan.cpp
   keepawake/ClosedLidHelperClient.h
   keepawake/RunningAppIDs.h
   keepawake/RunningAppIDs.cpp

@@ -11,6 +11,7 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   keepawake/KeepAwakeHoldersTest.cpp
   keepawake/KeepAwakeLogTest.cpp
   keepawake/KeepAwakeMetricsTest.cpp
+  keepawake/KeepAwakeCardPlansTest.cpp
   keepawake/KeepAwakePlanTest.cpp
   keepawake/KeepAwakeRecapTest.cpp
   keepawake/KeepAwakeRecordsTest.cpp
