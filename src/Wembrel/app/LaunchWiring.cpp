@@ -15,6 +15,9 @@
 #include "Wembrel/notch/NotchScheduler.h"
 #include "Wembrel/stepaway/AwayController.h"
 #include "Wembrel/stepaway/AwayReturnCard.h"
+#include "Wembrel/keepawake/KeepAwakeRulesEditor.h"
+#include "Wembrel/keepawake/KeepAwakeModule.h"
+#include "Wembrel/app/ModuleRegistry.h"
 #include "Wembrel/stepaway/AwayPhone.h"
 #include "Wembrel/app/DesktopOpener.h"
 #include "Wembrel/app/EventDelivery.h"
@@ -243,6 +246,15 @@ void LaunchWiring::wirePanelParts()
     if (!hooks.pages.contains(DetailRoutes::Page::dockEditor))
         hooks.pages.insert(DetailRoutes::Page::dockEditor,
                            [](const PanelHooks::PageInputs &in) -> QWidget * { return new DockEditorView(*in.model); });
+    // The automatic rules of the running keep-awake module.
+    if (!hooks.pages.contains(DetailRoutes::Page::keepAwakeRules))
+        hooks.pages.insert(DetailRoutes::Page::keepAwakeRules, [](const PanelHooks::PageInputs &in) -> QWidget * {
+            auto *module = in.registry ? dynamic_cast<KeepAwakeModule *>(in.registry->module(QStringLiteral("keepAwake")))
+                                       : nullptr;
+            if (!module)
+                return nullptr;
+            return new KeepAwakeRulesView(KeepAwakeRulesView::moduleSource(*module), *in.model);
+        });
     // The account of the last away period, from the one away controller.
     if (!hooks.pages.contains(DetailRoutes::Page::awayReturn))
         hooks.pages.insert(DetailRoutes::Page::awayReturn, [this, &hooks](const PanelHooks::PageInputs &in) -> QWidget * {

@@ -2,6 +2,7 @@
 
 #include "DesignSystem/snapshots/SnapshotKit.h"
 #include "Wembrel/keepawake/ClosedLidSafetyCard.h"
+#include "Wembrel/keepawake/KeepAwakeRulesEditor.h"
 #include "Wembrel/notch/NotchModel.h"
 #include "Wembrel/notch/NotchScheduler.h"
 #include "Wembrel/stepaway/AwayReturnCard.h"
@@ -85,6 +86,28 @@ QWidget *keepAwakeSnapshotReturn(int rows, double adaptiveLimit)
     return column;
 }
 
+QWidget *keepAwakeSnapshotRules(bool appsOn, int apps)
+{
+    auto *root = new QWidget;
+    auto *desk = new KeepAwakeSnapshotDesk(root);
+    auto rules = std::make_shared<KeepAwakeRules>();
+    rules->apps = appsOn;
+    rules->power = true;
+    const QStringList ids{"org.gnome.Terminal", "com.visualstudio.code", "org.mozilla.firefox", "org.gimp.GIMP",
+                          "org.blender.Blender", "org.kde.krita", "com.obsproject.Studio", "org.inkscape.Inkscape",
+                          "org.libreoffice.LibreOffice", "org.videolan.VLC"};
+    rules->appBundleIDs = ids.mid(0, apps);
+    KeepAwakeRulesView::Source source;
+    source.rules = [rules] { return *rules; };
+    source.setRules = [rules](const KeepAwakeRules &next) { *rules = next; };
+    source.appName = [](const QString &id) { return id.section(u'.', -1); };
+    auto *view = new KeepAwakeRulesView(source, desk->model);
+    auto *column = snapshot::column({view}, 12, {});
+    desk->setParent(column);
+    delete root;
+    return column;
+}
+
 } // namespace
 
 void registerKeepAwakeViewSnapshots()
@@ -97,6 +120,10 @@ void registerKeepAwakeViewSnapshots()
                   [] { return keepAwakeSnapshotSafety(false, false); });
     snapshot::add(QStringLiteral("keepawake/safety-helper-ready"), QSize(460, 320),
                   [] { return keepAwakeSnapshotSafety(true, true); });
+    snapshot::add(QStringLiteral("keepawake/rules-editor"), QSize(640, 400),
+                  [] { return keepAwakeSnapshotRules(true, 4); });
+    snapshot::add(QStringLiteral("keepawake/rules-editor-many-apps-off"), QSize(640, 400),
+                  [] { return keepAwakeSnapshotRules(false, 10); });
     snapshot::add(QStringLiteral("stepaway/return-card"), QSize(460, 340),
                   [] { return keepAwakeSnapshotReturn(4, 520); });
     snapshot::add(QStringLiteral("stepaway/return-card-scrolls"), QSize(460, 300),

@@ -1,5 +1,7 @@
 target_sources(Wembrel PRIVATE
   keepawake/SystemPower.h
+  keepawake/KeepAwakeRulesEditor.h
+  keepawake/KeepAwakeRulesEditor.cpp
   keepawake/ClosedLidSafetyCard.h
   keepawake/ClosedLidSafetyCard.cpp
   keepawake/KeepAwakeViewSnapshots.h

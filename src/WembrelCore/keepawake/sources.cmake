@@ -1,5 +1,7 @@
 target_sources(WembrelCore PRIVATE
   keepawake/KeepAwakeKeys.h
+  keepawake/KeepAwakeRulesEditorPlan.h
+  keepawake/KeepAwakeRulesEditorPlan.cpp
   keepawake/ClosedLidSafetyCardPlan.h
   keepawake/ClosedLidSafetyCardPlan.cpp
   keepawake/AwayReturnCardPlan.h

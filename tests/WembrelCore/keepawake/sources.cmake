@@ -12,6 +12,7 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   keepawake/KeepAwakeLogTest.cpp
   keepawake/KeepAwakeMetricsTest.cpp
   keepawake/KeepAwakeCardPlansTest.cpp
+  keepawake/KeepAwakeRulesEditorPlanTest.cpp
   keepawake/KeepAwakePlanTest.cpp
   keepawake/KeepAwakeRecapTest.cpp
   keepawake/KeepAwakeRecordsTest.cpp
