@@ -20,6 +20,7 @@
 #include "DesignSystem/snapshots/SnapshotCatalogue.h"
 #include "Wembrel/alerts/InboxSnapshots.h"
 #include "Wembrel/keepawake/KeepAwakePanelSnapshots.h"
+#include "Wembrel/keepawake/KeepAwakeViewSnapshots.h"
 #include "WembrelCore/settings/FileUserDefaults.h"
 #include "WembrelCore/settings/LegacyMigration.h"
 #include "WembrelCore/settings/PrivateFile.h"
@@ -73,6 +74,7 @@ int renderSnapshots(int argc, char **argv, const QString &folder)
     registerInboxSnapshots();
     registerAgentAskSnapshots();
     registerKeepAwakePanelSnapshots();
+    registerKeepAwakeViewSnapshots();
     const int written = SnapshotCatalogue::writeAll(folder);
     QTextStream(stderr) << "snapshots: " << written << " written into " << folder << '\n';
     return 0;

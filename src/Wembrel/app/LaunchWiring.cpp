@@ -23,6 +23,10 @@
 #include "WembrelCore/process/CommandRunner.h"
 #include "Wembrel/notch/NotchScheduler.h"
 #include "Wembrel/stepaway/AwayController.h"
+#include "Wembrel/stepaway/AwayReturnCard.h"
+#include "Wembrel/keepawake/KeepAwakeRulesEditor.h"
+#include "Wembrel/keepawake/KeepAwakeModule.h"
+#include "Wembrel/app/ModuleRegistry.h"
 #include "Wembrel/stepaway/AwayPhone.h"
 #include "Wembrel/stepaway/KeepAwakeForAway.h"
 #include "Wembrel/keepawake/KeepAwakeModule.h"
@@ -283,6 +287,20 @@ void LaunchWiring::wirePanelParts()
         hooks.pages.insert(DetailRoutes::Page::dockEditor,
                            [](const PanelHooks::PageInputs &in) -> QWidget * { return new DockEditorView(*in.model); });
     linkApprovals();
+    // The automatic rules of the running keep-awake module.
+    if (!hooks.pages.contains(DetailRoutes::Page::keepAwakeRules))
+        hooks.pages.insert(DetailRoutes::Page::keepAwakeRules, [](const PanelHooks::PageInputs &in) -> QWidget * {
+            auto *module = in.registry ? dynamic_cast<KeepAwakeModule *>(in.registry->module(QStringLiteral("keepAwake")))
+                                       : nullptr;
+            if (!module)
+                return nullptr;
+            return new KeepAwakeRulesView(KeepAwakeRulesView::moduleSource(*module), *in.model);
+        });
+    // The account of the last away period, from the one away controller.
+    if (!hooks.pages.contains(DetailRoutes::Page::awayReturn))
+        hooks.pages.insert(DetailRoutes::Page::awayReturn, [this, &hooks](const PanelHooks::PageInputs &in) -> QWidget * {
+            return new AwayReturnCard(m_away.get(), *in.model, hooks.scheduler ? *hooks.scheduler : *m_awayScheduler);
+        });
     if (!hooks.dock)
         hooks.dock = [&env, updater](NotchModel &model) -> QWidget * {
             DockServices services;

@@ -1,5 +1,11 @@
 target_sources(Wembrel PRIVATE
   keepawake/SystemPower.h
+  keepawake/KeepAwakeRulesEditor.h
+  keepawake/KeepAwakeRulesEditor.cpp
+  keepawake/ClosedLidSafetyCard.h
+  keepawake/ClosedLidSafetyCard.cpp
+  keepawake/KeepAwakeViewSnapshots.h
+  keepawake/KeepAwakeViewSnapshots.cpp
   keepawake/SystemPower.cpp
   keepawake/KeepAwakeModule.h
   keepawake/KeepAwakePanelParts.h

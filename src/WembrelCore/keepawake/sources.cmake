@@ -4,6 +4,12 @@ target_sources(WembrelCore PRIVATE
   keepawake/KeepAwakePanelLook.cpp
   keepawake/AwakeRadarLook.h
   keepawake/AwakeRadarLook.cpp
+  keepawake/KeepAwakeRulesEditorPlan.h
+  keepawake/KeepAwakeRulesEditorPlan.cpp
+  keepawake/ClosedLidSafetyCardPlan.h
+  keepawake/ClosedLidSafetyCardPlan.cpp
+  keepawake/AwayReturnCardPlan.h
+  keepawake/AwayReturnCardPlan.cpp
   keepawake/ClosedLidHelperClient.h
   keepawake/RunningAppIDs.h
   keepawake/RunningAppIDs.cpp

@@ -1,3 +1,4 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   stepaway/AwayControllerTest.cpp
+  stepaway/AwayReturnCardTest.cpp
 )

@@ -12,6 +12,8 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   keepawake/KeepAwakeHoldersTest.cpp
   keepawake/KeepAwakeLogTest.cpp
   keepawake/KeepAwakeMetricsTest.cpp
+  keepawake/KeepAwakeCardPlansTest.cpp
+  keepawake/KeepAwakeRulesEditorPlanTest.cpp
   keepawake/KeepAwakePlanTest.cpp
   keepawake/KeepAwakeRecapTest.cpp
   keepawake/KeepAwakeRecordsTest.cpp
