@@ -1,0 +1,516 @@
+#include "Wembrel/ai/AIModule.h"
+
+#include "Wembrel/ai/ClaudeAccountAccess.h"
+#include "Wembrel/app/ModuleContext.h"
+#include "Wembrel/modules/PlaceholderModule.h"
+#include "WembrelCore/agents/AgentKeys.h"
+#include "WembrelCore/agents/AgentTimelineFile.h"
+#include "WembrelCore/agents/GitBranchSniffer.h"
+#include "WembrelCore/ears/Activity.h"
+#include "WembrelCore/events/EventRequest.h"
+#include "WembrelCore/foundation/EnumNames.h"
+#include "WembrelCore/foundation/SerialQueue.h"
+#include "WembrelCore/keepawake/StepAwayRecords.h"
+#include "WembrelCore/keepawake/WorkloadProcessSource.h"
+#include "WembrelCore/notch/NotchClock.h"
+#include "WembrelCore/notch/NotchKeys.h"
+#include "WembrelCore/settings/SettingsStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTimeZone>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace quendle {
+
+namespace {
+
+constexpr double aiModuleWorkingWindow = 20;
+constexpr double aiModuleFinishAfter = 30;
+constexpr double aiModuleForgetAfter = 3600;
+constexpr double aiModuleTickPeriod = 5;
+constexpr double aiModuleAliveScanEvery = 10;
+constexpr double aiModuleTimelineSaveDelay = 2;
+constexpr int aiModuleNoticePriority = 70;
+constexpr double aiModuleShortestNotedRun = 30;
+
+QString aiModuleShortName(AgentKind agent)
+{
+    switch (agent) {
+    case AgentKind::claudeCode:
+        return u"Claude"_s;
+    case AgentKind::codex:
+        return u"Codex"_s;
+    case AgentKind::cursor:
+        return u"Cursor"_s;
+    }
+    return {};
+}
+
+QString aiModuleRawName(AgentKind agent)
+{
+    return enumName(agent);
+}
+
+// The ear sorts by creation time on ties; a fixed instant in the past makes
+// the working ear give way to any other activity of its rank.
+QDateTime aiModuleEarEpoch()
+{
+    return QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+}
+
+} // namespace
+
+size_t qHash(const AIModule::AliveAgent &agent, size_t seed)
+{
+    return qHashMulti(seed, int(agent.agent), agent.project.has_value(), agent.project.value_or(QString()));
+}
+
+AIModule::AIModule() : AIModule(Options{}) {}
+
+AIModule::AIModule(Options options)
+    : m_options(std::move(options)),
+      m_descriptor(ModuleCatalog::descriptor(moduleID).value_or(ModuleCatalog::fallback(moduleID))),
+      m_self(std::make_shared<QPointer<AIModule>>(this))
+{
+    if (m_options.home.isEmpty())
+        m_options.home = QDir::homePath();
+    if (!m_options.scheduler) {
+        m_ownScheduler = std::make_unique<QtNotchScheduler>();
+        m_scheduler = m_ownScheduler.get();
+    } else {
+        m_scheduler = m_options.scheduler;
+    }
+    if (!m_options.processes)
+        m_options.processes = std::make_shared<ProcWorkloadSource>();
+    if (!m_options.workQueue) {
+        m_options.workQueue = [](std::function<void()> work) {
+            SerialQueue::named(u"com.quendle.ai"_s).async(std::move(work));
+        };
+    }
+    AILimits::Environment limits = m_options.limits;
+    if (limits.dataFolder.isEmpty())
+        limits.dataFolder = m_options.dataFolder;
+    if (!limits.now)
+        limits.now = [] { return NotchClock::now(); };
+    if (!limits.readCredential)
+        limits.readCredential =
+            ClaudeAccountAccess::credentialReader(m_options.home, qEnvironmentVariable("CLAUDE_CONFIG_DIR"));
+    m_limits = std::make_unique<AILimits>(std::move(limits));
+}
+
+AIModule::~AIModule()
+{
+    *m_self = nullptr;
+    if (m_tick)
+        m_tick->cancel();
+    if (m_timelineSave)
+        m_timelineSave->cancel();
+}
+
+// MARK: - Lifecycle
+
+std::optional<ModuleStartError> AIModule::start(ModuleContext &context)
+{
+    m_ctx = &context;
+    loadTimeline();
+    ++m_generation;
+    m_limits->start(&context);
+    return std::nullopt;
+}
+
+void AIModule::stop()
+{
+    ++m_generation;
+    if (m_tick) {
+        m_tick->cancel();
+        m_tick.reset();
+    }
+    saveTimeline();
+    m_limits->stop();
+    if (m_ctx) {
+        if (NotchAccess *notch = m_ctx->notch()) {
+            notch->removeActivity(workingEarID);
+            m_workingLabel.reset();
+            notch->refreshLineup();
+        }
+    }
+    m_workingLabel.reset();
+    m_ctx = nullptr;
+    m_activities.clear();
+    if (!m_live.isEmpty()) {
+        m_live.clear();
+        emit liveChanged();
+    }
+}
+
+QWidget *AIModule::makeView()
+{
+    // The AI panel's views are built apart; until they land the module's card stands in.
+    return new PlaceholderView(m_descriptor);
+}
+
+QList<PaletteAction> AIModule::paletteActions() const
+{
+    QPointer<AIModule> weak(const_cast<AIModule *>(this));
+    PaletteItem item{u"ai.show"_s,
+                     u"AI usage today"_s,
+                     u"AI Agents"_s,
+                     u"sparkles"_s,
+                     {u"tokens"_s, u"cost"_s, u"claude"_s, u"codex"_s},
+                     moduleID,
+                     std::nullopt};
+    return {{item, std::nullopt, [weak] {
+                 if (weak && weak->m_ctx) {
+                     if (NotchAccess *notch = weak->m_ctx->notch())
+                         notch->openModule(moduleID);
+                 }
+             }}};
+}
+
+// MARK: - Timeline file
+
+void AIModule::loadTimeline()
+{
+    if (m_timelineLoaded)
+        return;
+    m_timelineLoaded = true;
+    if (m_options.dataFolder.isEmpty())
+        return;
+    AgentTimelineFile::Loaded loaded = AgentTimelineFile::load(m_options.dataFolder);
+    m_timelineWritable = loaded.writable;
+    if (!(loaded.timeline == m_timeline)) {
+        m_timeline = std::move(loaded.timeline);
+        emit timelineChanged();
+    }
+}
+
+void AIModule::scheduleTimelineSave()
+{
+    if (m_timelineSave)
+        m_timelineSave->cancel();
+    QPointer<AIModule> weak(this);
+    m_timelineSave = m_scheduler->after(aiModuleTimelineSaveDelay, [weak] {
+        if (weak) {
+            weak->m_timelineSave.reset();
+            weak->saveTimeline();
+        }
+    });
+}
+
+void AIModule::saveTimeline()
+{
+    if (m_timelineSave) {
+        m_timelineSave->cancel();
+        m_timelineSave.reset();
+    }
+    // A damaged file that could not be kept aside is never overwritten.
+    if (!m_timelineLoaded || !m_timelineWritable || m_options.dataFolder.isEmpty())
+        return;
+    AgentTimelineFile::save(m_options.dataFolder, m_timeline, NotchClock::now());
+}
+
+// MARK: - Live tracking
+
+QSet<AgentKind> AIModule::enabledAgents() const
+{
+    QSet<AgentKind> kinds;
+    if (!m_ctx)
+        return kinds;
+    for (const QString &name : m_ctx->settings().value(Keys::aiAgents)) {
+        if (const auto kind = enumFromName<AgentKind>(name))
+            kinds.insert(*kind);
+    }
+    return kinds;
+}
+
+double AIModule::stuckAfterSeconds() const
+{
+    const qint64 minutes = m_ctx ? m_ctx->settings().value(Keys::aiStuckMinutes) : Keys::aiStuckMinutes.defaultValue;
+    if (minutes <= 5)
+        return 300;
+    return double(std::min<qint64>(minutes, 120)) * 60;
+}
+
+void AIModule::applyIndexed(const QHash<QString, UsageIndexer::SessionFile> &changed, const QDateTime &now)
+{
+    for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
+        m_lastWrites.insert(it.key(), now);
+        m_files.insert(it.key(), it.value());
+    }
+    liveTick();
+    ensureTick();
+}
+
+bool AIModule::liveTick()
+{
+    if (!m_ctx)
+        return false;
+    const QDateTime now = NotchClock::now();
+    refreshAliveAgents(now);
+    const double stuckAfter = stuckAfterSeconds();
+    const QSet<AgentKind> enabled = enabledAgents();
+    bool keepTicking = false;
+    QList<LiveSession> live;
+
+    const QHash<QString, QDateTime> writes = m_lastWrites;
+    for (auto it = writes.cbegin(); it != writes.cend(); ++it) {
+        const QString &path = it.key();
+        const QDateTime &lastWrite = it.value();
+        const auto fileIt = m_files.constFind(path);
+        if (fileIt == m_files.cend())
+            continue;
+        const UsageIndexer::SessionFile file = fileIt.value();
+        if (!enabled.contains(file.agent))
+            continue;
+        AgentActivity activity = m_activities.value(
+            path, AgentActivity(aiModuleWorkingWindow, aiModuleFinishAfter, stuckAfter));
+        const bool alive = m_aliveAgents.contains(AliveAgent{file.agent, file.project});
+        const std::optional<AgentPhase> change = activity.observe(lastWrite, alive, now);
+        if (activity.phase.isIdle() && lastWrite.msecsTo(now) > qint64(aiModuleForgetAfter * 1000)) {
+            m_lastWrites.remove(path);
+            m_files.remove(path);
+            m_activities.remove(path);
+            continue;
+        }
+        m_activities.insert(path, activity);
+
+        Derived derived;
+        derived.project = file.project.value_or(u"session"_s);
+        derived.branch = GitBranchSniffer::sessionBranch(path, file.branch);
+        if (AwayTally::rootSession(path) == path)
+            derived.folder = file.folder;
+        derived.hooksAuthoritative = (file.agent == AgentKind::claudeCode && claudeStopHookSeen)
+                                     || (file.agent == AgentKind::codex && codexNotifySeen);
+
+        if (const auto *working = std::get_if<AgentPhase::Working>(&activity.phase.value)) {
+            live.append(LiveSession{path, file.agent, derived.project, working->since});
+            recordTimeline(path, file.agent, derived, AgentTimeline::State::working, lastWrite);
+            keepTicking = true;
+        } else if (!activity.phase.isIdle()) {
+            keepTicking = true;
+        }
+        if (change) {
+            if (std::holds_alternative<AgentPhase::Finished>(change->value))
+                recordTimeline(path, file.agent, derived, AgentTimeline::State::finished, now);
+            else if (std::holds_alternative<AgentPhase::Stuck>(change->value))
+                recordTimeline(path, file.agent, derived, AgentTimeline::State::needsYou, now);
+            raiseNotices(path, file.agent, derived.project, *change, now);
+            // A notice's card action may have stopped the module.
+            if (!m_ctx)
+                return false;
+        }
+    }
+
+    std::stable_sort(live.begin(), live.end(),
+                     [](const LiveSession &a, const LiveSession &b) { return a.since > b.since; });
+    if (live != m_live) {
+        m_live = live;
+        emit liveChanged();
+    }
+    updateWorkingEar(m_live, now);
+    return keepTicking;
+}
+
+void AIModule::recordTimeline(const QString &path, AgentKind agent, const Derived &derived,
+                              AgentTimeline::State state, const QDateTime &at)
+{
+    AgentTimeline copy = m_timeline;
+    const QString id = UsageIndexer::sessionID(path).left(80);
+    if (!copy.record(id, agentKindTitle(agent), AgentTimeline::normalize(derived.project), std::nullopt, state, at,
+                     AgentTimeline::Source::transcript, derived.hooksAuthoritative, std::nullopt, derived.branch,
+                     derived.folder))
+        return;
+    m_timeline = std::move(copy);
+    emit timelineChanged();
+    scheduleTimelineSave();
+    if (onTimelineChange)
+        onTimelineChange();
+}
+
+void AIModule::raiseNotices(const QString &path, AgentKind agent, const QString &project, const AgentPhase &change,
+                            const QDateTime &now)
+{
+    const QString display = agentKindTitle(agent);
+    EventRequest event;
+    event.moduleID = m_descriptor.id;
+    event.priority = aiModuleNoticePriority;
+    event.agent = display;
+    event.project = project;
+    if (std::holds_alternative<AgentPhase::Stuck>(change.value)) {
+        if (awayNeedsYou)
+            awayNeedsYou(AwayTally::rootSession(path), display, project, now);
+        event.kind = u"ai.stuck"_s;
+        event.left = EarContent::symbolText(u"hand.raised.fill"_s, display);
+        event.right = EarContent::text(u"waiting?"_s);
+        event.tint = u"#FF9F0A"_s;
+        event.title = display + u" may be waiting for you"_s;
+        event.body = project;
+    } else if (const auto *finished = std::get_if<AgentPhase::Finished>(&change.value)) {
+        if (finished->duration < aiModuleShortestNotedRun)
+            return;
+        // The agent's own hooks report its finishes once they have been seen.
+        if ((agent == AgentKind::claudeCode && claudeStopHookSeen) || (agent == AgentKind::codex && codexNotifySeen))
+            return;
+        qint64 minutes = qint64(finished->duration / 60);
+        if (minutes < 2)
+            minutes = 1;
+        if (awayAgentFinished)
+            awayAgentFinished(AwayTally::rootSession(path), display, project);
+        event.kind = u"ai.finished"_s;
+        event.left = EarContent::symbolText(u"checkmark.circle.fill"_s, display);
+        event.right = EarContent::text(u"done · %1m"_s.arg(minutes));
+        event.tint = m_descriptor.accentHex;
+        event.title = display + u" finished"_s;
+        event.body = u"%1 · %2 min"_s.arg(project).arg(minutes);
+    } else {
+        return;
+    }
+    if (m_options.deliver)
+        m_options.deliver(event);
+    else
+        m_ctx->deliverEvent(event);
+}
+
+void AIModule::updateWorkingEar(const QList<LiveSession> &sorted, const QDateTime &now)
+{
+    SettingsStore &settings = m_ctx->settings();
+    if (sorted.isEmpty() || !settings.value(Keys::moduleShowsEars(m_descriptor.id))
+        || !settings.alertEnabled(u"ai.working"_s)) {
+        removeWorkingEar();
+        return;
+    }
+    const LiveSession &lead = sorted.first();
+    const qint64 minutes = std::max<qint64>(0, lead.since.secsTo(now) / 60);
+    const QString right = minutes >= 1 ? u"%1m"_s.arg(minutes) : lead.project;
+    const QString label = aiModuleRawName(lead.agent) + u"|"_s + right;
+    if (m_workingLabel == label)
+        return;
+    m_workingLabel = label;
+
+    QStringList detail;
+    for (const QString &part : {agentKindTitle(lead.agent), lead.project,
+                                minutes < 1 ? u"working"_s : u"working %1 m"_s.arg(minutes)}) {
+        if (!part.isEmpty())
+            detail << part;
+    }
+    Activity activity;
+    activity.id = workingEarID;
+    activity.moduleID = m_descriptor.id;
+    activity.kind = u"ai.working"_s;
+    activity.priority = ActivityPriority::agentWorking;
+    activity.left = EarContent::symbolText(u"sparkles"_s, aiModuleShortName(lead.agent));
+    activity.right = EarContent::text(right);
+    activity.tintHex = m_descriptor.accentHex;
+    activity.createdAt = aiModuleEarEpoch();
+    activity.detail = detail.join(u" · "_s);
+    m_ctx->post(activity);
+}
+
+void AIModule::removeWorkingEar()
+{
+    if (!m_workingLabel)
+        return;
+    m_workingLabel.reset();
+    if (NotchAccess *notch = m_ctx ? m_ctx->notch() : nullptr) {
+        notch->removeActivity(workingEarID);
+        notch->refreshLineup();
+    }
+}
+
+// MARK: - Tick loop and alive agents
+
+void AIModule::ensureTick()
+{
+    if (m_tick)
+        return;
+    QPointer<AIModule> weak(this);
+    m_tick = m_scheduler->after(aiModuleTickPeriod, [weak] {
+        if (weak)
+            weak->tickStep();
+    });
+}
+
+void AIModule::tickStep()
+{
+    const NotchTaskHandle current = m_tick;
+    if (!current || current->isCancelled())
+        return;
+    if (!liveTick()) {
+        if (m_tick == current)
+            m_tick.reset();
+        return;
+    }
+    // Stopped during the pass: the loop ends there.
+    if (m_tick != current || current->isCancelled())
+        return;
+    QPointer<AIModule> weak(this);
+    m_tick = m_scheduler->after(aiModuleTickPeriod, [weak] {
+        if (weak)
+            weak->tickStep();
+    });
+}
+
+void AIModule::refreshAliveAgents(const QDateTime &now)
+{
+    if (m_aliveCheckedAt.isValid() && m_aliveCheckedAt.msecsTo(now) <= qint64(aiModuleAliveScanEvery * 1000))
+        return;
+    m_aliveCheckedAt = now;
+    const std::shared_ptr<WorkloadProcessSource> processes = m_options.processes;
+    const QString home = m_options.home;
+    const std::shared_ptr<QPointer<AIModule>> self = m_self;
+    m_options.workQueue([processes, home, self] {
+        const QSet<AliveAgent> found = detectAliveAgents(*processes, home);
+        QPointer<AIModule> target = *self;
+        if (!target)
+            return;
+        QMetaObject::invokeMethod(target.data(), [target, found] {
+            if (target)
+                target->m_aliveAgents = found;
+        }, Qt::QueuedConnection);
+    });
+}
+
+QSet<AIModule::AliveAgent> AIModule::detectAliveAgents(WorkloadProcessSource &processes, const QString &home)
+{
+    static const QRegularExpression versionName(u"^[0-9]+(\\.[0-9]+)+$"_s);
+    const QString versions = QDir::cleanPath(home + u"/.local/share/claude/versions"_s);
+    const uint uid = processes.currentUid();
+    QSet<AliveAgent> found;
+    for (const qint32 pid : processes.pids()) {
+        const std::optional<QString> name = processes.name(pid);
+        if (!name)
+            continue;
+        std::optional<AgentKind> kind;
+        if (*name == u"claude"_s)
+            kind = AgentKind::claudeCode;
+        else if (*name == u"codex"_s)
+            kind = AgentKind::codex;
+        else if (versionName.match(*name).hasMatch()) {
+            const std::optional<QString> exe = processes.executablePath(pid);
+            if (exe && QFileInfo(*exe).absolutePath() == versions)
+                kind = AgentKind::claudeCode;
+        }
+        if (!kind)
+            continue;
+        // Only the user's own agents: another user's session is none of ours.
+        if (processes.effectiveUid(pid) != uid)
+            continue;
+        std::optional<QString> project;
+        if (const std::optional<QString> cwd = processes.workingFolder(pid)) {
+            const QString last = QFileInfo(QDir::cleanPath(*cwd)).fileName();
+            if (!last.isEmpty())
+                project = last;
+        }
+        found.insert(AliveAgent{*kind, project});
+    }
+    return found;
+}
+
+} // namespace quendle
