@@ -17,6 +17,9 @@
 #include "WembrelCore/settings/SettingsStore.h"
 
 #include <QDir>
+#include <QFileSystemWatcher>
+#include <QTimer>
+#include <chrono>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QPointer>
@@ -89,6 +92,18 @@ AIModule::AIModule(Options options)
     }
     if (!m_options.processes)
         m_options.processes = std::make_shared<ProcWorkloadSource>();
+    if (m_options.inboxFolder.isEmpty() && !m_options.dataFolder.isEmpty())
+        m_options.inboxFolder = m_options.dataFolder + u"/inbox"_s;
+    if (!m_options.hookQueue) {
+        m_options.hookQueue = [](std::function<void()> work) {
+            SerialQueue::named(u"com.quendle.ai.hook"_s).async(std::move(work));
+        };
+    }
+    if (!m_options.uptime) {
+        m_options.uptime = [] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        };
+    }
     if (!m_options.workQueue) {
         m_options.workQueue = [](std::function<void()> work) {
             SerialQueue::named(u"com.quendle.ai"_s).async(std::move(work));
@@ -121,7 +136,18 @@ std::optional<ModuleStartError> AIModule::start(ModuleContext &context)
     m_ctx = &context;
     loadTimeline();
     ++m_generation;
+    syncHookWatcher();
     m_limits->start(&context);
+    // Hook settings are re-applied once a burst of settings changes has settled.
+    QObject::disconnect(m_hookSettingSub);
+    if (!m_hookSettingsDebounce) {
+        m_hookSettingsDebounce = new QTimer(this);
+        m_hookSettingsDebounce->setSingleShot(true);
+        m_hookSettingsDebounce->setInterval(300);
+        connect(m_hookSettingsDebounce, &QTimer::timeout, this, &AIModule::syncHookWatcher);
+    }
+    m_hookSettingSub = connect(&context.settings(), &SettingsStore::changed, m_hookSettingsDebounce,
+                               qOverload<>(&QTimer::start));
     return std::nullopt;
 }
 
@@ -132,6 +158,10 @@ void AIModule::stop()
         m_tick->cancel();
         m_tick.reset();
     }
+    stopHookWatcher();
+    QObject::disconnect(m_hookSettingSub);
+    if (m_hookSettingsDebounce)
+        m_hookSettingsDebounce->stop();
     saveTimeline();
     m_limits->stop();
     if (m_ctx) {
@@ -372,9 +402,14 @@ void AIModule::raiseNotices(const QString &path, AgentKind agent, const QString 
     } else {
         return;
     }
+    deliver(event);
+}
+
+void AIModule::deliver(const EventRequest &event)
+{
     if (m_options.deliver)
         m_options.deliver(event);
-    else
+    else if (m_ctx)
         m_ctx->deliverEvent(event);
 }
 
@@ -511,6 +546,149 @@ QSet<AIModule::AliveAgent> AIModule::detectAliveAgents(WorkloadProcessSource &pr
         found.insert(AliveAgent{*kind, project});
     }
     return found;
+}
+
+// MARK: - Hook inbox
+
+QList<ClaudeHookItem> AIModule::scanInbox(const QString &folder)
+{
+    // Shell command and Codex files are removed with the rest; their events are not handled here.
+    return ClaudeHookInbox::readPass(folder).claude;
+}
+
+void AIModule::syncHookWatcher()
+{
+    const bool wanted = m_ctx
+                        && (m_ctx->settings().value(Keys::claudeHookInbox)
+                            || m_ctx->settings().value(Keys::commandHookEnabled));
+    if (wanted && !m_hookWatcher)
+        startHookWatcher();
+    else if (!wanted)
+        stopHookWatcher();
+}
+
+void AIModule::startHookWatcher()
+{
+    const QString folder = m_options.inboxFolder;
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // Files left from a time when nobody watched are dropped unread.
+    m_options.hookQueue([folder] { ClaudeHookInbox::discardAll(folder); });
+    m_hookWatcher = new QFileSystemWatcher(this);
+    m_hookWatcher->addPath(folder);
+    connect(m_hookWatcher, &QFileSystemWatcher::directoryChanged, this, [this] { inboxChanged(); });
+}
+
+void AIModule::stopHookWatcher()
+{
+    delete m_hookWatcher;
+    m_hookWatcher = nullptr;
+}
+
+void AIModule::inboxChanged()
+{
+    const QString folder = m_options.inboxFolder;
+    const std::shared_ptr<QPointer<AIModule>> self = m_self;
+    m_options.hookQueue([folder, self] {
+        const QList<ClaudeHookItem> items = scanInbox(folder);
+        if (items.isEmpty())
+            return;
+        QPointer<AIModule> target = *self;
+        if (!target)
+            return;
+        QMetaObject::invokeMethod(target.data(), [target, items] {
+            for (const ClaudeHookItem &item : items) {
+                if (!target)
+                    return;
+                target->handleInboxItem(item);
+            }
+        }, Qt::QueuedConnection);
+    });
+}
+
+QString AIModule::hookSessionID(const std::optional<QString> &session, const QString &agent,
+                                const QString &project) const
+{
+    if (session && !session->isEmpty())
+        return session->left(80);
+    return m_timeline.sessionID(agent, AgentTimeline::normalize(project));
+}
+
+void AIModule::recordHook(const QString &sessionID, const QString &agent, const QString &project,
+                          const std::optional<QString> &app, const std::optional<QString> &tty,
+                          AgentTimeline::State state)
+{
+    const bool authoritative = (agent == agentKindTitle(AgentKind::claudeCode) && claudeStopHookSeen)
+                               || (agent == agentKindTitle(AgentKind::codex) && codexNotifySeen);
+    AgentTimeline copy = m_timeline;
+    if (!copy.record(sessionID, agent, AgentTimeline::normalize(project), app, state, NotchClock::now(),
+                     AgentTimeline::Source::hook, authoritative, tty))
+        return;
+    m_timeline = std::move(copy);
+    emit timelineChanged();
+    scheduleTimelineSave();
+    if (onTimelineChange)
+        onTimelineChange();
+}
+
+void AIModule::handleInboxItem(const ClaudeHookItem &item)
+{
+    if (!m_ctx || !m_ctx->settings().value(Keys::claudeHookInbox) || !enabledAgents().contains(AgentKind::claudeCode))
+        return;
+    const QString agent = agentKindTitle(AgentKind::claudeCode);
+    const QString &project = item.event.project;
+    const QString session = hookSessionID(item.session, agent, project);
+    const QString awaySession = u"hook:"_s + item.session.value_or(project);
+    EventRequest event;
+    event.moduleID = m_descriptor.id;
+    event.priority = aiModuleNoticePriority;
+    event.tint = u"#D97757"_s;
+    event.agent = agent;
+    event.project = project;
+    if (!project.isEmpty())
+        event.body = project;
+
+    switch (item.event.kind) {
+    case ClaudeHookEvent::Kind::start:
+        recordHook(session, agent, project, item.app, item.tty, AgentTimeline::State::working);
+        return;
+    case ClaudeHookEvent::Kind::stop: {
+        claudeStopHookSeen = true;
+        recordHook(session, agent, project, item.app, item.tty, AgentTimeline::State::finished);
+        const auto run = std::find_if(m_live.cbegin(), m_live.cend(), [&](const LiveSession &s) {
+            return s.agent == AgentKind::claudeCode && s.project == project;
+        });
+        if (run == m_live.cend() || run->since.secsTo(NotchClock::now()) < qint64(aiModuleShortestNotedRun))
+            return;
+        if (!m_hookLimiter.allow(u"stop:"_s + project, m_options.uptime()))
+            return;
+        if (awayAgentFinished)
+            awayAgentFinished(awaySession, agent, project);
+        event.kind = u"ai.finished"_s;
+        event.left = EarContent::symbolText(u"checkmark.circle.fill"_s, agent);
+        event.right = EarContent::text(u"done"_s);
+        event.title = u"Claude Code finished"_s;
+        deliver(event);
+        return;
+    }
+    case ClaudeHookEvent::Kind::needsInput:
+        // The approval card already asks the user about this session.
+        if (askPending && askPending(item.session, project))
+            return;
+        recordHook(session, agent, project, item.app, item.tty, AgentTimeline::State::needsYou);
+        if (!m_hookLimiter.allow(project, m_options.uptime()))
+            return;
+        if (awayNeedsYou)
+            awayNeedsYou(awaySession, agent, project, NotchClock::now());
+        event.kind = u"ai.stuck"_s;
+        event.left = EarContent::symbolText(u"hand.raised.fill"_s, agent);
+        event.right = EarContent::text(u"needs you"_s);
+        event.title = u"Claude Code needs you"_s;
+        deliver(event);
+        return;
+    }
 }
 
 } // namespace quendle

@@ -7,6 +7,8 @@
 #include "WembrelCore/agents/AgentKind.h"
 #include "WembrelCore/agents/AgentTimeline.h"
 #include "WembrelCore/agents/UsageIndexer.h"
+#include "WembrelCore/events/ClaudeHookInbox.h"
+#include "WembrelCore/events/HookRateLimiter.h"
 #include "WembrelCore/settings/ModuleCatalog.h"
 
 #include <QDateTime>
@@ -15,6 +17,9 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+
+class QFileSystemWatcher;
+class QTimer;
 
 #include <functional>
 #include <memory>
@@ -49,6 +54,12 @@ public:
         std::function<void(std::function<void()>)> workQueue;
         // Where the module's events go; none: the module context's delivery.
         std::function<void(const EventRequest &)> deliver;
+        // The hook inbox folder; none: "inbox" in the data folder.
+        QString inboxFolder;
+        // Runs inbox scans off the main thread; none: the serial queue "com.quendle.ai.hook".
+        std::function<void(std::function<void()>)> hookQueue;
+        // Monotonic seconds for the hook rate limit; none: the steady clock.
+        std::function<double()> uptime;
         // The usage limits' environment; its data folder defaults to `dataFolder`.
         AILimits::Environment limits;
     };
@@ -110,6 +121,18 @@ public:
     // The running Claude Code and Codex processes of the current user and their projects.
     static QSet<AliveAgent> detectAliveAgents(WorkloadProcessSource &processes, const QString &home);
 
+    // Hook inbox: reads, parses and deletes the inbox files among the first 50
+    // names; Claude Code hook files become items (projects already cleaned).
+    static QList<ClaudeHookItem> scanInbox(const QString &folder);
+    // Starts or stops the inbox watcher as the hook settings ask.
+    void syncHookWatcher();
+    bool hookWatching() const { return m_hookWatcher != nullptr; }
+    QString inboxFolder() const { return m_options.inboxFolder; }
+    // One Claude Code hook event: timeline state and, within the rate limit, its alert.
+    void handleInboxItem(const ClaudeHookItem &item);
+    // Runs one scan now, as a change of the folder does.
+    void inboxChanged();
+
     // Writes the timeline now (cancelling a pending save); nothing before it was loaded.
     void saveTimeline();
 
@@ -120,6 +143,9 @@ public:
     std::function<void(const QString &session, const QString &agent, const QString &project, const QDateTime &at)>
         awayNeedsYou;
     std::function<void(const QString &session, const QString &agent, const QString &project)> awayAgentFinished;
+    // Whether the approval centre already asks the user about this session
+    // (compared on the session when given, else on the project); wired by the app.
+    std::function<bool(const std::optional<QString> &session, const QString &project)> askPending;
     // Set by the hook handling once the agent's own hooks report finishes.
     bool claudeStopHookSeen = false;
     bool codexNotifySeen = false;
@@ -142,6 +168,12 @@ private:
     void updateWorkingEar(const QList<LiveSession> &sorted, const QDateTime &now);
     void removeWorkingEar();
     void tickStep();
+    void startHookWatcher();
+    void stopHookWatcher();
+    void recordHook(const QString &sessionID, const QString &agent, const QString &project,
+                    const std::optional<QString> &app, const std::optional<QString> &tty, AgentTimeline::State state);
+    QString hookSessionID(const std::optional<QString> &session, const QString &agent, const QString &project) const;
+    void deliver(const EventRequest &event);
     void scheduleTimelineSave();
     void loadTimeline();
     double stuckAfterSeconds() const;
@@ -167,6 +199,10 @@ private:
     QDateTime m_aliveCheckedAt;
     std::optional<QString> m_workingLabel;
     NotchTaskHandle m_tick;
+    QFileSystemWatcher *m_hookWatcher = nullptr;
+    QTimer *m_hookSettingsDebounce = nullptr;
+    QMetaObject::Connection m_hookSettingSub;
+    HookRateLimiter m_hookLimiter;
     // Lets work on the queue find out whether the module is still there.
     std::shared_ptr<QPointer<AIModule>> m_self;
 };

@@ -71,6 +71,7 @@ protected:
         options.scheduler = &scheduler;
         options.processes = processes;
         options.workQueue = [](std::function<void()> work) { work(); };
+        options.hookQueue = [](std::function<void()> work) { work(); };
         options.deliver = [this](const EventRequest &event) { events.append(event); };
         options.limits.now = [] { return NotchClock::now(); };
         module = std::make_unique<AIModule>(std::move(options));
@@ -339,6 +340,116 @@ TEST_F(AIModuleTest, AliveAgentsAreTheUsersOwnClaudeAndCodexProcesses)
     EXPECT_EQ(AIModule::detectAliveAgents(table, home.path()), expected);
     table.table.clear();
     EXPECT_TRUE(AIModule::detectAliveAgents(table, home.path()).isEmpty());
+}
+
+void aiModuleTestWrite(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST_F(AIModuleTest, InboxScanKeepsItsBounds)
+{
+    const QString inbox = data.path() + u"/inbox"_s;
+    QDir().mkpath(inbox);
+    aiModuleTestWrite(inbox + u"/claude-1-100.json"_s,
+                      R"({"agent":"claude","project":"we<b>/../x","event":"stop","session":"abc","tty":"pts/3"})");
+    aiModuleTestWrite(inbox + u"/claude-2-100.json"_s,
+                      QByteArray(R"({"agent":"claude","project":"big","pad":")") + QByteArray(1000, 'x') + "\"}");
+    aiModuleTestWrite(inbox + u"/claude-3-100.json.part"_s, R"({"agent":"claude","project":"p"})");
+    aiModuleTestWrite(inbox + u"/claude-4a-100.json"_s, R"({"agent":"claude","project":"p"})");
+    aiModuleTestWrite(data.path() + u"/outside.json"_s, R"({"agent":"claude","project":"linked"})");
+    QFile::link(data.path() + u"/outside.json"_s, inbox + u"/claude-5-100.json"_s);
+
+    const QList<ClaudeHookItem> items = AIModule::scanInbox(inbox);
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items.first().event.kind, ClaudeHookEvent::Kind::stop);
+    // Only letters, digits, dot, underscore, dash and blank reach a title.
+    EXPECT_EQ(items.first().event.project, u"web..x"_s);
+    EXPECT_EQ(items.first().session, u"abc"_s);
+    QStringList left = QDir(inbox).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    EXPECT_EQ(left, (QStringList{u"claude-3-100.json.part"_s, u"claude-4a-100.json"_s}));
+    EXPECT_TRUE(QFile::exists(data.path() + u"/outside.json"_s));
+    EXPECT_TRUE(AIModule::scanInbox(home.path() + u"/missing"_s).isEmpty());
+}
+
+TEST_F(AIModuleTest, InboxFileBecomesAnAlertWhileTheHookSettingIsOn)
+{
+    const QString inbox = data.path() + u"/inbox"_s;
+    module->start(context);
+    EXPECT_FALSE(module->hookWatching());
+    EXPECT_FALSE(QDir(inbox).exists());
+
+    QDir().mkpath(inbox);
+    aiModuleTestWrite(inbox + u"/claude-9-1.json"_s, R"({"agent":"claude","project":"stale"})");
+    settings.setValue(Keys::claudeHookInbox, true);
+    module->syncHookWatcher();
+    EXPECT_TRUE(module->hookWatching());
+    EXPECT_FALSE(QFile::exists(inbox + u"/claude-9-1.json"_s));
+
+    aiModuleTestWrite(inbox + u"/claude-10-2.json"_s,
+                      R"({"agent":"claude","project":"web","event":"notification","session":"s-1"})");
+    module->inboxChanged();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(eventTexts(), QStringList{u"ai.stuck|Claude Code needs you|web|needs you"_s});
+    EXPECT_EQ(timelineState(), AgentTimeline::State::needsYou);
+    EXPECT_EQ(module->timeline().sessions.first().id, u"s-1"_s);
+
+    // An approval card for the session already asks: nothing changes.
+    events.clear();
+    module->askPending = [](const std::optional<QString> &session, const QString &) { return session == u"s-1"_s; };
+    aiModuleTestWrite(inbox + u"/claude-11-3.json"_s,
+                      R"({"agent":"claude","project":"web","event":"start","session":"s-1"})");
+    aiModuleTestWrite(inbox + u"/claude-12-3.json"_s,
+                      R"({"agent":"claude","project":"web","event":"notification","session":"s-1"})");
+    module->inboxChanged();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(events.isEmpty());
+    EXPECT_EQ(timelineState(), AgentTimeline::State::working);
+
+    settings.setValue(Keys::claudeHookInbox, false);
+    module->syncHookWatcher();
+    EXPECT_FALSE(module->hookWatching());
+}
+
+TEST_F(AIModuleTest, ClaudeStopAlertsOnlyAfterALongEnoughRunWithinTheRateLimit)
+{
+    double uptime = 100;
+    AIModule::Options options;
+    options.dataFolder = data.path();
+    options.home = home.path();
+    options.scheduler = &scheduler;
+    options.processes = processes;
+    options.workQueue = [](std::function<void()> work) { work(); };
+    options.hookQueue = [](std::function<void()> work) { work(); };
+    options.deliver = [this](const EventRequest &event) { events.append(event); };
+    options.uptime = [&uptime] { return uptime; };
+    module = std::make_unique<AIModule>(std::move(options));
+    settings.setValue(Keys::claudeHookInbox, true);
+    module->start(context);
+    const QString path = transcript(u"web"_s, u"c1"_s);
+    indexed(path, AgentKind::claudeCode, u"web"_s);
+
+    const ClaudeHookItem stop{{ClaudeHookEvent::Kind::stop, u"web"_s}, std::nullopt, u"s-2"_s, std::nullopt};
+    scheduler.advance(15);
+    indexed(path, AgentKind::claudeCode, u"web"_s);
+    scheduler.advance(14);
+    module->handleInboxItem(stop);
+    EXPECT_TRUE(events.isEmpty());
+    EXPECT_TRUE(module->claudeStopHookSeen);
+    EXPECT_EQ(timelineState(), AgentTimeline::State::finished);
+
+    scheduler.advance(1);
+    indexed(path, AgentKind::claudeCode, u"web"_s);
+    module->handleInboxItem(stop);
+    EXPECT_EQ(eventTexts(), QStringList{u"ai.finished|Claude Code finished|web|done"_s});
+    uptime += 10;
+    module->handleInboxItem(stop);
+    EXPECT_EQ(events.size(), 1);
+    uptime += 11;
+    module->handleInboxItem(stop);
+    EXPECT_EQ(events.size(), 2);
 }
 
 } // namespace
