@@ -42,6 +42,9 @@ constexpr double aiModuleAliveScanEvery = 10;
 constexpr double aiModuleTimelineSaveDelay = 2;
 constexpr int aiModuleNoticePriority = 70;
 constexpr double aiModuleShortestNotedRun = 30;
+constexpr double aiModuleIndexSaveEvery = 300;
+// Transcripts written within this window are watched for appends.
+constexpr qint64 aiModuleRecentTranscript = 24 * 3600;
 
 QString aiModuleShortName(AgentKind agent)
 {
@@ -136,6 +139,7 @@ std::optional<ModuleStartError> AIModule::start(ModuleContext &context)
     m_ctx = &context;
     loadTimeline();
     ++m_generation;
+    scheduleIndexPass();
     syncHookWatcher();
     m_limits->start(&context);
     // Hook settings are re-applied once a burst of settings changes has settled.
@@ -148,12 +152,19 @@ std::optional<ModuleStartError> AIModule::start(ModuleContext &context)
     }
     m_hookSettingSub = connect(&context.settings(), &SettingsStore::changed, m_hookSettingsDebounce,
                                qOverload<>(&QTimer::start));
+    scheduleIndexSave();
     return std::nullopt;
 }
 
 void AIModule::stop()
 {
     ++m_generation;
+    delete m_watcher;
+    m_watcher = nullptr;
+    if (m_saveTask) {
+        m_saveTask->cancel();
+        m_saveTask.reset();
+    }
     if (m_tick) {
         m_tick->cancel();
         m_tick.reset();
@@ -163,6 +174,7 @@ void AIModule::stop()
     if (m_hookSettingsDebounce)
         m_hookSettingsDebounce->stop();
     saveTimeline();
+    flushIndex();
     m_limits->stop();
     if (m_ctx) {
         if (NotchAccess *notch = m_ctx->notch()) {
@@ -173,6 +185,7 @@ void AIModule::stop()
     }
     m_workingLabel.reset();
     m_ctx = nullptr;
+    m_indexer.reset();
     m_activities.clear();
     if (!m_live.isEmpty()) {
         m_live.clear();
@@ -546,6 +559,141 @@ QSet<AIModule::AliveAgent> AIModule::detectAliveAgents(WorkloadProcessSource &pr
         found.insert(AliveAgent{*kind, project});
     }
     return found;
+}
+
+// MARK: - Usage index and transcript watching
+
+void AIModule::scheduleIndexPass()
+{
+    const auto roots = m_options.transcriptRoots
+                           ? *m_options.transcriptRoots
+                           : UsageIndexer::defaultRoots(m_options.home, [](const QString &name) -> std::optional<QString> {
+                                 if (!qEnvironmentVariableIsSet(name.toUtf8().constData()))
+                                     return std::nullopt;
+                                 return qEnvironmentVariable(name.toUtf8().constData());
+                             });
+    const QString store = m_options.dataFolder.isEmpty() ? QString() : m_options.dataFolder + u"/ai-index.json"_s;
+    const qint64 generation = m_generation;
+    const std::shared_ptr<QPointer<AIModule>> self = m_self;
+    const auto queue = m_options.workQueue;
+    auto pass = [roots, store, generation, self] {
+        auto indexer = std::make_shared<UsageIndexer>(roots.first, roots.second, store);
+        indexer->indexAll();
+        QPointer<AIModule> target = *self;
+        if (!target)
+            return;
+        QMetaObject::invokeMethod(target.data(), [target, indexer, generation] {
+            if (target)
+                target->installIndexer(indexer, generation);
+        }, Qt::QueuedConnection);
+    };
+    QPointer<AIModule> weak(this);
+    m_scheduler->after(m_options.firstIndexDelay, [weak, queue, pass, generation] {
+        if (weak && weak->m_generation == generation)
+            queue(pass);
+    });
+}
+
+void AIModule::installIndexer(std::shared_ptr<UsageIndexer> indexer, qint64 generation)
+{
+    // A pass of an earlier start, or one that finished after stop, is dropped.
+    if (generation != m_generation || !m_ctx)
+        return;
+    m_indexer = std::move(indexer);
+    m_dirty = m_indexer->unsavedCount() > 0;
+    delete m_watcher;
+    m_watcher = new QFileSystemWatcher(this);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this,
+            [this](const QString &path) { transcriptsChanged({path}); });
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &AIModule::transcriptFolderChanged);
+    watchTranscriptFolder(m_indexer->claudeRoot(), UsageIndexer::claudeDepth);
+    watchTranscriptFolder(m_indexer->codexRoot(), UsageIndexer::codexDepth);
+}
+
+void AIModule::watchTranscriptFolder(const QString &folder, int depth)
+{
+    if (!m_watcher || depth < 0 || !QFileInfo(folder).isDir())
+        return;
+    m_watcher->addPath(folder);
+    const QDateTime recent = QDateTime::currentDateTimeUtc().addSecs(-aiModuleRecentTranscript);
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir())
+            watchTranscriptFolder(entry.filePath(), depth - 1);
+        else if (entry.fileName().endsWith(u".jsonl"_s) && entry.lastModified() >= recent)
+            m_watcher->addPath(entry.filePath());
+    }
+}
+
+QStringList AIModule::watchedTranscriptPaths() const
+{
+    return m_watcher ? m_watcher->files() : QStringList();
+}
+
+void AIModule::transcriptFolderChanged(const QString &folder)
+{
+    if (!m_watcher)
+        return;
+    // New transcripts and new sub-folders: watch them and index the new files.
+    const QStringList before = m_watcher->files();
+    const int depth = folder.startsWith(m_indexer->codexRoot()) ? UsageIndexer::codexDepth : UsageIndexer::claudeDepth;
+    watchTranscriptFolder(folder, depth);
+    QStringList added;
+    for (const QString &path : m_watcher->files()) {
+        if (!before.contains(path))
+            added << path;
+    }
+    if (!added.isEmpty())
+        transcriptsChanged(added);
+}
+
+void AIModule::transcriptsChanged(const QStringList &paths)
+{
+    if (!m_indexer || paths.isEmpty())
+        return;
+    const std::shared_ptr<UsageIndexer> indexer = m_indexer;
+    const std::shared_ptr<QPointer<AIModule>> self = m_self;
+    const qint64 generation = m_generation;
+    m_options.workQueue([indexer, paths, self, generation] {
+        const QStringList changed = indexer->index(paths);
+        if (changed.isEmpty())
+            return;
+        const QHash<QString, UsageIndexer::SessionFile> files = indexer->sessionFiles(changed);
+        QPointer<AIModule> target = *self;
+        if (!target)
+            return;
+        QMetaObject::invokeMethod(target.data(), [target, files, generation] {
+            if (!target || target->m_generation != generation)
+                return;
+            target->m_dirty = true;
+            if (!files.isEmpty())
+                target->applyIndexed(files, NotchClock::now());
+        }, Qt::QueuedConnection);
+    });
+}
+
+void AIModule::scheduleIndexSave()
+{
+    if (m_saveTask)
+        m_saveTask->cancel();
+    QPointer<AIModule> weak(this);
+    m_saveTask = m_scheduler->after(aiModuleIndexSaveEvery, [weak] {
+        if (!weak)
+            return;
+        weak->flushIndex();
+        weak->scheduleIndexSave();
+    });
+}
+
+void AIModule::flushIndex()
+{
+    if (!m_dirty || !m_indexer)
+        return;
+    m_dirty = false;
+    const std::shared_ptr<UsageIndexer> indexer = m_indexer;
+    // A failed save keeps the records in memory; the next change marks the index dirty again.
+    m_options.workQueue([indexer] { indexer->save(); });
 }
 
 // MARK: - Hook inbox

@@ -52,6 +52,10 @@ public:
         std::shared_ptr<WorkloadProcessSource> processes;
         // Runs file and process work off the main thread; none: the serial queue "com.quendle.ai".
         std::function<void(std::function<void()>)> workQueue;
+        // The transcript roots (Claude Code projects, Codex sessions); none: the agents' defaults under `home`.
+        std::optional<std::pair<QString, QString>> transcriptRoots;
+        // Seconds before the first indexing pass (the launch settle period).
+        double firstIndexDelay = 6;
         // Where the module's events go; none: the module context's delivery.
         std::function<void(const EventRequest &)> deliver;
         // The hook inbox folder; none: "inbox" in the data folder.
@@ -133,6 +137,16 @@ public:
     // Runs one scan now, as a change of the folder does.
     void inboxChanged();
 
+    // Usage index: the first pass runs after the launch settle period; then
+    // the transcript folders are watched and each change is indexed on the work queue.
+    UsageIndexer *indexer() const { return m_indexer.get(); }
+    bool indexDirty() const { return m_dirty; }
+    // Indexes the given transcripts on the work queue and applies what changed.
+    void transcriptsChanged(const QStringList &paths);
+    // Writes the usage index on the work queue when it has unsaved changes.
+    void flushIndex();
+    QStringList watchedTranscriptPaths() const;
+
     // Writes the timeline now (cancelling a pending save); nothing before it was loaded.
     void saveTimeline();
 
@@ -174,6 +188,11 @@ private:
                     const std::optional<QString> &app, const std::optional<QString> &tty, AgentTimeline::State state);
     QString hookSessionID(const std::optional<QString> &session, const QString &agent, const QString &project) const;
     void deliver(const EventRequest &event);
+    void scheduleIndexPass();
+    void installIndexer(std::shared_ptr<UsageIndexer> indexer, qint64 generation);
+    void watchTranscriptFolder(const QString &folder, int depth);
+    void transcriptFolderChanged(const QString &folder);
+    void scheduleIndexSave();
     void scheduleTimelineSave();
     void loadTimeline();
     double stuckAfterSeconds() const;
@@ -203,6 +222,10 @@ private:
     QTimer *m_hookSettingsDebounce = nullptr;
     QMetaObject::Connection m_hookSettingSub;
     HookRateLimiter m_hookLimiter;
+    std::shared_ptr<UsageIndexer> m_indexer;
+    QFileSystemWatcher *m_watcher = nullptr;
+    bool m_dirty = false;
+    NotchTaskHandle m_saveTask;
     // Lets work on the queue find out whether the module is still there.
     std::shared_ptr<QPointer<AIModule>> m_self;
 };

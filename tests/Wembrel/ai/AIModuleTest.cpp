@@ -452,5 +452,60 @@ TEST_F(AIModuleTest, ClaudeStopAlertsOnlyAfterALongEnoughRunWithinTheRateLimit)
     EXPECT_EQ(events.size(), 2);
 }
 
+TEST_F(AIModuleTest, IndexPassFollowsRealTranscripts)
+{
+    const QString root = home.path() + u"/claude-projects"_s;
+    const QString folder = root + u"/-w-app"_s;
+    QDir().mkpath(folder);
+    const QString path = folder + u"/sess-1.jsonl"_s;
+    auto line = [](int n) {
+        return QStringLiteral(R"({"type":"assistant","message":{"id":"m%1","model":"claude-sonnet-4-6","content":[],)"
+                              R"("usage":{"input_tokens":10,"output_tokens":5}},"timestamp":"2026-03-02T09:00:0%1Z",)"
+                              R"("sessionId":"sess-1","cwd":"/w/app","gitBranch":"main"})")
+                   .arg(n)
+                   .toUtf8()
+               + "\n";
+    };
+    aiModuleTestWrite(path, line(1));
+
+    AIModule::Options options;
+    options.dataFolder = data.path();
+    options.home = home.path();
+    options.scheduler = &scheduler;
+    options.processes = processes;
+    options.workQueue = [](std::function<void()> work) { work(); };
+    options.hookQueue = [](std::function<void()> work) { work(); };
+    options.transcriptRoots = std::pair{root, home.path() + u"/codex-sessions"_s};
+    module = std::make_unique<AIModule>(std::move(options));
+    module->start(context);
+    EXPECT_FALSE(module->indexer());
+    scheduler.advance(6);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(module->indexer());
+    EXPECT_TRUE(module->watchedTranscriptPaths().contains(path));
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(line(2));
+    file.close();
+    module->transcriptsChanged({path});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(module->live().size(), 1);
+    EXPECT_EQ(module->live().first().project, u"app"_s);
+    EXPECT_TRUE(module->indexDirty());
+
+    // Stop writes the unsaved index once.
+    module->stop();
+    EXPECT_FALSE(module->indexDirty());
+    EXPECT_TRUE(QFile::exists(data.path() + u"/ai-index.json"_s));
+
+    // A pass that reports back after a new start is not installed.
+    module->start(context);
+    module->stop();
+    scheduler.advance(6);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(module->indexer());
+}
+
 } // namespace
 } // namespace quendle
