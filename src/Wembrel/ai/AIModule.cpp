@@ -3,6 +3,7 @@
 #include "Wembrel/ai/ClaudeAccountAccess.h"
 #include "Wembrel/app/ModuleContext.h"
 #include "Wembrel/modules/PlaceholderModule.h"
+#include "WembrelCore/agents/AISummaryPolicy.h"
 #include "WembrelCore/agents/AgentKeys.h"
 #include "WembrelCore/agents/AgentTimelineFile.h"
 #include "WembrelCore/agents/GitBranchSniffer.h"
@@ -608,6 +609,7 @@ void AIModule::installIndexer(std::shared_ptr<UsageIndexer> indexer, qint64 gene
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &AIModule::transcriptFolderChanged);
     watchTranscriptFolder(m_indexer->claudeRoot(), UsageIndexer::claudeDepth);
     watchTranscriptFolder(m_indexer->codexRoot(), UsageIndexer::codexDepth);
+    refreshSnapshot();
 }
 
 void AIModule::watchTranscriptFolder(const QString &folder, int depth)
@@ -669,6 +671,7 @@ void AIModule::transcriptsChanged(const QStringList &paths)
             target->m_dirty = true;
             if (!files.isEmpty())
                 target->applyIndexed(files, NotchClock::now());
+            target->schedulePublish();
         }, Qt::QueuedConnection);
     });
 }
@@ -694,6 +697,119 @@ void AIModule::flushIndex()
     const std::shared_ptr<UsageIndexer> indexer = m_indexer;
     // A failed save keeps the records in memory; the next change marks the index dirty again.
     m_options.workQueue([indexer] { indexer->save(); });
+}
+
+// MARK: - Usage snapshot
+
+void AIModule::addViewer(const QString &token)
+{
+    const bool first = m_viewers.isEmpty();
+    m_viewers.insert(token);
+    if (first) {
+        // The first viewer gets figures at once.
+        m_lastPublish = QDateTime();
+        schedulePublish();
+    }
+}
+
+bool AIModule::restingEarShowsTokens() const
+{
+    if (!m_ctx)
+        return false;
+    SettingsStore &settings = m_ctx->settings();
+    return AISummaryPolicy::restingEarShowsTokens(settings.value(Keys::showRestingEars),
+                                                  settings.value(Keys::restingLeft),
+                                                  settings.value(Keys::restingRight));
+}
+
+void AIModule::schedulePublish()
+{
+    const bool watched = !m_viewers.isEmpty();
+    if ((!watched && !restingEarShowsTokens()) || m_publishPending)
+        return;
+    const double interval = watched ? AISummaryPolicy::visibleInterval : AISummaryPolicy::earInterval;
+    const double elapsed =
+        m_lastPublish.isValid() ? double(m_lastPublish.msecsTo(NotchClock::now())) / 1000.0 : interval;
+    m_publishPending = true;
+    QPointer<AIModule> weak(this);
+    m_scheduler->after(std::max(0.0, interval - elapsed), [weak] {
+        if (!weak)
+            return;
+        weak->m_publishPending = false;
+        if (!weak->m_viewers.isEmpty() || weak->restingEarShowsTokens()) {
+            weak->m_lastPublish = NotchClock::now();
+            weak->refreshSnapshot();
+        }
+    });
+}
+
+PriceTable AIModule::priceTable() const
+{
+    return PriceTable::withOverrides(m_ctx ? m_ctx->settings().value(Keys::aiPriceOverrides)
+                                           : QMap<QString, ModelPrice>{});
+}
+
+void AIModule::refreshSnapshot()
+{
+    if (!m_indexer)
+        return;
+    const std::shared_ptr<UsageIndexer> indexer = m_indexer;
+    const QSet<AgentKind> agents = enabledAgents();
+    const PriceTable prices = priceTable();
+    const QDateTime now = NotchClock::now();
+    const std::shared_ptr<QPointer<AIModule>> self = m_self;
+    m_options.workQueue([indexer, agents, prices, now, self] {
+        const Snapshot snapshot = computeSnapshot(*indexer, agents, prices, now, QTimeZone::systemTimeZone());
+        QPointer<AIModule> target = *self;
+        if (!target)
+            return;
+        QMetaObject::invokeMethod(target.data(), [target, snapshot] {
+            if (target && !(target->m_snapshot == snapshot)) {
+                target->m_snapshot = snapshot;
+                emit target->snapshotChanged();
+            }
+        }, Qt::QueuedConnection);
+    });
+}
+
+AIModule::Snapshot AIModule::computeSnapshot(UsageIndexer &indexer, const QSet<AgentKind> &agents,
+                                             const PriceTable &prices, const QDateTime &now,
+                                             const QTimeZone &calendar)
+{
+    const QDateTime local = now.toTimeZone(calendar);
+    const QDateTime today(local.date(), QTime(0, 0), calendar);
+    const QDateTime week(local.date().addDays(-6), QTime(0, 0), calendar);
+    const QDateTime month(local.date().addDays(-29), QTime(0, 0), calendar);
+    const QDateTime end = now.addSecs(60);
+    const bool allAgents = agents.size() == qsizetype(enumCases<AgentKind>().size());
+    Snapshot snapshot;
+    indexer.withAggregator([&](const UsageAggregator &aggregator) {
+        auto range = [&](const QDateTime &from) {
+            if (allAgents)
+                return aggregator.summary(from, end, std::nullopt, prices);
+            UsageSummary sum;
+            for (const AgentKind agent : agents) {
+                const UsageSummary one = aggregator.summary(from, end, agent, prices);
+                sum.tokens += one.tokens;
+                sum.cost += one.cost;
+                sum.unpricedTokens += one.unpricedTokens;
+                sum.sessions += one.sessions;
+            }
+            return sum;
+        };
+        snapshot.today = range(today.isValid() ? today : now);
+        snapshot.week = range(week.isValid() ? week : today);
+        snapshot.month = range(month.isValid() ? month : today);
+        for (const AgentKind agent : agents)
+            snapshot.byAgentToday.insert(agent, aggregator.summary(today, end, agent, prices));
+        snapshot.daily = aggregator.daily(14, now, calendar, prices);
+        snapshot.streak = aggregator.streak(now, calendar);
+        snapshot.heatmap = aggregator.heatmap(4, end, calendar, prices);
+        return 0;
+    });
+    snapshot.stats = indexer.stats();
+    snapshot.indexing = false;
+    return snapshot;
 }
 
 // MARK: - Hook inbox

@@ -6,6 +6,8 @@
 #include "WembrelCore/agents/AgentActivity.h"
 #include "WembrelCore/agents/AgentKind.h"
 #include "WembrelCore/agents/AgentTimeline.h"
+#include "WembrelCore/agents/PriceTable.h"
+#include "WembrelCore/agents/UsageHeatmap.h"
 #include "WembrelCore/agents/UsageIndexer.h"
 #include "WembrelCore/events/ClaudeHookInbox.h"
 #include "WembrelCore/events/HookRateLimiter.h"
@@ -84,6 +86,20 @@ public:
         friend bool operator==(const AliveAgent &, const AliveAgent &) = default;
     };
 
+    // The usage figures of the usage view.
+    struct Snapshot {
+        UsageSummary today;
+        UsageSummary week;
+        UsageSummary month;
+        QMap<AgentKind, UsageSummary> byAgentToday;
+        QList<DailyUsage> daily;
+        int streak = 0;
+        std::optional<UsageHeatmap> heatmap;
+        UsageIndexer::Stats stats;
+        bool indexing = true;
+        friend bool operator==(const Snapshot &, const Snapshot &) = default;
+    };
+
     AIModule();
     explicit AIModule(Options options);
     ~AIModule() override;
@@ -98,6 +114,7 @@ public:
     // Published state read by the AI views.
     const QList<LiveSession> &live() const { return m_live; }
     const AgentTimeline &timeline() const { return m_timeline; }
+    const Snapshot &snapshot() const { return m_snapshot; }
     AILimits &limits() { return *m_limits; }
     const QSet<AliveAgent> &aliveAgents() const { return m_aliveAgents; }
     std::optional<QString> workingLabel() const { return m_workingLabel; }
@@ -147,6 +164,16 @@ public:
     void flushIndex();
     QStringList watchedTranscriptPaths() const;
 
+    // Usage snapshot: computed only while a view shows figures or the resting ear shows AI tokens.
+    void addViewer(const QString &token);
+    void removeViewer(const QString &token) { m_viewers.remove(token); }
+    void schedulePublish();
+    void refreshSnapshot();
+    bool restingEarShowsTokens() const;
+    PriceTable priceTable() const;
+    static Snapshot computeSnapshot(UsageIndexer &indexer, const QSet<AgentKind> &agents, const PriceTable &prices,
+                                    const QDateTime &now, const QTimeZone &calendar);
+
     // Writes the timeline now (cancelling a pending save); nothing before it was loaded.
     void saveTimeline();
 
@@ -167,6 +194,7 @@ public:
 signals:
     void liveChanged();
     void timelineChanged();
+    void snapshotChanged();
 
 private:
     struct Derived {
@@ -226,6 +254,10 @@ private:
     QFileSystemWatcher *m_watcher = nullptr;
     bool m_dirty = false;
     NotchTaskHandle m_saveTask;
+    Snapshot m_snapshot;
+    QSet<QString> m_viewers;
+    bool m_publishPending = false;
+    QDateTime m_lastPublish;
     // Lets work on the queue find out whether the module is still there.
     std::shared_ptr<QPointer<AIModule>> m_self;
 };

@@ -458,11 +458,15 @@ TEST_F(AIModuleTest, IndexPassFollowsRealTranscripts)
     const QString folder = root + u"/-w-app"_s;
     QDir().mkpath(folder);
     const QString path = folder + u"/sess-1.jsonl"_s;
-    auto line = [](int n) {
+    // The index keeps 90 days by the wall clock, so the records are stamped just now.
+    const QDateTime wall = QDateTime::currentDateTimeUtc().addSecs(-5);
+    NotchClock::setPinned(wall.addSecs(5));
+    auto line = [wall](int n) {
         return QStringLiteral(R"({"type":"assistant","message":{"id":"m%1","model":"claude-sonnet-4-6","content":[],)"
-                              R"("usage":{"input_tokens":10,"output_tokens":5}},"timestamp":"2026-03-02T09:00:0%1Z",)"
+                              R"("usage":{"input_tokens":10,"output_tokens":5}},"timestamp":"%2",)"
                               R"("sessionId":"sess-1","cwd":"/w/app","gitBranch":"main"})")
                    .arg(n)
+                   .arg(wall.toString(Qt::ISODate))
                    .toUtf8()
                + "\n";
     };
@@ -481,8 +485,14 @@ TEST_F(AIModuleTest, IndexPassFollowsRealTranscripts)
     EXPECT_FALSE(module->indexer());
     scheduler.advance(6);
     QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
     ASSERT_TRUE(module->indexer());
     EXPECT_TRUE(module->watchedTranscriptPaths().contains(path));
+    // The first pass publishes figures even before any viewer.
+    EXPECT_FALSE(module->snapshot().indexing);
+    EXPECT_EQ(module->snapshot().today.tokens.output, 5);
+    EXPECT_EQ(module->snapshot().stats.files, 1);
+    module->addViewer(u"panel"_s);
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::Append));
@@ -493,6 +503,12 @@ TEST_F(AIModuleTest, IndexPassFollowsRealTranscripts)
     ASSERT_EQ(module->live().size(), 1);
     EXPECT_EQ(module->live().first().project, u"app"_s);
     EXPECT_TRUE(module->indexDirty());
+    // With a viewer, the change reaches the figures after the 3-second publish interval.
+    scheduler.advance(3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(module->snapshot().today.tokens.output, 10);
+    EXPECT_EQ(module->snapshot().byAgentToday.value(AgentKind::claudeCode).tokens.output, 10);
+    EXPECT_EQ(module->snapshot().week.tokens.input, 20);
 
     // Stop writes the unsaved index once.
     module->stop();
