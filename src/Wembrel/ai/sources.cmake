@@ -1,4 +1,6 @@
 target_sources(Wembrel PRIVATE
+  ai/AIModule.cpp
+  ai/AIModule.h
   ai/AILimits.cpp
   ai/AILimits.h
   ai/AILimitsViews.cpp

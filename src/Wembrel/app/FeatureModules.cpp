@@ -1,5 +1,6 @@
 #include "Wembrel/app/FeatureModules.h"
 
+#include "Wembrel/ai/AIModule.h"
 #include "Wembrel/app/AppBundle.h"
 #include "Wembrel/keepawake/KeepAwakeModule.h"
 
@@ -12,6 +13,12 @@ namespace quendle {
 std::map<QString, ModuleFactory> featureModules()
 {
     return {
+        {AIModule::moduleID,
+         [] {
+             AIModule::Options options;
+             options.dataFolder = AppBundle::dataFolder(QCoreApplication::arguments());
+             return std::make_unique<AIModule>(std::move(options));
+         }},
         {KeepAwakeModule::moduleID,
          [] {
              KeepAwakeModule::Options options;

@@ -1,4 +1,5 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  ai/AIModuleTest.cpp
   ai/AILimitsTest.cpp
   ai/AILimitsViewsTest.cpp
   ai/AISettingsViewTest.cpp

@@ -1,0 +1,958 @@
+#include "Wembrel/ai/AIModule.h"
+
+#include "Wembrel/ai/ClaudeAccountAccess.h"
+#include "Wembrel/app/ModuleContext.h"
+#include "Wembrel/modules/PlaceholderModule.h"
+#include "WembrelCore/agents/AISummaryPolicy.h"
+#include "WembrelCore/agents/AgentKeys.h"
+#include "WembrelCore/agents/AgentTimelineFile.h"
+#include "WembrelCore/agents/GitBranchSniffer.h"
+#include "WembrelCore/ears/Activity.h"
+#include "WembrelCore/events/EventRequest.h"
+#include "WembrelCore/foundation/EnumNames.h"
+#include "WembrelCore/foundation/SerialQueue.h"
+#include "WembrelCore/keepawake/StepAwayRecords.h"
+#include "WembrelCore/keepawake/WorkloadProcessSource.h"
+#include "WembrelCore/notch/NotchClock.h"
+#include "WembrelCore/notch/NotchKeys.h"
+#include "WembrelCore/settings/SettingsStore.h"
+
+#include <QDir>
+#include <QFileSystemWatcher>
+#include <QTimer>
+#include <chrono>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTimeZone>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace quendle {
+
+namespace {
+
+constexpr double aiModuleWorkingWindow = 20;
+constexpr double aiModuleFinishAfter = 30;
+constexpr double aiModuleForgetAfter = 3600;
+constexpr double aiModuleTickPeriod = 5;
+constexpr double aiModuleAliveScanEvery = 10;
+constexpr double aiModuleTimelineSaveDelay = 2;
+constexpr int aiModuleNoticePriority = 70;
+constexpr double aiModuleShortestNotedRun = 30;
+constexpr double aiModuleIndexSaveEvery = 300;
+// Transcripts written within this window are watched for appends.
+constexpr qint64 aiModuleRecentTranscript = 24 * 3600;
+
+QString aiModuleShortName(AgentKind agent)
+{
+    switch (agent) {
+    case AgentKind::claudeCode:
+        return u"Claude"_s;
+    case AgentKind::codex:
+        return u"Codex"_s;
+    case AgentKind::cursor:
+        return u"Cursor"_s;
+    }
+    return {};
+}
+
+QString aiModuleRawName(AgentKind agent)
+{
+    return enumName(agent);
+}
+
+// The ear sorts by creation time on ties; a fixed instant in the past makes
+// the working ear give way to any other activity of its rank.
+QDateTime aiModuleEarEpoch()
+{
+    return QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+}
+
+} // namespace
+
+size_t qHash(const AIModule::AliveAgent &agent, size_t seed)
+{
+    return qHashMulti(seed, int(agent.agent), agent.project.has_value(), agent.project.value_or(QString()));
+}
+
+AIModule::AIModule() : AIModule(Options{}) {}
+
+AIModule::AIModule(Options options)
+    : m_options(std::move(options)),
+      m_descriptor(ModuleCatalog::descriptor(moduleID).value_or(ModuleCatalog::fallback(moduleID))),
+      m_self(std::make_shared<QPointer<AIModule>>(this))
+{
+    if (m_options.home.isEmpty())
+        m_options.home = QDir::homePath();
+    if (!m_options.scheduler) {
+        m_ownScheduler = std::make_unique<QtNotchScheduler>();
+        m_scheduler = m_ownScheduler.get();
+    } else {
+        m_scheduler = m_options.scheduler;
+    }
+    if (!m_options.processes)
+        m_options.processes = std::make_shared<ProcWorkloadSource>();
+    if (m_options.inboxFolder.isEmpty() && !m_options.dataFolder.isEmpty())
+        m_options.inboxFolder = m_options.dataFolder + u"/inbox"_s;
+    if (!m_options.hookQueue) {
+        m_options.hookQueue = [](std::function<void()> work) {
+            SerialQueue::named(u"com.quendle.ai.hook"_s).async(std::move(work));
+        };
+    }
+    if (!m_options.uptime) {
+        m_options.uptime = [] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        };
+    }
+    if (!m_options.workQueue) {
+        m_options.workQueue = [](std::function<void()> work) {
+            SerialQueue::named(u"com.quendle.ai"_s).async(std::move(work));
+        };
+    }
+    AILimits::Environment limits = m_options.limits;
+    if (limits.dataFolder.isEmpty())
+        limits.dataFolder = m_options.dataFolder;
+    if (!limits.now)
+        limits.now = [] { return NotchClock::now(); };
+    if (!limits.readCredential)
+        limits.readCredential =
+            ClaudeAccountAccess::credentialReader(m_options.home, qEnvironmentVariable("CLAUDE_CONFIG_DIR"));
+    m_limits = std::make_unique<AILimits>(std::move(limits));
+}
+
+AIModule::~AIModule()
+{
+    *m_self = nullptr;
+    if (m_tick)
+        m_tick->cancel();
+    if (m_timelineSave)
+        m_timelineSave->cancel();
+}
+
+// MARK: - Lifecycle
+
+std::optional<ModuleStartError> AIModule::start(ModuleContext &context)
+{
+    m_ctx = &context;
+    loadTimeline();
+    ++m_generation;
+    scheduleIndexPass();
+    syncHookWatcher();
+    m_limits->start(&context);
+    // Hook settings are re-applied once a burst of settings changes has settled.
+    QObject::disconnect(m_hookSettingSub);
+    if (!m_hookSettingsDebounce) {
+        m_hookSettingsDebounce = new QTimer(this);
+        m_hookSettingsDebounce->setSingleShot(true);
+        m_hookSettingsDebounce->setInterval(300);
+        connect(m_hookSettingsDebounce, &QTimer::timeout, this, &AIModule::syncHookWatcher);
+    }
+    m_hookSettingSub = connect(&context.settings(), &SettingsStore::changed, m_hookSettingsDebounce,
+                               qOverload<>(&QTimer::start));
+    scheduleIndexSave();
+    return std::nullopt;
+}
+
+void AIModule::stop()
+{
+    ++m_generation;
+    delete m_watcher;
+    m_watcher = nullptr;
+    if (m_saveTask) {
+        m_saveTask->cancel();
+        m_saveTask.reset();
+    }
+    if (m_tick) {
+        m_tick->cancel();
+        m_tick.reset();
+    }
+    stopHookWatcher();
+    QObject::disconnect(m_hookSettingSub);
+    if (m_hookSettingsDebounce)
+        m_hookSettingsDebounce->stop();
+    saveTimeline();
+    flushIndex();
+    m_limits->stop();
+    if (m_ctx) {
+        if (NotchAccess *notch = m_ctx->notch()) {
+            notch->removeActivity(workingEarID);
+            m_workingLabel.reset();
+            notch->refreshLineup();
+        }
+    }
+    m_workingLabel.reset();
+    m_ctx = nullptr;
+    m_indexer.reset();
+    m_activities.clear();
+    if (!m_live.isEmpty()) {
+        m_live.clear();
+        emit liveChanged();
+    }
+}
+
+QWidget *AIModule::makeView()
+{
+    // The AI panel's views are built apart; until they land the module's card stands in.
+    return new PlaceholderView(m_descriptor);
+}
+
+QList<PaletteAction> AIModule::paletteActions() const
+{
+    QPointer<AIModule> weak(const_cast<AIModule *>(this));
+    PaletteItem item{u"ai.show"_s,
+                     u"AI usage today"_s,
+                     u"AI Agents"_s,
+                     u"sparkles"_s,
+                     {u"tokens"_s, u"cost"_s, u"claude"_s, u"codex"_s},
+                     moduleID,
+                     std::nullopt};
+    return {{item, std::nullopt, [weak] {
+                 if (weak && weak->m_ctx) {
+                     if (NotchAccess *notch = weak->m_ctx->notch())
+                         notch->openModule(moduleID);
+                 }
+             }}};
+}
+
+// MARK: - Timeline file
+
+void AIModule::loadTimeline()
+{
+    if (m_timelineLoaded)
+        return;
+    m_timelineLoaded = true;
+    if (m_options.dataFolder.isEmpty())
+        return;
+    AgentTimelineFile::Loaded loaded = AgentTimelineFile::load(m_options.dataFolder);
+    m_timelineWritable = loaded.writable;
+    if (!(loaded.timeline == m_timeline)) {
+        m_timeline = std::move(loaded.timeline);
+        emit timelineChanged();
+    }
+}
+
+void AIModule::scheduleTimelineSave()
+{
+    if (m_timelineSave)
+        m_timelineSave->cancel();
+    QPointer<AIModule> weak(this);
+    m_timelineSave = m_scheduler->after(aiModuleTimelineSaveDelay, [weak] {
+        if (weak) {
+            weak->m_timelineSave.reset();
+            weak->saveTimeline();
+        }
+    });
+}
+
+void AIModule::saveTimeline()
+{
+    if (m_timelineSave) {
+        m_timelineSave->cancel();
+        m_timelineSave.reset();
+    }
+    // A damaged file that could not be kept aside is never overwritten.
+    if (!m_timelineLoaded || !m_timelineWritable || m_options.dataFolder.isEmpty())
+        return;
+    AgentTimelineFile::save(m_options.dataFolder, m_timeline, NotchClock::now());
+}
+
+// MARK: - Live tracking
+
+QSet<AgentKind> AIModule::enabledAgents() const
+{
+    QSet<AgentKind> kinds;
+    if (!m_ctx)
+        return kinds;
+    for (const QString &name : m_ctx->settings().value(Keys::aiAgents)) {
+        if (const auto kind = enumFromName<AgentKind>(name))
+            kinds.insert(*kind);
+    }
+    return kinds;
+}
+
+double AIModule::stuckAfterSeconds() const
+{
+    const qint64 minutes = m_ctx ? m_ctx->settings().value(Keys::aiStuckMinutes) : Keys::aiStuckMinutes.defaultValue;
+    if (minutes <= 5)
+        return 300;
+    return double(std::min<qint64>(minutes, 120)) * 60;
+}
+
+void AIModule::applyIndexed(const QHash<QString, UsageIndexer::SessionFile> &changed, const QDateTime &now)
+{
+    for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
+        m_lastWrites.insert(it.key(), now);
+        m_files.insert(it.key(), it.value());
+    }
+    liveTick();
+    ensureTick();
+}
+
+bool AIModule::liveTick()
+{
+    if (!m_ctx)
+        return false;
+    const QDateTime now = NotchClock::now();
+    refreshAliveAgents(now);
+    const double stuckAfter = stuckAfterSeconds();
+    const QSet<AgentKind> enabled = enabledAgents();
+    bool keepTicking = false;
+    QList<LiveSession> live;
+
+    const QHash<QString, QDateTime> writes = m_lastWrites;
+    for (auto it = writes.cbegin(); it != writes.cend(); ++it) {
+        const QString &path = it.key();
+        const QDateTime &lastWrite = it.value();
+        const auto fileIt = m_files.constFind(path);
+        if (fileIt == m_files.cend())
+            continue;
+        const UsageIndexer::SessionFile file = fileIt.value();
+        if (!enabled.contains(file.agent))
+            continue;
+        AgentActivity activity = m_activities.value(
+            path, AgentActivity(aiModuleWorkingWindow, aiModuleFinishAfter, stuckAfter));
+        const bool alive = m_aliveAgents.contains(AliveAgent{file.agent, file.project});
+        const std::optional<AgentPhase> change = activity.observe(lastWrite, alive, now);
+        if (activity.phase.isIdle() && lastWrite.msecsTo(now) > qint64(aiModuleForgetAfter * 1000)) {
+            m_lastWrites.remove(path);
+            m_files.remove(path);
+            m_activities.remove(path);
+            continue;
+        }
+        m_activities.insert(path, activity);
+
+        Derived derived;
+        derived.project = file.project.value_or(u"session"_s);
+        derived.branch = GitBranchSniffer::sessionBranch(path, file.branch);
+        if (AwayTally::rootSession(path) == path)
+            derived.folder = file.folder;
+        derived.hooksAuthoritative = (file.agent == AgentKind::claudeCode && claudeStopHookSeen)
+                                     || (file.agent == AgentKind::codex && codexNotifySeen);
+
+        if (const auto *working = std::get_if<AgentPhase::Working>(&activity.phase.value)) {
+            live.append(LiveSession{path, file.agent, derived.project, working->since});
+            recordTimeline(path, file.agent, derived, AgentTimeline::State::working, lastWrite);
+            keepTicking = true;
+        } else if (!activity.phase.isIdle()) {
+            keepTicking = true;
+        }
+        if (change) {
+            if (std::holds_alternative<AgentPhase::Finished>(change->value))
+                recordTimeline(path, file.agent, derived, AgentTimeline::State::finished, now);
+            else if (std::holds_alternative<AgentPhase::Stuck>(change->value))
+                recordTimeline(path, file.agent, derived, AgentTimeline::State::needsYou, now);
+            raiseNotices(path, file.agent, derived.project, *change, now);
+            // A notice's card action may have stopped the module.
+            if (!m_ctx)
+                return false;
+        }
+    }
+
+    std::stable_sort(live.begin(), live.end(),
+                     [](const LiveSession &a, const LiveSession &b) { return a.since > b.since; });
+    if (live != m_live) {
+        m_live = live;
+        emit liveChanged();
+    }
+    updateWorkingEar(m_live, now);
+    return keepTicking;
+}
+
+void AIModule::recordTimeline(const QString &path, AgentKind agent, const Derived &derived,
+                              AgentTimeline::State state, const QDateTime &at)
+{
+    AgentTimeline copy = m_timeline;
+    const QString id = UsageIndexer::sessionID(path).left(80);
+    if (!copy.record(id, agentKindTitle(agent), AgentTimeline::normalize(derived.project), std::nullopt, state, at,
+                     AgentTimeline::Source::transcript, derived.hooksAuthoritative, std::nullopt, derived.branch,
+                     derived.folder))
+        return;
+    m_timeline = std::move(copy);
+    emit timelineChanged();
+    scheduleTimelineSave();
+    if (onTimelineChange)
+        onTimelineChange();
+}
+
+void AIModule::raiseNotices(const QString &path, AgentKind agent, const QString &project, const AgentPhase &change,
+                            const QDateTime &now)
+{
+    const QString display = agentKindTitle(agent);
+    EventRequest event;
+    event.moduleID = m_descriptor.id;
+    event.priority = aiModuleNoticePriority;
+    event.agent = display;
+    event.project = project;
+    if (std::holds_alternative<AgentPhase::Stuck>(change.value)) {
+        if (awayNeedsYou)
+            awayNeedsYou(AwayTally::rootSession(path), display, project, now);
+        event.kind = u"ai.stuck"_s;
+        event.left = EarContent::symbolText(u"hand.raised.fill"_s, display);
+        event.right = EarContent::text(u"waiting?"_s);
+        event.tint = u"#FF9F0A"_s;
+        event.title = display + u" may be waiting for you"_s;
+        event.body = project;
+    } else if (const auto *finished = std::get_if<AgentPhase::Finished>(&change.value)) {
+        if (finished->duration < aiModuleShortestNotedRun)
+            return;
+        // The agent's own hooks report its finishes once they have been seen.
+        if ((agent == AgentKind::claudeCode && claudeStopHookSeen) || (agent == AgentKind::codex && codexNotifySeen))
+            return;
+        qint64 minutes = qint64(finished->duration / 60);
+        if (minutes < 2)
+            minutes = 1;
+        if (awayAgentFinished)
+            awayAgentFinished(AwayTally::rootSession(path), display, project);
+        event.kind = u"ai.finished"_s;
+        event.left = EarContent::symbolText(u"checkmark.circle.fill"_s, display);
+        event.right = EarContent::text(u"done · %1m"_s.arg(minutes));
+        event.tint = m_descriptor.accentHex;
+        event.title = display + u" finished"_s;
+        event.body = u"%1 · %2 min"_s.arg(project).arg(minutes);
+    } else {
+        return;
+    }
+    deliver(event);
+}
+
+void AIModule::deliver(const EventRequest &event)
+{
+    if (m_options.deliver)
+        m_options.deliver(event);
+    else if (m_ctx)
+        m_ctx->deliverEvent(event);
+}
+
+void AIModule::updateWorkingEar(const QList<LiveSession> &sorted, const QDateTime &now)
+{
+    SettingsStore &settings = m_ctx->settings();
+    if (sorted.isEmpty() || !settings.value(Keys::moduleShowsEars(m_descriptor.id))
+        || !settings.alertEnabled(u"ai.working"_s)) {
+        removeWorkingEar();
+        return;
+    }
+    const LiveSession &lead = sorted.first();
+    const qint64 minutes = std::max<qint64>(0, lead.since.secsTo(now) / 60);
+    const QString right = minutes >= 1 ? u"%1m"_s.arg(minutes) : lead.project;
+    const QString label = aiModuleRawName(lead.agent) + u"|"_s + right;
+    if (m_workingLabel == label)
+        return;
+    m_workingLabel = label;
+
+    QStringList detail;
+    for (const QString &part : {agentKindTitle(lead.agent), lead.project,
+                                minutes < 1 ? u"working"_s : u"working %1 m"_s.arg(minutes)}) {
+        if (!part.isEmpty())
+            detail << part;
+    }
+    Activity activity;
+    activity.id = workingEarID;
+    activity.moduleID = m_descriptor.id;
+    activity.kind = u"ai.working"_s;
+    activity.priority = ActivityPriority::agentWorking;
+    activity.left = EarContent::symbolText(u"sparkles"_s, aiModuleShortName(lead.agent));
+    activity.right = EarContent::text(right);
+    activity.tintHex = m_descriptor.accentHex;
+    activity.createdAt = aiModuleEarEpoch();
+    activity.detail = detail.join(u" · "_s);
+    m_ctx->post(activity);
+}
+
+void AIModule::removeWorkingEar()
+{
+    if (!m_workingLabel)
+        return;
+    m_workingLabel.reset();
+    if (NotchAccess *notch = m_ctx ? m_ctx->notch() : nullptr) {
+        notch->removeActivity(workingEarID);
+        notch->refreshLineup();
+    }
+}
+
+// MARK: - Tick loop and alive agents
+
+void AIModule::ensureTick()
+{
+    if (m_tick)
+        return;
+    QPointer<AIModule> weak(this);
+    m_tick = m_scheduler->after(aiModuleTickPeriod, [weak] {
+        if (weak)
+            weak->tickStep();
+    });
+}
+
+void AIModule::tickStep()
+{
+    const NotchTaskHandle current = m_tick;
+    if (!current || current->isCancelled())
+        return;
+    if (!liveTick()) {
+        if (m_tick == current)
+            m_tick.reset();
+        return;
+    }
+    // Stopped during the pass: the loop ends there.
+    if (m_tick != current || current->isCancelled())
+        return;
+    QPointer<AIModule> weak(this);
+    m_tick = m_scheduler->after(aiModuleTickPeriod, [weak] {
+        if (weak)
+            weak->tickStep();
+    });
+}
+
+void AIModule::refreshAliveAgents(const QDateTime &now)
+{
+    if (m_aliveCheckedAt.isValid() && m_aliveCheckedAt.msecsTo(now) <= qint64(aiModuleAliveScanEvery * 1000))
+        return;
+    m_aliveCheckedAt = now;
+    const std::shared_ptr<WorkloadProcessSource> processes = m_options.processes;
+    const QString home = m_options.home;
+    const std::shared_ptr<QPointer<AIModule>> self = m_self;
+    m_options.workQueue([processes, home, self] {
+        const QSet<AliveAgent> found = detectAliveAgents(*processes, home);
+        QPointer<AIModule> target = *self;
+        if (!target)
+            return;
+        QMetaObject::invokeMethod(target.data(), [target, found] {
+            if (target)
+                target->m_aliveAgents = found;
+        }, Qt::QueuedConnection);
+    });
+}
+
+QSet<AIModule::AliveAgent> AIModule::detectAliveAgents(WorkloadProcessSource &processes, const QString &home)
+{
+    static const QRegularExpression versionName(u"^[0-9]+(\\.[0-9]+)+$"_s);
+    const QString versions = QDir::cleanPath(home + u"/.local/share/claude/versions"_s);
+    const uint uid = processes.currentUid();
+    QSet<AliveAgent> found;
+    for (const qint32 pid : processes.pids()) {
+        const std::optional<QString> name = processes.name(pid);
+        if (!name)
+            continue;
+        std::optional<AgentKind> kind;
+        if (*name == u"claude"_s)
+            kind = AgentKind::claudeCode;
+        else if (*name == u"codex"_s)
+            kind = AgentKind::codex;
+        else if (versionName.match(*name).hasMatch()) {
+            const std::optional<QString> exe = processes.executablePath(pid);
+            if (exe && QFileInfo(*exe).absolutePath() == versions)
+                kind = AgentKind::claudeCode;
+        }
+        if (!kind)
+            continue;
+        // Only the user's own agents: another user's session is none of ours.
+        if (processes.effectiveUid(pid) != uid)
+            continue;
+        std::optional<QString> project;
+        if (const std::optional<QString> cwd = processes.workingFolder(pid)) {
+            const QString last = QFileInfo(QDir::cleanPath(*cwd)).fileName();
+            if (!last.isEmpty())
+                project = last;
+        }
+        found.insert(AliveAgent{*kind, project});
+    }
+    return found;
+}
+
+// MARK: - Usage index and transcript watching
+
+void AIModule::scheduleIndexPass()
+{
+    const auto roots = m_options.transcriptRoots
+                           ? *m_options.transcriptRoots
+                           : UsageIndexer::defaultRoots(m_options.home, [](const QString &name) -> std::optional<QString> {
+                                 if (!qEnvironmentVariableIsSet(name.toUtf8().constData()))
+                                     return std::nullopt;
+                                 return qEnvironmentVariable(name.toUtf8().constData());
+                             });
+    const QString store = m_options.dataFolder.isEmpty() ? QString() : m_options.dataFolder + u"/ai-index.json"_s;
+    const qint64 generation = m_generation;
+    const std::shared_ptr<QPointer<AIModule>> self = m_self;
+    const auto queue = m_options.workQueue;
+    auto pass = [roots, store, generation, self] {
+        auto indexer = std::make_shared<UsageIndexer>(roots.first, roots.second, store);
+        indexer->indexAll();
+        QPointer<AIModule> target = *self;
+        if (!target)
+            return;
+        QMetaObject::invokeMethod(target.data(), [target, indexer, generation] {
+            if (target)
+                target->installIndexer(indexer, generation);
+        }, Qt::QueuedConnection);
+    };
+    QPointer<AIModule> weak(this);
+    m_scheduler->after(m_options.firstIndexDelay, [weak, queue, pass, generation] {
+        if (weak && weak->m_generation == generation)
+            queue(pass);
+    });
+}
+
+void AIModule::installIndexer(std::shared_ptr<UsageIndexer> indexer, qint64 generation)
+{
+    // A pass of an earlier start, or one that finished after stop, is dropped.
+    if (generation != m_generation || !m_ctx)
+        return;
+    m_indexer = std::move(indexer);
+    m_dirty = m_indexer->unsavedCount() > 0;
+    delete m_watcher;
+    m_watcher = new QFileSystemWatcher(this);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this,
+            [this](const QString &path) { transcriptsChanged({path}); });
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &AIModule::transcriptFolderChanged);
+    watchTranscriptFolder(m_indexer->claudeRoot(), UsageIndexer::claudeDepth);
+    watchTranscriptFolder(m_indexer->codexRoot(), UsageIndexer::codexDepth);
+    refreshSnapshot();
+}
+
+void AIModule::watchTranscriptFolder(const QString &folder, int depth)
+{
+    if (!m_watcher || depth < 0 || !QFileInfo(folder).isDir())
+        return;
+    m_watcher->addPath(folder);
+    const QDateTime recent = QDateTime::currentDateTimeUtc().addSecs(-aiModuleRecentTranscript);
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir())
+            watchTranscriptFolder(entry.filePath(), depth - 1);
+        else if (entry.fileName().endsWith(u".jsonl"_s) && entry.lastModified() >= recent)
+            m_watcher->addPath(entry.filePath());
+    }
+}
+
+QStringList AIModule::watchedTranscriptPaths() const
+{
+    return m_watcher ? m_watcher->files() : QStringList();
+}
+
+void AIModule::transcriptFolderChanged(const QString &folder)
+{
+    if (!m_watcher)
+        return;
+    // New transcripts and new sub-folders: watch them and index the new files.
+    const QStringList before = m_watcher->files();
+    const int depth = folder.startsWith(m_indexer->codexRoot()) ? UsageIndexer::codexDepth : UsageIndexer::claudeDepth;
+    watchTranscriptFolder(folder, depth);
+    QStringList added;
+    for (const QString &path : m_watcher->files()) {
+        if (!before.contains(path))
+            added << path;
+    }
+    if (!added.isEmpty())
+        transcriptsChanged(added);
+}
+
+void AIModule::transcriptsChanged(const QStringList &paths)
+{
+    if (!m_indexer || paths.isEmpty())
+        return;
+    const std::shared_ptr<UsageIndexer> indexer = m_indexer;
+    const std::shared_ptr<QPointer<AIModule>> self = m_self;
+    const qint64 generation = m_generation;
+    m_options.workQueue([indexer, paths, self, generation] {
+        const QStringList changed = indexer->index(paths);
+        if (changed.isEmpty())
+            return;
+        const QHash<QString, UsageIndexer::SessionFile> files = indexer->sessionFiles(changed);
+        QPointer<AIModule> target = *self;
+        if (!target)
+            return;
+        QMetaObject::invokeMethod(target.data(), [target, files, generation] {
+            if (!target || target->m_generation != generation)
+                return;
+            target->m_dirty = true;
+            if (!files.isEmpty())
+                target->applyIndexed(files, NotchClock::now());
+            target->schedulePublish();
+        }, Qt::QueuedConnection);
+    });
+}
+
+void AIModule::scheduleIndexSave()
+{
+    if (m_saveTask)
+        m_saveTask->cancel();
+    QPointer<AIModule> weak(this);
+    m_saveTask = m_scheduler->after(aiModuleIndexSaveEvery, [weak] {
+        if (!weak)
+            return;
+        weak->flushIndex();
+        weak->scheduleIndexSave();
+    });
+}
+
+void AIModule::flushIndex()
+{
+    if (!m_dirty || !m_indexer)
+        return;
+    m_dirty = false;
+    const std::shared_ptr<UsageIndexer> indexer = m_indexer;
+    // A failed save keeps the records in memory; the next change marks the index dirty again.
+    m_options.workQueue([indexer] { indexer->save(); });
+}
+
+// MARK: - Usage snapshot
+
+void AIModule::addViewer(const QString &token)
+{
+    const bool first = m_viewers.isEmpty();
+    m_viewers.insert(token);
+    if (first) {
+        // The first viewer gets figures at once.
+        m_lastPublish = QDateTime();
+        schedulePublish();
+    }
+}
+
+bool AIModule::restingEarShowsTokens() const
+{
+    if (!m_ctx)
+        return false;
+    SettingsStore &settings = m_ctx->settings();
+    return AISummaryPolicy::restingEarShowsTokens(settings.value(Keys::showRestingEars),
+                                                  settings.value(Keys::restingLeft),
+                                                  settings.value(Keys::restingRight));
+}
+
+void AIModule::schedulePublish()
+{
+    const bool watched = !m_viewers.isEmpty();
+    if ((!watched && !restingEarShowsTokens()) || m_publishPending)
+        return;
+    const double interval = watched ? AISummaryPolicy::visibleInterval : AISummaryPolicy::earInterval;
+    const double elapsed =
+        m_lastPublish.isValid() ? double(m_lastPublish.msecsTo(NotchClock::now())) / 1000.0 : interval;
+    m_publishPending = true;
+    QPointer<AIModule> weak(this);
+    m_scheduler->after(std::max(0.0, interval - elapsed), [weak] {
+        if (!weak)
+            return;
+        weak->m_publishPending = false;
+        if (!weak->m_viewers.isEmpty() || weak->restingEarShowsTokens()) {
+            weak->m_lastPublish = NotchClock::now();
+            weak->refreshSnapshot();
+        }
+    });
+}
+
+PriceTable AIModule::priceTable() const
+{
+    return PriceTable::withOverrides(m_ctx ? m_ctx->settings().value(Keys::aiPriceOverrides)
+                                           : QMap<QString, ModelPrice>{});
+}
+
+void AIModule::refreshSnapshot()
+{
+    if (!m_indexer)
+        return;
+    const std::shared_ptr<UsageIndexer> indexer = m_indexer;
+    const QSet<AgentKind> agents = enabledAgents();
+    const PriceTable prices = priceTable();
+    const QDateTime now = NotchClock::now();
+    const std::shared_ptr<QPointer<AIModule>> self = m_self;
+    m_options.workQueue([indexer, agents, prices, now, self] {
+        const Snapshot snapshot = computeSnapshot(*indexer, agents, prices, now, QTimeZone::systemTimeZone());
+        QPointer<AIModule> target = *self;
+        if (!target)
+            return;
+        QMetaObject::invokeMethod(target.data(), [target, snapshot] {
+            if (target && !(target->m_snapshot == snapshot)) {
+                target->m_snapshot = snapshot;
+                emit target->snapshotChanged();
+            }
+        }, Qt::QueuedConnection);
+    });
+}
+
+AIModule::Snapshot AIModule::computeSnapshot(UsageIndexer &indexer, const QSet<AgentKind> &agents,
+                                             const PriceTable &prices, const QDateTime &now,
+                                             const QTimeZone &calendar)
+{
+    const QDateTime local = now.toTimeZone(calendar);
+    const QDateTime today(local.date(), QTime(0, 0), calendar);
+    const QDateTime week(local.date().addDays(-6), QTime(0, 0), calendar);
+    const QDateTime month(local.date().addDays(-29), QTime(0, 0), calendar);
+    const QDateTime end = now.addSecs(60);
+    const bool allAgents = agents.size() == qsizetype(enumCases<AgentKind>().size());
+    Snapshot snapshot;
+    indexer.withAggregator([&](const UsageAggregator &aggregator) {
+        auto range = [&](const QDateTime &from) {
+            if (allAgents)
+                return aggregator.summary(from, end, std::nullopt, prices);
+            UsageSummary sum;
+            for (const AgentKind agent : agents) {
+                const UsageSummary one = aggregator.summary(from, end, agent, prices);
+                sum.tokens += one.tokens;
+                sum.cost += one.cost;
+                sum.unpricedTokens += one.unpricedTokens;
+                sum.sessions += one.sessions;
+            }
+            return sum;
+        };
+        snapshot.today = range(today.isValid() ? today : now);
+        snapshot.week = range(week.isValid() ? week : today);
+        snapshot.month = range(month.isValid() ? month : today);
+        for (const AgentKind agent : agents)
+            snapshot.byAgentToday.insert(agent, aggregator.summary(today, end, agent, prices));
+        snapshot.daily = aggregator.daily(14, now, calendar, prices);
+        snapshot.streak = aggregator.streak(now, calendar);
+        snapshot.heatmap = aggregator.heatmap(4, end, calendar, prices);
+        return 0;
+    });
+    snapshot.stats = indexer.stats();
+    snapshot.indexing = false;
+    return snapshot;
+}
+
+// MARK: - Hook inbox
+
+QList<ClaudeHookItem> AIModule::scanInbox(const QString &folder)
+{
+    // Shell command and Codex files are removed with the rest; their events are not handled here.
+    return ClaudeHookInbox::readPass(folder).claude;
+}
+
+void AIModule::syncHookWatcher()
+{
+    const bool wanted = m_ctx
+                        && (m_ctx->settings().value(Keys::claudeHookInbox)
+                            || m_ctx->settings().value(Keys::commandHookEnabled));
+    if (wanted && !m_hookWatcher)
+        startHookWatcher();
+    else if (!wanted)
+        stopHookWatcher();
+}
+
+void AIModule::startHookWatcher()
+{
+    const QString folder = m_options.inboxFolder;
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // Files left from a time when nobody watched are dropped unread.
+    m_options.hookQueue([folder] { ClaudeHookInbox::discardAll(folder); });
+    m_hookWatcher = new QFileSystemWatcher(this);
+    m_hookWatcher->addPath(folder);
+    connect(m_hookWatcher, &QFileSystemWatcher::directoryChanged, this, [this] { inboxChanged(); });
+}
+
+void AIModule::stopHookWatcher()
+{
+    delete m_hookWatcher;
+    m_hookWatcher = nullptr;
+}
+
+void AIModule::inboxChanged()
+{
+    const QString folder = m_options.inboxFolder;
+    const std::shared_ptr<QPointer<AIModule>> self = m_self;
+    m_options.hookQueue([folder, self] {
+        const QList<ClaudeHookItem> items = scanInbox(folder);
+        if (items.isEmpty())
+            return;
+        QPointer<AIModule> target = *self;
+        if (!target)
+            return;
+        QMetaObject::invokeMethod(target.data(), [target, items] {
+            for (const ClaudeHookItem &item : items) {
+                if (!target)
+                    return;
+                target->handleInboxItem(item);
+            }
+        }, Qt::QueuedConnection);
+    });
+}
+
+QString AIModule::hookSessionID(const std::optional<QString> &session, const QString &agent,
+                                const QString &project) const
+{
+    if (session && !session->isEmpty())
+        return session->left(80);
+    return m_timeline.sessionID(agent, AgentTimeline::normalize(project));
+}
+
+void AIModule::recordHook(const QString &sessionID, const QString &agent, const QString &project,
+                          const std::optional<QString> &app, const std::optional<QString> &tty,
+                          AgentTimeline::State state)
+{
+    const bool authoritative = (agent == agentKindTitle(AgentKind::claudeCode) && claudeStopHookSeen)
+                               || (agent == agentKindTitle(AgentKind::codex) && codexNotifySeen);
+    AgentTimeline copy = m_timeline;
+    if (!copy.record(sessionID, agent, AgentTimeline::normalize(project), app, state, NotchClock::now(),
+                     AgentTimeline::Source::hook, authoritative, tty))
+        return;
+    m_timeline = std::move(copy);
+    emit timelineChanged();
+    scheduleTimelineSave();
+    if (onTimelineChange)
+        onTimelineChange();
+}
+
+void AIModule::handleInboxItem(const ClaudeHookItem &item)
+{
+    if (!m_ctx || !m_ctx->settings().value(Keys::claudeHookInbox) || !enabledAgents().contains(AgentKind::claudeCode))
+        return;
+    const QString agent = agentKindTitle(AgentKind::claudeCode);
+    const QString &project = item.event.project;
+    const QString session = hookSessionID(item.session, agent, project);
+    const QString awaySession = u"hook:"_s + item.session.value_or(project);
+    EventRequest event;
+    event.moduleID = m_descriptor.id;
+    event.priority = aiModuleNoticePriority;
+    event.tint = u"#D97757"_s;
+    event.agent = agent;
+    event.project = project;
+    if (!project.isEmpty())
+        event.body = project;
+
+    switch (item.event.kind) {
+    case ClaudeHookEvent::Kind::start:
+        recordHook(session, agent, project, item.app, item.tty, AgentTimeline::State::working);
+        return;
+    case ClaudeHookEvent::Kind::stop: {
+        claudeStopHookSeen = true;
+        recordHook(session, agent, project, item.app, item.tty, AgentTimeline::State::finished);
+        const auto run = std::find_if(m_live.cbegin(), m_live.cend(), [&](const LiveSession &s) {
+            return s.agent == AgentKind::claudeCode && s.project == project;
+        });
+        if (run == m_live.cend() || run->since.secsTo(NotchClock::now()) < qint64(aiModuleShortestNotedRun))
+            return;
+        if (!m_hookLimiter.allow(u"stop:"_s + project, m_options.uptime()))
+            return;
+        if (awayAgentFinished)
+            awayAgentFinished(awaySession, agent, project);
+        event.kind = u"ai.finished"_s;
+        event.left = EarContent::symbolText(u"checkmark.circle.fill"_s, agent);
+        event.right = EarContent::text(u"done"_s);
+        event.title = u"Claude Code finished"_s;
+        deliver(event);
+        return;
+    }
+    case ClaudeHookEvent::Kind::needsInput:
+        // The approval card already asks the user about this session.
+        if (askPending && askPending(item.session, project))
+            return;
+        recordHook(session, agent, project, item.app, item.tty, AgentTimeline::State::needsYou);
+        if (!m_hookLimiter.allow(project, m_options.uptime()))
+            return;
+        if (awayNeedsYou)
+            awayNeedsYou(awaySession, agent, project, NotchClock::now());
+        event.kind = u"ai.stuck"_s;
+        event.left = EarContent::symbolText(u"hand.raised.fill"_s, agent);
+        event.right = EarContent::text(u"needs you"_s);
+        event.title = u"Claude Code needs you"_s;
+        deliver(event);
+        return;
+    }
+}
+
+} // namespace quendle

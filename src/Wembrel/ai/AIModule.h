@@ -1,0 +1,267 @@
+#pragma once
+
+#include "Wembrel/ai/AILimits.h"
+#include "Wembrel/app/NotchModule.h"
+#include "Wembrel/notch/NotchScheduler.h"
+#include "WembrelCore/agents/AgentActivity.h"
+#include "WembrelCore/agents/AgentKind.h"
+#include "WembrelCore/agents/AgentTimeline.h"
+#include "WembrelCore/agents/PriceTable.h"
+#include "WembrelCore/agents/UsageHeatmap.h"
+#include "WembrelCore/agents/UsageIndexer.h"
+#include "WembrelCore/events/ClaudeHookInbox.h"
+#include "WembrelCore/events/HookRateLimiter.h"
+#include "WembrelCore/settings/ModuleCatalog.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+class QFileSystemWatcher;
+class QTimer;
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace quendle {
+
+class ModuleContext;
+class WorkloadProcessSource;
+struct EventRequest;
+
+// The coding-agent feature module: follows every transcript the index reports
+// through working, finished and waiting, keeps the session timeline, raises the
+// waiting and finished notices and shows the working ear. Main thread; slow
+// work (the process scan) runs on the module's work queue and comes back here.
+class AIModule : public QObject, public NotchModule {
+    Q_OBJECT
+public:
+    static inline const QString moduleID = QStringLiteral("ai");
+    static inline const QString workingEarID = QStringLiteral("ai.working");
+
+    struct Options {
+        // Where agent-sessions.json and the limits' files live.
+        QString dataFolder;
+        // The user's home folder (the Claude Code versions folder lies under it).
+        QString home;
+        // Timers of the module; none: Qt timers on the main thread.
+        NotchScheduler *scheduler = nullptr;
+        // The process table of the agent scan; none: /proc.
+        std::shared_ptr<WorkloadProcessSource> processes;
+        // Runs file and process work off the main thread; none: the serial queue "com.quendle.ai".
+        std::function<void(std::function<void()>)> workQueue;
+        // The transcript roots (Claude Code projects, Codex sessions); none: the agents' defaults under `home`.
+        std::optional<std::pair<QString, QString>> transcriptRoots;
+        // Seconds before the first indexing pass (the launch settle period).
+        double firstIndexDelay = 6;
+        // Where the module's events go; none: the module context's delivery.
+        std::function<void(const EventRequest &)> deliver;
+        // The hook inbox folder; none: "inbox" in the data folder.
+        QString inboxFolder;
+        // Runs inbox scans off the main thread; none: the serial queue "com.quendle.ai.hook".
+        std::function<void(std::function<void()>)> hookQueue;
+        // Monotonic seconds for the hook rate limit; none: the steady clock.
+        std::function<double()> uptime;
+        // The usage limits' environment; its data folder defaults to `dataFolder`.
+        AILimits::Environment limits;
+    };
+
+    // A session working right now; `id` is its transcript path.
+    struct LiveSession {
+        QString id;
+        AgentKind agent = AgentKind::claudeCode;
+        QString project;
+        QDateTime since;
+        friend bool operator==(const LiveSession &, const LiveSession &) = default;
+    };
+
+    // A running coding agent and the last component of its working folder.
+    struct AliveAgent {
+        AgentKind agent = AgentKind::claudeCode;
+        std::optional<QString> project;
+        friend bool operator==(const AliveAgent &, const AliveAgent &) = default;
+    };
+
+    // The usage figures of the usage view.
+    struct Snapshot {
+        UsageSummary today;
+        UsageSummary week;
+        UsageSummary month;
+        QMap<AgentKind, UsageSummary> byAgentToday;
+        QList<DailyUsage> daily;
+        int streak = 0;
+        std::optional<UsageHeatmap> heatmap;
+        UsageIndexer::Stats stats;
+        bool indexing = true;
+        friend bool operator==(const Snapshot &, const Snapshot &) = default;
+    };
+
+    AIModule();
+    explicit AIModule(Options options);
+    ~AIModule() override;
+
+    // NotchModule
+    ModuleDescriptor descriptor() const override { return m_descriptor; }
+    std::optional<ModuleStartError> start(ModuleContext &context) override;
+    void stop() override;
+    QWidget *makeView() override;
+    QList<PaletteAction> paletteActions() const override;
+
+    // Published state read by the AI views.
+    const QList<LiveSession> &live() const { return m_live; }
+    const AgentTimeline &timeline() const { return m_timeline; }
+    const Snapshot &snapshot() const { return m_snapshot; }
+    AILimits &limits() { return *m_limits; }
+    const QSet<AliveAgent> &aliveAgents() const { return m_aliveAgents; }
+    std::optional<QString> workingLabel() const { return m_workingLabel; }
+    qint64 generation() const { return m_generation; }
+    bool tickRunning() const { return m_tick != nullptr; }
+    bool running() const { return m_ctx != nullptr; }
+    // The transcripts the live tracking follows.
+    QStringList trackedTranscripts() const { return m_lastWrites.keys(); }
+
+    // Transcripts whose change the index has just taken in: each becomes (or
+    // stays) tracked with `now` as its last write; then one live pass runs and
+    // the tick loop starts when none runs.
+    void applyIndexed(const QHash<QString, UsageIndexer::SessionFile> &changed, const QDateTime &now);
+
+    // One pass of the live tracking; true while anything of an enabled agent is
+    // working, finished or waiting.
+    bool liveTick();
+    // Starts the 5-second loop of live passes unless one runs.
+    void ensureTick();
+    // Starts a background process scan when the last one is more than 10 s old.
+    void refreshAliveAgents(const QDateTime &now);
+    // The enabled agents of the "ai.agents" setting; none without a context.
+    QSet<AgentKind> enabledAgents() const;
+
+    // The running Claude Code and Codex processes of the current user and their projects.
+    static QSet<AliveAgent> detectAliveAgents(WorkloadProcessSource &processes, const QString &home);
+
+    // Hook inbox: reads, parses and deletes the inbox files among the first 50
+    // names; Claude Code hook files become items (projects already cleaned).
+    static QList<ClaudeHookItem> scanInbox(const QString &folder);
+    // Starts or stops the inbox watcher as the hook settings ask.
+    void syncHookWatcher();
+    bool hookWatching() const { return m_hookWatcher != nullptr; }
+    QString inboxFolder() const { return m_options.inboxFolder; }
+    // One Claude Code hook event: timeline state and, within the rate limit, its alert.
+    void handleInboxItem(const ClaudeHookItem &item);
+    // Runs one scan now, as a change of the folder does.
+    void inboxChanged();
+
+    // Usage index: the first pass runs after the launch settle period; then
+    // the transcript folders are watched and each change is indexed on the work queue.
+    UsageIndexer *indexer() const { return m_indexer.get(); }
+    bool indexDirty() const { return m_dirty; }
+    // Indexes the given transcripts on the work queue and applies what changed.
+    void transcriptsChanged(const QStringList &paths);
+    // Writes the usage index on the work queue when it has unsaved changes.
+    void flushIndex();
+    QStringList watchedTranscriptPaths() const;
+
+    // Usage snapshot: computed only while a view shows figures or the resting ear shows AI tokens.
+    void addViewer(const QString &token);
+    void removeViewer(const QString &token) { m_viewers.remove(token); }
+    void schedulePublish();
+    void refreshSnapshot();
+    bool restingEarShowsTokens() const;
+    PriceTable priceTable() const;
+    static Snapshot computeSnapshot(UsageIndexer &indexer, const QSet<AgentKind> &agents, const PriceTable &prices,
+                                    const QDateTime &now, const QTimeZone &calendar);
+
+    // Writes the timeline now (cancelling a pending save); nothing before it was loaded.
+    void saveTimeline();
+
+    // Called whenever the timeline changes (the keep-awake module follows agent turns).
+    std::function<void()> onTimelineChange;
+    // The Step away tally, wired by the app: a session may wait for the user,
+    // or finished (session = the root transcript, agent display name, project).
+    std::function<void(const QString &session, const QString &agent, const QString &project, const QDateTime &at)>
+        awayNeedsYou;
+    std::function<void(const QString &session, const QString &agent, const QString &project)> awayAgentFinished;
+    // Whether the approval centre already asks the user about this session
+    // (compared on the session when given, else on the project); wired by the app.
+    std::function<bool(const std::optional<QString> &session, const QString &project)> askPending;
+    // Set by the hook handling once the agent's own hooks report finishes.
+    bool claudeStopHookSeen = false;
+    bool codexNotifySeen = false;
+
+signals:
+    void liveChanged();
+    void timelineChanged();
+    void snapshotChanged();
+
+private:
+    struct Derived {
+        QString project;
+        std::optional<QString> branch;
+        std::optional<QString> folder;
+        bool hooksAuthoritative = false;
+    };
+    void recordTimeline(const QString &path, AgentKind agent, const Derived &derived, AgentTimeline::State state,
+                        const QDateTime &at);
+    void raiseNotices(const QString &path, AgentKind agent, const QString &project, const AgentPhase &change,
+                      const QDateTime &now);
+    void updateWorkingEar(const QList<LiveSession> &sorted, const QDateTime &now);
+    void removeWorkingEar();
+    void tickStep();
+    void startHookWatcher();
+    void stopHookWatcher();
+    void recordHook(const QString &sessionID, const QString &agent, const QString &project,
+                    const std::optional<QString> &app, const std::optional<QString> &tty, AgentTimeline::State state);
+    QString hookSessionID(const std::optional<QString> &session, const QString &agent, const QString &project) const;
+    void deliver(const EventRequest &event);
+    void scheduleIndexPass();
+    void installIndexer(std::shared_ptr<UsageIndexer> indexer, qint64 generation);
+    void watchTranscriptFolder(const QString &folder, int depth);
+    void transcriptFolderChanged(const QString &folder);
+    void scheduleIndexSave();
+    void scheduleTimelineSave();
+    void loadTimeline();
+    double stuckAfterSeconds() const;
+
+    Options m_options;
+    ModuleDescriptor m_descriptor;
+    std::unique_ptr<NotchScheduler> m_ownScheduler;
+    NotchScheduler *m_scheduler = nullptr;
+    std::unique_ptr<AILimits> m_limits;
+    ModuleContext *m_ctx = nullptr;
+    qint64 m_generation = 0;
+
+    QList<LiveSession> m_live;
+    AgentTimeline m_timeline;
+    bool m_timelineLoaded = false;
+    bool m_timelineWritable = true;
+    NotchTaskHandle m_timelineSave;
+
+    QHash<QString, AgentActivity> m_activities;
+    QHash<QString, QDateTime> m_lastWrites;
+    QHash<QString, UsageIndexer::SessionFile> m_files;
+    QSet<AliveAgent> m_aliveAgents;
+    QDateTime m_aliveCheckedAt;
+    std::optional<QString> m_workingLabel;
+    NotchTaskHandle m_tick;
+    QFileSystemWatcher *m_hookWatcher = nullptr;
+    QTimer *m_hookSettingsDebounce = nullptr;
+    QMetaObject::Connection m_hookSettingSub;
+    HookRateLimiter m_hookLimiter;
+    std::shared_ptr<UsageIndexer> m_indexer;
+    QFileSystemWatcher *m_watcher = nullptr;
+    bool m_dirty = false;
+    NotchTaskHandle m_saveTask;
+    Snapshot m_snapshot;
+    QSet<QString> m_viewers;
+    bool m_publishPending = false;
+    QDateTime m_lastPublish;
+    // Lets work on the queue find out whether the module is still there.
+    std::shared_ptr<QPointer<AIModule>> m_self;
+};
+
+size_t qHash(const AIModule::AliveAgent &agent, size_t seed = 0);
+
+} // namespace quendle
