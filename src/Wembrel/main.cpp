@@ -10,6 +10,7 @@
 #include "Wembrel/app/StatusReport.h"
 #include "Wembrel/app/Termination.h"
 #include "Wembrel/ai/AILimitsViews.h"
+#include "Wembrel/ai/UsageView.h"
 #include "Wembrel/ai/AISettingsView.h"
 #include "Wembrel/modules/ModuleSnapshots.h"
 #include "Wembrel/panel/DockSnapshots.h"
@@ -63,6 +64,7 @@ int renderSnapshots(int argc, char **argv, const QString &folder)
     registerDesignSystemSnapshots();
     registerModuleSnapshots();
     registerAILimitsSnapshots();
+    registerAIViewSnapshots();
     registerAISettingsSnapshots();
     registerNotchWindowSnapshots();
     registerPanelSnapshots();

@@ -7,4 +7,6 @@ target_sources(Wembrel PRIVATE
   ai/AISettingsView.h
   ai/ClaudeAccountAccess.cpp
   ai/ClaudeAccountAccess.h
+  ai/UsageView.cpp
+  ai/UsageView.h
 )

@@ -53,6 +53,8 @@ target_sources(WembrelCore PRIVATE
   agents/TranscriptTimestamp.cpp
   agents/TranscriptTimestamp.h
   agents/TokenUsage.cpp
+  agents/UsageViewModel.cpp
+  agents/UsageViewModel.h
   agents/TokenUsage.h
   agents/UsageAggregator.cpp
   agents/UsageHeatmap.cpp

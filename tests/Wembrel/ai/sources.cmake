@@ -2,4 +2,5 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   ai/AILimitsTest.cpp
   ai/AILimitsViewsTest.cpp
   ai/AISettingsViewTest.cpp
+  ai/UsageViewTest.cpp
 )

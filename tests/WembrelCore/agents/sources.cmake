@@ -10,6 +10,7 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   agents/TerminalFocusTest.cpp
   agents/TranscriptMetaTest.cpp
   agents/UsageAggregatorTest.cpp
+  agents/UsageViewModelTest.cpp
   agents/UsageIndexerTest.cpp
   agents/UsageParsersTest.cpp
   agents/ClaudeOAuthTest.cpp
