@@ -294,7 +294,7 @@ AIUsageSnapshot usageViewSample()
 
 } // namespace
 
-void registerAIViewSnapshots()
+void registerAIUsageViewSnapshots()
 {
     auto framed = [](AIUsageView *view) {
         auto *w = new QWidget;

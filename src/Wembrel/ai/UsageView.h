@@ -66,6 +66,7 @@ private:
     KeyValueList *m_rows = nullptr;
 };
 
+void registerAIUsageViewSnapshots();
 // The AI panel's views in the snapshot catalogue.
 void registerAIViewSnapshots();
 

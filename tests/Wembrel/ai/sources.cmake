@@ -2,5 +2,6 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   ai/AILimitsTest.cpp
   ai/AILimitsViewsTest.cpp
   ai/AISettingsViewTest.cpp
+  ai/RestartCardTest.cpp
   ai/UsageViewTest.cpp
 )

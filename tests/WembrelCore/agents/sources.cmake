@@ -11,6 +11,7 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   agents/TranscriptMetaTest.cpp
   agents/UsageAggregatorTest.cpp
   agents/UsageViewModelTest.cpp
+  agents/SessionRowModelTest.cpp
   agents/UsageIndexerTest.cpp
   agents/UsageParsersTest.cpp
   agents/ClaudeOAuthTest.cpp
