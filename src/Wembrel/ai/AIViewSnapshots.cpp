@@ -1,3 +1,4 @@
+#include "Wembrel/ai/HistoryView.h"
 #include "Wembrel/ai/RestartCard.h"
 #include "Wembrel/ai/UsageView.h"
 
@@ -7,6 +8,7 @@ void registerAIViewSnapshots()
 {
     registerAIUsageViewSnapshots();
     registerAIRestartCardSnapshots();
+    registerAIHistorySnapshots();
 }
 
 } // namespace quendle

@@ -29,7 +29,8 @@ DSLabel *sessionRowLabel(const QString &text, const QFont &font, const QColor &c
 
 AgentHistoryRowShell::AgentHistoryRowShell(const QString &agent, const QString &project,
                                            const std::optional<QString> &branch, const QString &line,
-                                           const QList<QWidget *> &trailing, QWidget *parent)
+                                           const QList<QWidget *> &trailing, const QString &linePrefix,
+                                           QWidget *parent)
     : QWidget(parent)
 {
     setFixedHeight(AgentRowModel::rowHeight);
@@ -68,7 +69,16 @@ AgentHistoryRowShell::AgentHistoryRowShell(const QString &agent, const QString &
     texts->addLayout(first);
     m_line = sessionRowLabel(line, DS::Font::caption, DS::Color::secondary, Qt::ElideRight);
     m_line->setObjectName(QStringLiteral("line"));
-    texts->addWidget(m_line);
+    if (linePrefix.isEmpty()) {
+        texts->addWidget(m_line);
+    } else {
+        auto *second = new QHBoxLayout;
+        second->setSpacing(0);
+        m_prefix = sessionRowLabel(linePrefix, DS::Font::caption, DS::Color::warn, Qt::ElideNone);
+        second->addWidget(m_prefix);
+        second->addWidget(m_line, 1);
+        texts->addLayout(second);
+    }
     row->addLayout(texts, 1);
     row->addSpacing(8);
 

@@ -34,18 +34,21 @@ class AgentHistoryRowShell : public QWidget {
     Q_OBJECT
 public:
     AgentHistoryRowShell(const QString &agent, const QString &project, const std::optional<QString> &branch,
-                         const QString &line, const QList<QWidget *> &trailing, QWidget *parent = nullptr);
+                         const QString &line, const QList<QWidget *> &trailing, const QString &linePrefix = {},
+                         QWidget *parent = nullptr);
 
     QString markSymbol() const { return m_symbol; }
     DSLabel *projectLabel() const { return m_project; }
     DSLabel *branchLabel() const { return m_branch; }
     DSLabel *lineLabel() const { return m_line; }
+    DSLabel *prefixLabel() const { return m_prefix; }
 
 private:
     QString m_symbol;
     DSLabel *m_project = nullptr;
     DSLabel *m_branch = nullptr;
     DSLabel *m_line = nullptr;
+    DSLabel *m_prefix = nullptr;
 };
 
 // Resume in a terminal, or copy the command when the folder is gone. The folder is

@@ -8,6 +8,8 @@ target_sources(Wembrel PRIVATE
   ai/AISettingsView.h
   ai/ClaudeAccountAccess.cpp
   ai/ClaudeAccountAccess.h
+  ai/HistoryView.cpp
+  ai/HistoryView.h
   ai/RestartCard.cpp
   ai/RestartCard.h
   ai/SessionRow.cpp

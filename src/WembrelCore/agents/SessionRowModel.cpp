@@ -111,3 +111,68 @@ QString projectName(const std::optional<QString> &path, const QString &project,
 }
 
 } // namespace quendle::AgentRowModel
+
+namespace quendle::AgentHistoryViewModel {
+
+Empty emptyState(bool loaded, const QString &query, AgentHistory::Filter filter)
+{
+    if (!loaded)
+        return {QStringLiteral("clock.arrow.circlepath"), QStringLiteral("Reading your sessions\u2026"),
+                QStringLiteral("From Claude Code and Codex transcripts on this Mac.")};
+    if (query.trimmed().isEmpty() && filter == AgentHistory::Filter::all)
+        return {QStringLiteral("clock.arrow.circlepath"), QStringLiteral("No sessions in the last 30 days"),
+                QStringLiteral("Claude Code and Codex sessions show up here once they ran \u2014 click one to continue it.")};
+    return {QStringLiteral("magnifyingglass"), QStringLiteral("No sessions match"),
+            QStringLiteral("Try a project, a branch or words from the first prompt.")};
+}
+
+QString filterID(AgentHistory::Filter filter)
+{
+    switch (filter) {
+    case AgentHistory::Filter::all: return QStringLiteral("ai.history.filter.all");
+    case AgentHistory::Filter::claude: return QStringLiteral("ai.history.filter.claude");
+    case AgentHistory::Filter::codex: return QStringLiteral("ai.history.filter.codex");
+    }
+    return {};
+}
+
+QList<int> groupFirstRows(const QList<AgentHistory::Group> &groups)
+{
+    QList<int> rows;
+    int sum = 0;
+    for (const AgentHistory::Group &g : groups) {
+        rows.append(3 + sum);
+        sum += int(g.entries.size());
+    }
+    return rows;
+}
+
+int pillRow(const QList<AgentHistory::Group> &groups)
+{
+    int sum = 0;
+    for (const AgentHistory::Group &g : groups)
+        sum += int(g.entries.size());
+    return 3 + sum;
+}
+
+Line line(const AgentHistoryEntry &entry, bool resumed, bool folderPresent, const QString &terminalTitle,
+          const QDateTime &now, const QTimeZone &zone)
+{
+    if (resumed)
+        return {{}, QStringLiteral("Resumed in ") + terminalTitle + QStringLiteral(" \u00B7 just now")};
+    if (!folderPresent)
+        return {{}, QStringLiteral("Folder was moved or deleted \u00B7 ") + AgentHistory::lastSeen(entry.end, now, zone)};
+    const QString title = entry.title.isEmpty() ? QStringLiteral("Untitled session") : entry.title;
+    return {entry.stoppedByRestart ? QStringLiteral("Stopped by restart \u00B7 ") : QString(), title};
+}
+
+Trailing trailing(bool resumed, bool folderPresent, bool hovered)
+{
+    if (resumed)
+        return Trailing::resumed;
+    if (!folderPresent || hovered)
+        return Trailing::resumeButton;
+    return Trailing::duration;
+}
+
+} // namespace quendle::AgentHistoryViewModel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WembrelCore/agents/AgentHistory.h"
 #include "WembrelCore/agents/AgentSteps.h"
 #include "WembrelCore/agents/AgentTimeline.h"
 
@@ -71,5 +72,37 @@ QString projectName(const std::optional<QString> &path, const QString &project,
                     const QList<std::pair<QString, QString>> &knownProjects);
 
 } // namespace AgentRowModel
+
+// Texts and focus rows of the history page (pure).
+namespace AgentHistoryViewModel {
+
+inline const QString searchPrompt = QStringLiteral("Search sessions, projects, prompts");
+inline const QString olderPill = QStringLiteral("Older \u00B7 last 30 days");
+
+struct Empty {
+    QString symbol;
+    QString title;
+    QString message;
+    friend bool operator==(const Empty &, const Empty &) = default;
+};
+Empty emptyState(bool loaded, const QString &query, AgentHistory::Filter filter);
+QString filterID(AgentHistory::Filter filter);
+// The first focus row of each group, then the pill's row.
+QList<int> groupFirstRows(const QList<AgentHistory::Group> &groups);
+int pillRow(const QList<AgentHistory::Group> &groups);
+
+struct Line {
+    QString prefix; // warn-coloured run before the text
+    QString text;
+    friend bool operator==(const Line &, const Line &) = default;
+};
+Line line(const AgentHistoryEntry &entry, bool resumed, bool folderPresent, const QString &terminalTitle,
+          const QDateTime &now, const QTimeZone &zone);
+
+enum class Trailing { resumed, resumeButton, duration };
+// The resume button shows while the folder is gone or the row is hovered; "More" only while hovered.
+Trailing trailing(bool resumed, bool folderPresent, bool hovered);
+
+} // namespace AgentHistoryViewModel
 
 } // namespace quendle

@@ -108,3 +108,44 @@ TEST(AgentRowModel, FocusLabelAndProjectFallback)
     EXPECT_EQ(AgentRowModel::projectName(QStringLiteral("/nowhere/x"), "", {}), "Other folder");
     EXPECT_EQ(AgentRowModel::projectName(QStringLiteral("/src/app/lib"), "lib", {{"/src/app", "App"}}), "App");
 }
+
+TEST(AgentHistoryViewModel, EmptyStates)
+{
+    using F = AgentHistory::Filter;
+    EXPECT_EQ(AgentHistoryViewModel::emptyState(false, "api", F::all).title, QStringLiteral("Reading your sessions\u2026"));
+    EXPECT_EQ(AgentHistoryViewModel::emptyState(true, "   ", F::all).title, "No sessions in the last 30 days");
+    const auto match = AgentHistoryViewModel::emptyState(true, "", F::claude);
+    EXPECT_EQ(match.title, "No sessions match");
+    EXPECT_EQ(match.symbol, "magnifyingglass");
+}
+
+TEST(AgentHistoryViewModel, FocusRowsRunAcrossGroups)
+{
+    auto group = [](int n) { return AgentHistory::Group{"g", QList<AgentHistoryEntry>(n)}; };
+    const QList<AgentHistory::Group> groups = {group(2), group(1), group(4)};
+    EXPECT_EQ(AgentHistoryViewModel::groupFirstRows(groups), (QList<int>{3, 5, 6}));
+    EXPECT_EQ(AgentHistoryViewModel::pillRow(groups), 10);
+    EXPECT_EQ(AgentHistoryViewModel::pillRow({}), 3);
+}
+
+TEST(AgentHistoryViewModel, LineAndTrailingPrecedence)
+{
+    AgentHistoryEntry e;
+    e.stoppedByRestart = true;
+    e.end = rowModelAt;
+    const auto restart = AgentHistoryViewModel::line(e, false, true, "Terminal", rowModelAt, QTimeZone::utc());
+    EXPECT_EQ(restart.prefix, QStringLiteral("Stopped by restart \u00B7 "));
+    EXPECT_EQ(restart.text, "Untitled session");
+    // Resumed wins over the restart prefix and the moved folder.
+    const auto resumed = AgentHistoryViewModel::line(e, true, false, "Kitty", rowModelAt, QTimeZone::utc());
+    EXPECT_TRUE(resumed.prefix.isEmpty());
+    EXPECT_EQ(resumed.text, QStringLiteral("Resumed in Kitty \u00B7 just now"));
+    EXPECT_TRUE(AgentHistoryViewModel::line(e, false, false, "T", rowModelAt, QTimeZone::utc())
+                    .text.startsWith(QStringLiteral("Folder was moved or deleted \u00B7 ")));
+
+    using T = AgentHistoryViewModel::Trailing;
+    EXPECT_EQ(AgentHistoryViewModel::trailing(true, false, true), T::resumed);
+    EXPECT_EQ(AgentHistoryViewModel::trailing(false, false, false), T::resumeButton);
+    EXPECT_EQ(AgentHistoryViewModel::trailing(false, true, true), T::resumeButton);
+    EXPECT_EQ(AgentHistoryViewModel::trailing(false, true, false), T::duration);
+}
