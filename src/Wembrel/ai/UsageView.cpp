@@ -11,6 +11,7 @@
 #include "DesignSystem/tokens/DSFont.h"
 #include "DesignSystem/tokens/DSMeasure.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLayoutItem>
 #include <QPainter>
@@ -154,7 +155,21 @@ void AIUsageView::setCell(const std::optional<AIUsageViewModel::CellRef> &cell)
         hoverCards().enter(hoverID, HoverCardContent(AIUsageViewModel::hoverTitle, {},
                                                      AIUsageViewModel::comparison(map, *cell)));
     }
-    rebuild();
+    if (!m_heatmap) {
+        rebuild();
+        return;
+    }
+    // The grid stays under the pointer: only its selection, the title and the totals change.
+    m_texts = AIUsageViewModel::evaluate(m_snapshot, m_range, m_cell);
+    std::optional<Heatmap::Cell> selection;
+    if (m_cell) {
+        const auto found = m_snapshot.heatmap->cell(m_cell->day, m_cell->hour);
+        selection = Heatmap::Cell{m_cell->day, m_cell->hour, found ? int(found->level) : 0};
+    }
+    if (m_heatmap->selection() != selection)
+        m_heatmap->setSelection(selection);
+    m_title->setText(m_texts.title);
+    rebuildTotals();
 }
 
 void AIUsageView::rebuild()
@@ -213,7 +228,12 @@ void AIUsageView::rebuildHeat()
             }, Qt::QueuedConnection);
         });
         m_heatColumn->addWidget(m_heatmap, 0, Qt::AlignLeft | Qt::AlignTop);
-        m_heatCard->setFixedWidth(std::max(m_heatmap->sizeHint().width(), headerBox->sizeHint().width()) + 24);
+        // Wide enough for the longest hour title, so hovering never resizes the card.
+        const QFontMetrics metrics{QFont(DS::Font::headline)};
+        const int longest = metrics.horizontalAdvance(QStringLiteral("Wednesday, 23:00\u201300:00"));
+        const int title = metrics.horizontalAdvance(m_texts.title);
+        const int header = headerBox->sizeHint().width() + std::max(0, longest - title) + 4;
+        m_heatCard->setFixedWidth(std::max(m_heatmap->sizeHint().width(), header) + 24);
     } else {
         auto *empty = usageViewLabel(m_texts.emptyText, DS::Font::caption, DS::Color::secondary);
         empty->setObjectName(QStringLiteral("empty"));

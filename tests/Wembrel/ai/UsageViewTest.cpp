@@ -64,7 +64,11 @@ TEST(AIUsageView, SelectingAnHourOpensAndClosesTheComparison)
     view.resize(620, AIUsageView::viewHeight);
     view.show();
 
+    Heatmap *grid = view.heatmap();
     view.setCell(AIUsageViewModel::CellRef{0, 10});
+    EXPECT_EQ(view.heatmap(), grid); // the grid under the pointer is kept
+    ASSERT_TRUE(grid->selection().has_value());
+    EXPECT_EQ(grid->selection()->level, 4);
     EXPECT_EQ(view.titleLabel()->text(), QStringLiteral("Monday, 10:00\u201311:00"));
     EXPECT_EQ(view.rangeControl(), nullptr);
     EXPECT_EQ(view.rowsView()->rows().size(), 3);
