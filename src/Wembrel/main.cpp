@@ -11,6 +11,7 @@
 #include "Wembrel/app/StatusReport.h"
 #include "Wembrel/app/Termination.h"
 #include "Wembrel/ai/AILimitsViews.h"
+#include "Wembrel/ai/UsageView.h"
 #include "Wembrel/ai/AISettingsView.h"
 #include "Wembrel/modules/ModuleSnapshots.h"
 #include "Wembrel/panel/DockSnapshots.h"
@@ -66,6 +67,7 @@ int renderSnapshots(int argc, char **argv, const QString &folder)
     registerDesignSystemSnapshots();
     registerModuleSnapshots();
     registerAILimitsSnapshots();
+    registerAIViewSnapshots();
     registerAISettingsSnapshots();
     registerNotchWindowSnapshots();
     registerPanelSnapshots();

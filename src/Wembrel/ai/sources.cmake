@@ -5,8 +5,17 @@ target_sources(Wembrel PRIVATE
   ai/AILimits.h
   ai/AILimitsViews.cpp
   ai/AILimitsViews.h
+  ai/AIViewSnapshots.cpp
   ai/AISettingsView.cpp
   ai/AISettingsView.h
   ai/ClaudeAccountAccess.cpp
   ai/ClaudeAccountAccess.h
+  ai/HistoryView.cpp
+  ai/HistoryView.h
+  ai/RestartCard.cpp
+  ai/RestartCard.h
+  ai/SessionRow.cpp
+  ai/SessionRow.h
+  ai/UsageView.cpp
+  ai/UsageView.h
 )

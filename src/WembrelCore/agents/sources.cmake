@@ -53,6 +53,10 @@ target_sources(WembrelCore PRIVATE
   agents/TranscriptTimestamp.cpp
   agents/TranscriptTimestamp.h
   agents/TokenUsage.cpp
+  agents/SessionRowModel.cpp
+  agents/SessionRowModel.h
+  agents/UsageViewModel.cpp
+  agents/UsageViewModel.h
   agents/TokenUsage.h
   agents/UsageAggregator.cpp
   agents/UsageHeatmap.cpp

@@ -3,4 +3,7 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   ai/AILimitsTest.cpp
   ai/AILimitsViewsTest.cpp
   ai/AISettingsViewTest.cpp
+  ai/HistoryViewTest.cpp
+  ai/RestartCardTest.cpp
+  ai/UsageViewTest.cpp
 )

@@ -15,6 +15,8 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   agents/TerminalFocusTest.cpp
   agents/TranscriptMetaTest.cpp
   agents/UsageAggregatorTest.cpp
+  agents/UsageViewModelTest.cpp
+  agents/SessionRowModelTest.cpp
   agents/UsageIndexerTest.cpp
   agents/UsageParsersTest.cpp
   agents/ClaudeOAuthTest.cpp

@@ -1,0 +1,14 @@
+#include "Wembrel/ai/HistoryView.h"
+#include "Wembrel/ai/RestartCard.h"
+#include "Wembrel/ai/UsageView.h"
+
+namespace quendle {
+
+void registerAIViewSnapshots()
+{
+    registerAIUsageViewSnapshots();
+    registerAIRestartCardSnapshots();
+    registerAIHistorySnapshots();
+}
+
+} // namespace quendle
