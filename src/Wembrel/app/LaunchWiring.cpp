@@ -12,6 +12,9 @@
 #include "Wembrel/ears/EarsPlatform.h"
 #include "Wembrel/keepawake/AwakeRadarPage.h"
 #include "Wembrel/keepawake/ClosedLidHelperPage.h"
+#include "Wembrel/ai/AIModule.h"
+#include "Wembrel/keepawake/ClosedLidHelperPage.h"
+#include "Wembrel/keepawake/ClosedLidSafetyCard.h"
 #include "Wembrel/keepawake/KeepAwakeModule.h"
 #include "Wembrel/keepawake/KeepAwakePanel.h"
 #include "Wembrel/notch/NotchModel.h"
@@ -146,6 +149,24 @@ void LaunchWiring::linkKeepAwake()
                                 const QString &text, const QDateTime &date) {
         AlertCenter::shared().append(AlertRecord::make(kind, moduleID, title, text, date));
     };
+    // The helper page shows the closed-lid limits below its status.
+    NotchModel *notch = &m_env.notch();
+    ClosedLidHelperPage::setSafetyCard([keepAwake, notch](SettingsStore &settings, QWidget *parent) -> QWidget * {
+        return new ClosedLidSafetyCard(settings, keepAwake, notch, parent);
+    });
+
+    // Coding agents: Step away's tally hears of sessions that wait or finish,
+    // and a request already on a card is not announced twice.
+    if (auto *ai = dynamic_cast<AIModule *>(m_env.registry().module(AIModule::moduleID))) {
+        ai->awayNeedsYou = [away](const QString &session, const QString &agent, const QString &project,
+                                  const QDateTime &) { away->noteNeedsYou(session, agent, project, std::nullopt); };
+        ai->awayAgentFinished = [away](const QString &session, const QString &agent, const QString &project) {
+            away->noteFinished(session, agent, project);
+        };
+        ai->askPending = [](const std::optional<QString> &session, const QString &project) {
+            return AgentAskCenter::shared().hasPending(session, project);
+        };
+    }
 }
 
 LaunchWiring::~LaunchWiring()
@@ -452,6 +473,11 @@ void LaunchWiring::tearDown()
         keepAwake->configureStepAway = {};
         keepAwake->requestStepAway = {};
     }
+    if (auto *ai = dynamic_cast<AIModule *>(m_env.registry().module(AIModule::moduleID))) {
+        ai->awayNeedsYou = {};
+        ai->awayAgentFinished = {};
+    }
+    ClosedLidHelperPage::setSafetyCard({});
     if (m_windows)
         m_windows->tearDownAll();
     m_ears.reset();
