@@ -35,6 +35,7 @@ target_sources(Wembrel PRIVATE
   platform/linux/LogindLidFlags.cpp
   platform/linux/LogindStepAwaySystem.h
   platform/linux/LogindStepAwaySystem.cpp
+  platform/linux/SystemBusNames.h
   platform/linux/X11WindowStack.h
   platform/linux/X11WindowStack.cpp
 )

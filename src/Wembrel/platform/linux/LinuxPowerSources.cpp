@@ -1,5 +1,6 @@
 #include "Wembrel/platform/linux/LinuxPowerSources.h"
 
+#include "Wembrel/platform/linux/SystemBusNames.h"
 #include "Wembrel/keepawake/SystemPower.h"
 #include "WembrelCore/keepawake/PowerSupplyFacts.h"
 
@@ -17,17 +18,11 @@ namespace {
 // The readers are synchronous; a bus that does not answer must not stall the caller long.
 constexpr int busTimeoutMs = 1500;
 
-const QString upowerService = QStringLiteral("org.freedesktop.UPower");
-const QString upowerPath = QStringLiteral("/org/freedesktop/UPower");
-const QString logindService = QStringLiteral("org.freedesktop.login1");
-const QString logindPath = QStringLiteral("/org/freedesktop/login1");
-const QString logindManager = QStringLiteral("org.freedesktop.login1.Manager");
-const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 
 std::optional<QVariantMap> allProperties(const QDBusConnection &bus, const QString &service, const QString &path,
                                          const QString &interface)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(service, path, propertiesInterface, QStringLiteral("GetAll"));
+    QDBusMessage call = QDBusMessage::createMethodCall(service, path, SystemBusNames::properties, QStringLiteral("GetAll"));
     call << interface;
     const QDBusReply<QVariantMap> reply = bus.call(call, QDBus::Block, busTimeoutMs);
     if (!reply.isValid())
@@ -57,18 +52,18 @@ std::optional<QList<QVariantMap>> LinuxPowerSources::upowerSources() const
     const QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected())
         return std::nullopt;
-    const auto daemon = allProperties(bus, upowerService, upowerPath, upowerService);
+    const auto daemon = allProperties(bus, SystemBusNames::upower, SystemBusNames::upowerPath, SystemBusNames::upower);
     if (!daemon)
         return std::nullopt;
     const QDBusMessage enumerate =
-        QDBusMessage::createMethodCall(upowerService, upowerPath, upowerService, QStringLiteral("EnumerateDevices"));
+        QDBusMessage::createMethodCall(SystemBusNames::upower, SystemBusNames::upowerPath, SystemBusNames::upower, QStringLiteral("EnumerateDevices"));
     const QDBusReply<QList<QDBusObjectPath>> paths = bus.call(enumerate, QDBus::Block, busTimeoutMs);
     if (!paths.isValid())
         return std::nullopt;
     QList<QVariantMap> devices;
     for (const QDBusObjectPath &path : paths.value()) {
         if (auto properties =
-                allProperties(bus, upowerService, path.path(), QStringLiteral("org.freedesktop.UPower.Device")))
+                allProperties(bus, SystemBusNames::upower, path.path(), QStringLiteral("org.freedesktop.UPower.Device")))
             devices.append(*properties);
     }
     return PowerSupplyFacts::fromUPower(daemon->value(QStringLiteral("OnBattery")).toBool(), devices);
@@ -83,7 +78,7 @@ QVariant LinuxPowerSources::rootDomainProperty(const QString &key) const
     const QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected())
         return {};
-    const auto logind = allProperties(bus, logindService, logindPath, logindManager);
+    const auto logind = allProperties(bus, SystemBusNames::logind, SystemBusNames::logindPath, SystemBusNames::logindManager);
     if (!logind)
         return {};
     if (key == RootDomainKey::clamshellState) {

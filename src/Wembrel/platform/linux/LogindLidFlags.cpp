@@ -1,5 +1,6 @@
 #include "Wembrel/platform/linux/LogindLidFlags.h"
 
+#include "Wembrel/platform/linux/SystemBusNames.h"
 #include "WembrelCore/vitals/LidFlags.h"
 
 #include <QDBusConnection>
@@ -10,8 +11,8 @@ namespace quendle::LogindLidFlags {
 
 bool read(const QString &key)
 {
-    QDBusInterface manager(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-                           QStringLiteral("org.freedesktop.login1.Manager"), QDBusConnection::systemBus());
+    QDBusInterface manager(SystemBusNames::logind, SystemBusNames::logindPath,
+                           SystemBusNames::logindManager, QDBusConnection::systemBus());
     if (!manager.isValid())
         return false;
     std::optional<bool> closed;

@@ -1,5 +1,6 @@
 #include "Wembrel/platform/linux/LogindPowerAssertions.h"
 
+#include "Wembrel/platform/linux/SystemBusNames.h"
 #include "WembrelCore/keepawake/AwakeRadar.h"
 
 #include <QDBusArgument>
@@ -18,10 +19,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace quendle {
 
 namespace {
-
-const QString assertionsLogindService = u"org.freedesktop.login1"_s;
-const QString assertionsLogindPath = u"/org/freedesktop/login1"_s;
-const QString assertionsLogindManager = u"org.freedesktop.login1.Manager"_s;
 
 // What a blocking inhibitor prevents, in the radar's assertion types.
 std::optional<QString> logindAssertType(const QString &what)
@@ -45,7 +42,7 @@ LogindPowerAssertions::~LogindPowerAssertions()
 
 quint32 LogindPowerAssertions::create(Kind kind, const QString &name)
 {
-    QDBusInterface manager(assertionsLogindService, assertionsLogindPath, assertionsLogindManager, QDBusConnection::systemBus());
+    QDBusInterface manager(SystemBusNames::logind, SystemBusNames::logindPath, SystemBusNames::logindManager, QDBusConnection::systemBus());
     if (!manager.isValid())
         return 0;
     const QDBusReply<QDBusUnixFileDescriptor> reply =
@@ -58,8 +55,8 @@ quint32 LogindPowerAssertions::create(Kind kind, const QString &name)
     if (held.fd < 0)
         return 0;
     if (kind == Kind::display) {
-        QDBusInterface saver(u"org.freedesktop.ScreenSaver"_s, u"/org/freedesktop/ScreenSaver"_s,
-                             u"org.freedesktop.ScreenSaver"_s, QDBusConnection::sessionBus());
+        QDBusInterface saver(SystemBusNames::screenSaver, SystemBusNames::screenSaverPath,
+                             SystemBusNames::screenSaver, QDBusConnection::sessionBus());
         if (saver.isValid()) {
             const QDBusReply<uint> cookie = saver.call(u"Inhibit"_s, u"Quendle"_s, name);
             if (cookie.isValid())
@@ -79,8 +76,8 @@ void LogindPowerAssertions::release(quint32 id)
     const Held held = *it;
     m_held.remove(id);
     if (held.screenSaverCookie) {
-        QDBusInterface saver(u"org.freedesktop.ScreenSaver"_s, u"/org/freedesktop/ScreenSaver"_s,
-                             u"org.freedesktop.ScreenSaver"_s, QDBusConnection::sessionBus());
+        QDBusInterface saver(SystemBusNames::screenSaver, SystemBusNames::screenSaverPath,
+                             SystemBusNames::screenSaver, QDBusConnection::sessionBus());
         if (saver.isValid())
             saver.call(u"UnInhibit"_s, *held.screenSaverCookie);
     }
@@ -106,7 +103,7 @@ QMap<qint32, QList<QVariantMap>> LogindPowerAssertions::byProcess(const QList<In
 
 QList<PowerAssertion> LogindPowerAssertions::current()
 {
-    const QDBusMessage call = QDBusMessage::createMethodCall(assertionsLogindService, assertionsLogindPath, assertionsLogindManager, u"ListInhibitors"_s);
+    const QDBusMessage call = QDBusMessage::createMethodCall(SystemBusNames::logind, SystemBusNames::logindPath, SystemBusNames::logindManager, u"ListInhibitors"_s);
     const QDBusMessage reply = QDBusConnection::systemBus().call(call, QDBus::Block, 5000);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return {};

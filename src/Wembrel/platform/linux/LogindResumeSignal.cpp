@@ -1,14 +1,15 @@
 #include "Wembrel/platform/linux/LogindResumeSignal.h"
 
+#include "Wembrel/platform/linux/SystemBusNames.h"
 #include <QDBusConnection>
 
 namespace quendle {
 
 LogindResumeSignal::LogindResumeSignal()
 {
-    QDBusConnection::systemBus().connect(QStringLiteral("org.freedesktop.login1"),
-                                         QStringLiteral("/org/freedesktop/login1"),
-                                         QStringLiteral("org.freedesktop.login1.Manager"),
+    QDBusConnection::systemBus().connect(SystemBusNames::logind,
+                                         SystemBusNames::logindPath,
+                                         SystemBusNames::logindManager,
                                          QStringLiteral("PrepareForSleep"), this, SLOT(prepareForSleep(bool)));
 }
 

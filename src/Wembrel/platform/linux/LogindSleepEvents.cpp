@@ -1,5 +1,6 @@
 #include "Wembrel/platform/linux/LogindSleepEvents.h"
 
+#include "Wembrel/platform/linux/SystemBusNames.h"
 #include "ClosedLidKit/ThermalZones.h"
 
 #include <QDBusConnection>
@@ -13,15 +14,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace quendle {
-
-namespace {
-
-const QString sleepEventsLogind = u"org.freedesktop.login1"_s;
-const QString sleepEventsLogindPath = u"/org/freedesktop/login1"_s;
-const QString sleepEventsManager = u"org.freedesktop.login1.Manager"_s;
-const QString sleepEventsProperties = u"org.freedesktop.DBus.Properties"_s;
-
-} // namespace
 
 LogindSleepEvents::LogindSleepEvents(QObject *parent) : QObject(parent)
 {
@@ -41,11 +33,11 @@ void LogindSleepEvents::start(Handlers handlers)
         return;
     m_started = true;
     QDBusConnection bus = QDBusConnection::systemBus();
-    bus.connect(sleepEventsLogind, sleepEventsLogindPath, sleepEventsManager, u"PrepareForSleep"_s, this,
+    bus.connect(SystemBusNames::logind, SystemBusNames::logindPath, SystemBusNames::logindManager, u"PrepareForSleep"_s, this,
                 SLOT(prepareForSleep(bool)));
-    bus.connect(u"org.freedesktop.UPower"_s, u"/org/freedesktop/UPower"_s, sleepEventsProperties,
+    bus.connect(SystemBusNames::upower, SystemBusNames::upowerPath, SystemBusNames::properties,
                 u"PropertiesChanged"_s, this, SLOT(upowerChanged()));
-    bus.connect(u"org.freedesktop.UPower"_s, u"/org/freedesktop/UPower/devices/DisplayDevice"_s, sleepEventsProperties,
+    bus.connect(SystemBusNames::upower, SystemBusNames::upowerDisplayDevice, SystemBusNames::properties,
                 u"PropertiesChanged"_s, this, SLOT(upowerChanged()));
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         m_screenConnections.append(connect(app, &QGuiApplication::screenAdded, this, [this] { screensChanged(); }));
@@ -64,12 +56,12 @@ void LogindSleepEvents::stop()
     m_handlers = {};
     m_lidTimer.stop();
     QDBusConnection bus = QDBusConnection::systemBus();
-    bus.disconnect(sleepEventsLogind, sleepEventsLogindPath, sleepEventsManager, u"PrepareForSleep"_s, this,
+    bus.disconnect(SystemBusNames::logind, SystemBusNames::logindPath, SystemBusNames::logindManager, u"PrepareForSleep"_s, this,
                    SLOT(prepareForSleep(bool)));
-    bus.disconnect(u"org.freedesktop.UPower"_s, u"/org/freedesktop/UPower"_s, sleepEventsProperties,
+    bus.disconnect(SystemBusNames::upower, SystemBusNames::upowerPath, SystemBusNames::properties,
                    u"PropertiesChanged"_s, this, SLOT(upowerChanged()));
-    bus.disconnect(u"org.freedesktop.UPower"_s, u"/org/freedesktop/UPower/devices/DisplayDevice"_s,
-                   sleepEventsProperties, u"PropertiesChanged"_s, this, SLOT(upowerChanged()));
+    bus.disconnect(SystemBusNames::upower, SystemBusNames::upowerDisplayDevice,
+                   SystemBusNames::properties, u"PropertiesChanged"_s, this, SLOT(upowerChanged()));
     for (const auto &c : std::as_const(m_screenConnections))
         disconnect(c);
     m_screenConnections.clear();
@@ -99,9 +91,9 @@ void LogindSleepEvents::screensChanged()
 
 void LogindSleepEvents::pollLid()
 {
-    QDBusMessage get = QDBusMessage::createMethodCall(sleepEventsLogind, sleepEventsLogindPath, sleepEventsProperties,
+    QDBusMessage get = QDBusMessage::createMethodCall(SystemBusNames::logind, SystemBusNames::logindPath, SystemBusNames::properties,
                                                       u"Get"_s);
-    get << sleepEventsManager << u"LidClosed"_s;
+    get << SystemBusNames::logindManager << u"LidClosed"_s;
     auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::systemBus().asyncCall(get, 5000), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
         w->deleteLater();

@@ -1,5 +1,6 @@
 #include "Wembrel/platform/linux/LogindStepAwaySystem.h"
 
+#include "Wembrel/platform/linux/SystemBusNames.h"
 #include <QDBusConnection>
 #include <QDBusInterface>
 #include <QDBusObjectPath>
@@ -22,15 +23,6 @@ namespace quendle {
 
 namespace {
 
-const QString stepAway_logindService = u"org.freedesktop.login1"_s;
-const QString stepAway_logindPath = u"/org/freedesktop/login1"_s;
-const QString stepAway_logindManager = u"org.freedesktop.login1.Manager"_s;
-const QString stepAway_logindSession = u"org.freedesktop.login1.Session"_s;
-const QString stepAway_busProperties = u"org.freedesktop.DBus.Properties"_s;
-const QString stepAway_screenSaverService = u"org.freedesktop.ScreenSaver"_s;
-const QString stepAway_screenSaverPath = u"/org/freedesktop/ScreenSaver"_s;
-const QString stepAway_upowerService = u"org.freedesktop.UPower"_s;
-
 QNetworkInformation *stepAwayNetwork()
 {
     if (!QNetworkInformation::instance())
@@ -49,13 +41,13 @@ LogindStepAwaySystem::LogindStepAwaySystem(QObject *parent) : QObject(parent)
 {
     QDBusConnection system = QDBusConnection::systemBus();
     if (!sessionPath().isEmpty())
-        system.connect(stepAway_logindService, m_sessionPath, stepAway_busProperties, u"PropertiesChanged"_s, this,
+        system.connect(SystemBusNames::logind, m_sessionPath, SystemBusNames::properties, u"PropertiesChanged"_s, this,
                        SLOT(sessionPropertiesChanged(QString, QVariantMap, QStringList)));
-    system.connect(stepAway_logindService, stepAway_logindPath, stepAway_logindManager, u"PrepareForSleep"_s, this, SLOT(prepareForSleep(bool)));
-    for (const QString &path : {u"/org/freedesktop/UPower"_s, u"/org/freedesktop/UPower/devices/DisplayDevice"_s})
-        system.connect(stepAway_upowerService, path, stepAway_busProperties, u"PropertiesChanged"_s, this,
+    system.connect(SystemBusNames::logind, SystemBusNames::logindPath, SystemBusNames::logindManager, u"PrepareForSleep"_s, this, SLOT(prepareForSleep(bool)));
+    for (const QString &path : {SystemBusNames::upowerPath, SystemBusNames::upowerDisplayDevice})
+        system.connect(SystemBusNames::upower, path, SystemBusNames::properties, u"PropertiesChanged"_s, this,
                        SLOT(powerPropertiesChanged(QString, QVariantMap, QStringList)));
-    QDBusConnection::sessionBus().connect(stepAway_screenSaverService, stepAway_screenSaverPath, stepAway_screenSaverService, u"ActiveChanged"_s,
+    QDBusConnection::sessionBus().connect(SystemBusNames::screenSaver, SystemBusNames::screenSaverPath, SystemBusNames::screenSaver, u"ActiveChanged"_s,
                                           this, SLOT(screenSaverActiveChanged(bool)));
     if (QNetworkInformation *network = stepAwayNetwork()) {
         connect(network, &QNetworkInformation::reachabilityChanged, this, [this](QNetworkInformation::Reachability r) {
@@ -74,7 +66,7 @@ QString LogindStepAwaySystem::sessionPath()
     if (m_resolved)
         return m_sessionPath;
     m_resolved = true;
-    QDBusInterface manager(stepAway_logindService, stepAway_logindPath, stepAway_logindManager, QDBusConnection::systemBus());
+    QDBusInterface manager(SystemBusNames::logind, SystemBusNames::logindPath, SystemBusNames::logindManager, QDBusConnection::systemBus());
     if (!manager.isValid())
         return {};
     QDBusReply<QDBusObjectPath> reply = manager.call(u"GetSessionByPID"_s, uint(::getpid()));
@@ -92,8 +84,8 @@ std::optional<QVariant> LogindStepAwaySystem::sessionProperty(const QString &nam
 {
     if (sessionPath().isEmpty())
         return std::nullopt;
-    QDBusInterface props(stepAway_logindService, m_sessionPath, stepAway_busProperties, QDBusConnection::systemBus());
-    const QDBusReply<QDBusVariant> reply = props.call(u"Get"_s, stepAway_logindSession, name);
+    QDBusInterface props(SystemBusNames::logind, m_sessionPath, SystemBusNames::properties, QDBusConnection::systemBus());
+    const QDBusReply<QDBusVariant> reply = props.call(u"Get"_s, SystemBusNames::logindSession, name);
     if (!reply.isValid())
         return std::nullopt;
     return reply.value().variant();
@@ -105,7 +97,7 @@ bool LogindStepAwaySystem::lockScreen()
 {
     if (sessionPath().isEmpty())
         return false;
-    QDBusInterface session(stepAway_logindService, m_sessionPath, stepAway_logindSession, QDBusConnection::systemBus());
+    QDBusInterface session(SystemBusNames::logind, m_sessionPath, SystemBusNames::logindSession, QDBusConnection::systemBus());
     const QDBusMessage reply = session.call(u"Lock"_s);
     return reply.type() != QDBusMessage::ErrorMessage;
 }
@@ -114,7 +106,7 @@ std::optional<bool> LogindStepAwaySystem::screenLocked()
 {
     if (const auto hint = sessionProperty(u"LockedHint"_s); hint && hint->isValid())
         return hint->toBool();
-    QDBusInterface saver(stepAway_screenSaverService, stepAway_screenSaverPath, stepAway_screenSaverService, QDBusConnection::sessionBus());
+    QDBusInterface saver(SystemBusNames::screenSaver, SystemBusNames::screenSaverPath, SystemBusNames::screenSaver, QDBusConnection::sessionBus());
     const QDBusReply<bool> active = saver.call(u"GetActive"_s);
     if (active.isValid())
         return active.value();
@@ -180,7 +172,7 @@ int LogindStepAwaySystem::screenCount() { return int(QGuiApplication::screens().
 
 std::optional<double> LogindStepAwaySystem::idleSeconds()
 {
-    QDBusInterface saver(stepAway_screenSaverService, stepAway_screenSaverPath, stepAway_screenSaverService, QDBusConnection::sessionBus());
+    QDBusInterface saver(SystemBusNames::screenSaver, SystemBusNames::screenSaverPath, SystemBusNames::screenSaver, QDBusConnection::sessionBus());
     const QDBusReply<uint> idleMs = saver.call(u"GetSessionIdleTime"_s);
     if (idleMs.isValid())
         return double(idleMs.value()) / 1000.0;
