@@ -1,12 +1,16 @@
 // wembrel-statusline: one job per run, chosen by the first word.
 #include "WembrelCore/agents/AgentAskRelay.h"
 #include "WembrelCore/agents/AgentAskSocket.h"
+#include "WembrelCore/agents/BoundedRead.h"
+#include "WembrelCore/agents/StatuslineHelper.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <pwd.h>
@@ -75,12 +79,25 @@ int statuslineCodexAsk(const QStringList &, const QString &home)
     return statuslineAsk(AgentAskRelay::Agent::codex, home);
 }
 
+// The agent's status JSON in, the limits line (or the user's own line) out.
+int statuslineLine(const QStringList &words, const QString &home)
+{
+    constexpr std::int64_t statuslineMaxStdin = 8 * 1024 * 1024;
+    constexpr double statuslineStdinSeconds = 5;
+    // A time-out is no error: whatever arrived is used.
+    const QByteArray input = BoundedRead::readAll(STDIN_FILENO, statuslineMaxStdin, statuslineStdinSeconds).data;
+    const StatuslineHelper::Result result =
+        StatuslineHelper::run(input, words, home, QDateTime::currentDateTimeUtc(), statuslineEnvironment());
+    statuslineWrite(result.stdoutBytes);
+    return result.exitCode;
+}
+
 struct StatuslineMode {
     const char *word;
     int (*run)(const QStringList &words, const QString &home);
 };
 
-// First words and their jobs; the status line and the Codex notify join this table.
+// First words and their jobs; any other words run the status line.
 const StatuslineMode statuslineModes[] = {
     {"claude-ask", statuslineClaudeAsk},
     {"codex-ask", statuslineCodexAsk},
@@ -100,5 +117,5 @@ int main(int argc, char **argv)
                 return mode.run(words, home);
         }
     }
-    return 0;
+    return statuslineLine(words, home);
 }

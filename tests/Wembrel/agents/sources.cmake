@@ -2,4 +2,5 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   agents/AgentAskCenterTest.cpp
   agents/AgentAskCardTest.cpp
   agents/AgentAskRelayTest.cpp
+  agents/StatuslineToolTest.cpp
   agents/TerminalWindowOpenerTest.cpp)
