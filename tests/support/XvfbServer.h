@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -66,6 +67,14 @@ public:
         env.remove("DBUS_SESSION_BUS_ADDRESS");
         return env;
     }
+    // The whole screen as the user sees it (import, since xwd garbles translucent windows).
+    QImage screenshot()
+    {
+        QByteArray png;
+        if (run(QStringLiteral("import"), {"-window", "root", "-screen", "png:-"}, &png) != 0)
+            return {};
+        return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
+    }
     ~XServer()
     {
         for (QProcess *helper : {&compositor, &server}) {
@@ -84,3 +93,22 @@ public:
 };
 
 } // namespace
+
+// Bright pixels inside a rectangle of a screenshot: white text on a dark fill.
+inline int screenBrightPixels(const QImage &shot, const QRect &rect)
+{
+    int bright = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QRgb p = shot.pixel(x, y);
+            if (qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200)
+                ++bright;
+        }
+    }
+    return bright;
+}
+
+inline bool screenDark(QRgb p)
+{
+    return qRed(p) < 40 && qGreen(p) < 40 && qBlue(p) < 40;
+}

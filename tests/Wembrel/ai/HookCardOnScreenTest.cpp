@@ -29,32 +29,6 @@ namespace {
 constexpr int hookCardScreenWidth = 1512;
 constexpr int hookCardScreenHeight = 982;
 
-QImage hookCardScreenshot(XServer &x)
-{
-    QByteArray png;
-    if (x.run(QStringLiteral("import"), {"-window", "root", "-screen", "png:-"}, &png) != 0)
-        return {};
-    return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
-}
-
-int hookCardBrightPixels(const QImage &shot, const QRect &rect)
-{
-    int bright = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            const QRgb p = shot.pixel(x, y);
-            if (qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200)
-                ++bright;
-        }
-    }
-    return bright;
-}
-
-bool hookCardDark(QRgb p)
-{
-    return qRed(p) < 40 && qGreen(p) < 40 && qBlue(p) < 40;
-}
-
 // The history file's records with the given title.
 int hookCardRecords(const QString &path, const QString &title)
 {
@@ -108,8 +82,8 @@ TEST(NotchOnScreen, AClaudeHookFileShowsItsCardAndLandsInTheHistory)
     QImage before;
     for (int attempt = 0; attempt < 100; ++attempt) {
         QThread::msleep(200);
-        before = hookCardScreenshot(x);
-        if (!before.isNull() && hookCardDark(before.pixel(cx, 16)))
+        before = x.screenshot();
+        if (!before.isNull() && screenDark(before.pixel(cx, 16)))
             break;
     }
     ASSERT_FALSE(before.isNull());
@@ -127,13 +101,13 @@ TEST(NotchOnScreen, AClaudeHookFileShowsItsCardAndLandsInTheHistory)
 
     // Below the notch, where the card's title and message stand on its dark face.
     const QRect texts(cx - 110, 45, 300, 50);
-    EXPECT_EQ(hookCardBrightPixels(before, texts), 0);
+    EXPECT_EQ(screenBrightPixels(before, texts), 0);
     QImage shot;
     bool shown = false;
     for (int attempt = 0; attempt < 50 && !shown; ++attempt) {
         QThread::msleep(200);
-        shot = hookCardScreenshot(x);
-        shown = !shot.isNull() && hookCardDark(shot.pixel(cx - 200, 60)) && hookCardBrightPixels(shot, texts) > 40;
+        shot = x.screenshot();
+        shown = !shot.isNull() && screenDark(shot.pixel(cx - 200, 60)) && screenBrightPixels(shot, texts) > 40;
     }
     EXPECT_TRUE(shown) << "no card after the hook file";
 

@@ -20,33 +20,6 @@ namespace {
 constexpr int panelScreenWidth = 1512;
 constexpr int panelScreenHeight = 982;
 
-QImage panelScreenshot(XServer &x)
-{
-    QByteArray png;
-    if (x.run(QStringLiteral("import"), {"-window", "root", "-screen", "png:-"}, &png) != 0)
-        return {};
-    return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
-}
-
-// Bright text pixels inside a rectangle: the greeting's glyphs.
-int panelBrightPixels(const QImage &shot, const QRect &rect)
-{
-    int bright = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            const QRgb p = shot.pixel(x, y);
-            if (qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200)
-                ++bright;
-        }
-    }
-    return bright;
-}
-
-bool panelDark(QRgb p)
-{
-    return qRed(p) < 40 && qGreen(p) < 40 && qBlue(p) < 40;
-}
-
 } // namespace
 
 TEST(NotchOnScreen, HoveringTheNotchOpensThePanelOnHome)
@@ -86,20 +59,20 @@ TEST(NotchOnScreen, HoveringTheNotchOpensThePanelOnHome)
         QImage shot;
         for (int attempt = 0; attempt < 100; ++attempt) {
             QThread::msleep(200);
-            shot = panelScreenshot(x);
-            if (!shot.isNull() && panelDark(shot.pixel(cx, 16)))
+            shot = x.screenshot();
+            if (!shot.isNull() && screenDark(shot.pixel(cx, 16)))
                 break;
         }
         ASSERT_FALSE(shot.isNull());
-        EXPECT_EQ(panelBrightPixels(shot, greeting), 0);
+        EXPECT_EQ(screenBrightPixels(shot, greeting), 0);
 
         // The pointer rests on the notch without a click.
         ASSERT_EQ(x.run("xdotool", {"mousemove", QString::number(cx), "12"}), 0);
         bool opened = false;
         for (int attempt = 0; attempt < 50 && !opened; ++attempt) {
             QThread::msleep(200);
-            shot = panelScreenshot(x);
-            opened = !shot.isNull() && panelDark(shot.pixel(cx, 200)) && panelBrightPixels(shot, greeting) > 40;
+            shot = x.screenshot();
+            opened = !shot.isNull() && screenDark(shot.pixel(cx, 200)) && screenBrightPixels(shot, greeting) > 40;
         }
         EXPECT_TRUE(opened) << "no panel with its greeting after hovering the notch";
 

@@ -35,15 +35,6 @@ bool isDesktop(QRgb p)
 }
 // The panel's fill lifts from black towards its bottom; a shadow darkens the desktop.
 bool isLit(QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) >= 12; }
-bool isDark(QRgb p) { return qRed(p) < 40 && qGreen(p) < 40 && qBlue(p) < 40; }
-
-QImage screenshot(XServer &x)
-{
-    QByteArray png;
-    if (x.run(QStringLiteral("import"), {"-window", "root", "-screen", "png:-"}, &png) != 0)
-        return {};
-    return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
-}
 
 // Pure black running on past the lit fill of an open panel, at its bottom (down
 // the middle) and at its sides (along a row just above the bottom), in pixels;
@@ -112,7 +103,7 @@ TEST(NotchOnScreen, TheClosedNotchCoversItsOutlineAndTheOpeningPanelShowsNoBand)
         const int cx = screenWidth / 2;
         const QList<QPoint> outsidePoints{QPoint(cx - 130, 10), QPoint(cx + 130, 10), QPoint(cx, 44), QPoint(cx - 60, 40)};
         const auto closedSettled = [&](const QImage &shot) {
-            if (shot.isNull() || !isDark(shot.pixel(cx, 16)))
+            if (shot.isNull() || !screenDark(shot.pixel(cx, 16)))
                 return false;
             desktop = QColor(shot.pixel(4, screenHeight - 4));
             return std::all_of(outsidePoints.begin(), outsidePoints.end(),
@@ -122,13 +113,13 @@ TEST(NotchOnScreen, TheClosedNotchCoversItsOutlineAndTheOpeningPanelShowsNoBand)
         QImage closed;
         for (int attempt = 0; attempt < 100 && !closedSettled(closed); ++attempt) {
             QThread::msleep(200);
-            closed = screenshot(x);
+            closed = x.screenshot();
         }
         ASSERT_FALSE(closed.isNull());
-        ASSERT_FALSE(isDark(desktop.rgb())) << "the desktop shows black";
+        ASSERT_FALSE(screenDark(desktop.rgb())) << "the desktop shows black";
         for (int dx = -84; dx <= 84; dx += 12) {
             for (int y : {2, 16, 28})
-                EXPECT_TRUE(isDark(closed.pixel(cx + dx, y))) << "inside at " << cx + dx << "," << y;
+                EXPECT_TRUE(screenDark(closed.pixel(cx + dx, y))) << "inside at " << cx + dx << "," << y;
         }
         for (QPoint outside : outsidePoints)
             EXPECT_TRUE(isDesktop(closed.pixel(outside))) << "outside at " << outside.x() << "," << outside.y();
@@ -137,7 +128,7 @@ TEST(NotchOnScreen, TheClosedNotchCoversItsOutlineAndTheOpeningPanelShowsNoBand)
         ASSERT_EQ(x.run("xdotool", {"mousemove", QString::number(cx), "12", "click", "1"}), 0);
         int sawOpening = 0;
         for (int i = 0; i < 8; ++i) {
-            const QImage frame = screenshot(x);
+            const QImage frame = x.screenshot();
             ASSERT_FALSE(frame.isNull());
             const int b = band(frame);
             if (b >= 0) {
@@ -146,7 +137,7 @@ TEST(NotchOnScreen, TheClosedNotchCoversItsOutlineAndTheOpeningPanelShowsNoBand)
             }
         }
         QThread::msleep(1000);
-        const QImage open = screenshot(x);
+        const QImage open = x.screenshot();
         const int settled = band(open);
         EXPECT_GE(settled, 0) << "the panel did not open";
         EXPECT_LE(settled, 3);
