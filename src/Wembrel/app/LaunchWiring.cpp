@@ -121,13 +121,14 @@ LaunchWiring::LaunchWiring(AppEnvironment &env, UserDefaults &defaults, QStringL
                                               std::move(hooks));
     m_env.setAwayController(m_away.get());
     linkKeepAwake();
+    linkCodingAgents();
 }
 
 void LaunchWiring::linkKeepAwake()
 {
     // Step away holds the machine awake through the keep-awake module, which
     // links itself whenever it starts; alerts it remembers live in the history.
-    auto *keepAwake = dynamic_cast<KeepAwakeModule *>(m_env.registry().module(KeepAwakeModule::moduleID));
+    auto *keepAwake = m_env.registry().moduleAs<KeepAwakeModule>();
     if (!keepAwake)
         return;
     m_awayKeepAwake = std::make_unique<KeepAwakeForAway>(*keepAwake);
@@ -145,28 +146,34 @@ void LaunchWiring::linkKeepAwake()
         }
         return newest;
     };
-    keepAwake->recordAlert = [](const QString &kind, const QString &moduleID, const QString &title,
-                                const QString &text, const QDateTime &date) {
-        AlertCenter::shared().append(AlertRecord::make(kind, moduleID, title, text, date));
+    EventServices *events = &m_env.events();
+    keepAwake->recordAlert = [events](const QString &kind, const QString &moduleID, const QString &title,
+                                      const QString &text, const QDateTime &date) {
+        events->appendHistory(kind, moduleID, title, text, date);
     };
     // The helper page shows the closed-lid limits below its status.
     NotchModel *notch = &m_env.notch();
     ClosedLidHelperPage::setSafetyCard([keepAwake, notch](SettingsStore &settings, QWidget *parent) -> QWidget * {
         return new ClosedLidSafetyCard(settings, keepAwake, notch, parent);
     });
+}
 
-    // Coding agents: Step away's tally hears of sessions that wait or finish,
-    // and a request already on a card is not announced twice.
-    if (auto *ai = dynamic_cast<AIModule *>(m_env.registry().module(AIModule::moduleID))) {
-        ai->awayNeedsYou = [away](const QString &session, const QString &agent, const QString &project,
-                                  const QDateTime &) { away->noteNeedsYou(session, agent, project, std::nullopt); };
-        ai->awayAgentFinished = [away](const QString &session, const QString &agent, const QString &project) {
-            away->noteFinished(session, agent, project);
-        };
-        ai->askPending = [](const std::optional<QString> &session, const QString &project) {
-            return AgentAskCenter::shared().hasPending(session, project);
-        };
-    }
+void LaunchWiring::linkCodingAgents()
+{
+    // Step away's tally hears of sessions that wait or finish, and a request
+    // already on a card is not announced twice.
+    auto *ai = m_env.registry().moduleAs<AIModule>();
+    if (!ai)
+        return;
+    AwayController *away = m_away.get();
+    ai->awayNeedsYou = [away](const QString &session, const QString &agent, const QString &project,
+                              const QDateTime &) { away->noteNeedsYou(session, agent, project, std::nullopt); };
+    ai->awayAgentFinished = [away](const QString &session, const QString &agent, const QString &project) {
+        away->noteFinished(session, agent, project);
+    };
+    ai->askPending = [](const std::optional<QString> &session, const QString &project) {
+        return AgentAskCenter::shared().hasPending(session, project);
+    };
 }
 
 LaunchWiring::~LaunchWiring()
@@ -311,8 +318,7 @@ void LaunchWiring::wirePanelParts()
     // The automatic rules of the running keep-awake module.
     if (!hooks.pages.contains(DetailRoutes::Page::keepAwakeRules))
         hooks.pages.insert(DetailRoutes::Page::keepAwakeRules, [](const PanelHooks::PageInputs &in) -> QWidget * {
-            auto *module = in.registry ? dynamic_cast<KeepAwakeModule *>(in.registry->module(QStringLiteral("keepAwake")))
-                                       : nullptr;
+            auto *module = in.registry ? in.registry->moduleAs<KeepAwakeModule>() : nullptr;
             if (!module)
                 return nullptr;
             return new KeepAwakeRulesView(KeepAwakeRulesView::moduleSource(*module), *in.model);
@@ -469,11 +475,11 @@ void LaunchWiring::tearDown()
     AgentAskCenter::shared().stop();
     if (m_away)
         m_away->configure(nullptr, nullptr);
-    if (auto *keepAwake = dynamic_cast<KeepAwakeModule *>(m_env.registry().module(KeepAwakeModule::moduleID))) {
+    if (auto *keepAwake = m_env.registry().moduleAs<KeepAwakeModule>()) {
         keepAwake->configureStepAway = {};
         keepAwake->requestStepAway = {};
     }
-    if (auto *ai = dynamic_cast<AIModule *>(m_env.registry().module(AIModule::moduleID))) {
+    if (auto *ai = m_env.registry().moduleAs<AIModule>()) {
         ai->awayNeedsYou = {};
         ai->awayAgentFinished = {};
     }

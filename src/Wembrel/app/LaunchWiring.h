@@ -49,6 +49,7 @@ private:
     void notchWindowsBuilt();
     void wirePanelParts();
     void linkKeepAwake();
+    void linkCodingAgents();
     void linkApprovals();
     void wireKeepAwakeViews();
 

@@ -35,6 +35,12 @@ public:
     void setContext(ModuleContext *context) { m_context = context; }
 
     NotchModule *module(const QString &id) const;
+    // The module of a feature class under its own id; none when absent or a placeholder.
+    template <typename T>
+    T *moduleAs() const
+    {
+        return dynamic_cast<T *>(module(T::moduleID));
+    }
 
     // Starts each switched-on module that is not running and has no recorded
     // issue; stops each running module that was switched off.

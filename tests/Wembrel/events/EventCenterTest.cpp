@@ -1,6 +1,6 @@
 #include "Wembrel/events/EventCenter.h"
 
-#include "../notch/NotchModelFixture.h"
+#include "NotchModelFixture.h"
 #include "WembrelCore/events/EventKeys.h"
 
 using namespace quendle;

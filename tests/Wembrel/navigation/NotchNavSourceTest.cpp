@@ -1,7 +1,7 @@
 #include "Wembrel/navigation/NotchNavSource.h"
 #include "DesignSystem/tokens/AnimationClock.h"
 
-#include "notch/NotchModelFixture.h"
+#include "NotchModelFixture.h"
 
 using namespace quendle;
 

@@ -2,7 +2,6 @@ target_sources(WembrelTests PRIVATE
   notch/NotchModelAlertTest.cpp
   notch/NotchModelEarsTest.cpp
   notch/NotchModelEscapeKeyTest.cpp
-  notch/NotchModelFixture.h
   notch/NotchModelFocusTest.cpp
   notch/NotchModelHomeTest.cpp
   notch/NotchModelLayoutTest.cpp

@@ -1,4 +1,4 @@
-#include "notch/NotchModelFixture.h"
+#include "NotchModelFixture.h"
 
 #include "DesignSystem/controls/AdaptivePill.h"
 #include "Wembrel/panel/AdaptiveSections.h"

@@ -1,4 +1,4 @@
-#include "notch/NotchModelFixture.h"
+#include "NotchModelFixture.h"
 
 #include "DesignSystem/controls/DSIconButton.h"
 #include "DesignSystem/controls/DSLabel.h"

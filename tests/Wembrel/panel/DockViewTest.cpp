@@ -1,4 +1,4 @@
-#include "notch/NotchModelFixture.h"
+#include "NotchModelFixture.h"
 
 #include "DesignSystem/controls/HoverCardCenter.h"
 #include "DesignSystem/tokens/DSColor.h"
