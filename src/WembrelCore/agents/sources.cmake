@@ -86,6 +86,8 @@ target_sources(WembrelCore PRIVATE
   agents/UsageAggregator.h
   agents/AIMetrics.h
   agents/AIMetrics.cpp
+  agents/AISessionDetail.cpp
+  agents/AISessionDetail.h
   agents/AISummaryPolicy.h
   agents/AISummaryPolicy.cpp
   agents/AgentKeys.cpp

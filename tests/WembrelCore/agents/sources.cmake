@@ -1,5 +1,6 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   agents/AIMetricsTest.cpp
+  agents/AISessionDetailTest.cpp
   agents/AISummaryPolicyTest.cpp
   agents/AgentAskSocketTest.cpp
   agents/AgentAskTest.cpp
