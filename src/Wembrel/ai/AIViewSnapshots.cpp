@@ -1,5 +1,6 @@
 #include "Wembrel/ai/HistoryView.h"
 #include "Wembrel/ai/RestartCard.h"
+#include "Wembrel/ai/SessionDetailView.h"
 #include "Wembrel/ai/UsageView.h"
 
 namespace quendle {
@@ -9,6 +10,7 @@ void registerAIViewSnapshots()
     registerAIUsageViewSnapshots();
     registerAIRestartCardSnapshots();
     registerAIHistorySnapshots();
+    registerAISessionDetailSnapshots();
 }
 
 } // namespace quendle

@@ -14,6 +14,8 @@ target_sources(Wembrel PRIVATE
   ai/HistoryView.h
   ai/RestartCard.cpp
   ai/RestartCard.h
+  ai/SessionDetailView.cpp
+  ai/SessionDetailView.h
   ai/SessionRow.cpp
   ai/SessionRow.h
   ai/UsageView.cpp

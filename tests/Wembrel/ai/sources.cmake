@@ -6,5 +6,6 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   ai/HistoryViewTest.cpp
   ai/HookCardOnScreenTest.cpp
   ai/RestartCardTest.cpp
+  ai/SessionDetailViewTest.cpp
   ai/UsageViewTest.cpp
 )
