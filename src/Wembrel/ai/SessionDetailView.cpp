@@ -67,6 +67,26 @@ std::optional<AISessionDetailPending> sessionDetailPending(const AgentAskCenter 
     return std::nullopt;
 }
 
+AISessionDetailModel AISessionDetailModel::make(const std::optional<AgentTimeline::Session> &session,
+                                               const QHash<QString, SessionSteps> &steps,
+                                               const AgentAskCenter *center,
+                                               const std::optional<QString> &lastMessage, bool hasIndexer)
+{
+    AISessionDetailModel m;
+    m.session = session;
+    if (session) {
+        const auto feed = steps.constFind(session->id);
+        if (feed != steps.constEnd())
+            m.steps = *feed;
+        if (center)
+            m.pending = sessionDetailPending(*center, session->id);
+    }
+    m.lastMessage = lastMessage;
+    m.transcriptAvailable = hasIndexer;
+    m.clock = {QTimeZone::systemTimeZone(), ClockFormat::systemUses24Hour()};
+    return m;
+}
+
 AISessionDetailView::AISessionDetailView(PanelFocusState *focus, QWidget *parent)
     : QWidget(parent), m_focus(focus),
       m_token(QStringLiteral("ai.detail.") + QUuid::createUuid().toString(QUuid::WithoutBraces))

@@ -5,6 +5,7 @@
 #include "WembrelCore/agents/AgentTimeline.h"
 #include "WembrelCore/agents/SessionRowModel.h"
 
+#include <QHash>
 #include <QList>
 #include <QPoint>
 #include <QPointer>
@@ -44,6 +45,13 @@ struct AISessionDetailModel {
     // False while the module has no indexer: "Show transcript" does nothing.
     bool transcriptAvailable = true;
     AgentRowModel::Clock clock;
+
+    // From the module's published values: the looked-up session, its entry in the
+    // step feeds, the approval centre's waiting requests, the flash message and
+    // whether an indexer runs; clock times in the system's zone and hour cycle.
+    static AISessionDetailModel make(const std::optional<AgentTimeline::Session> &session,
+                                     const QHash<QString, SessionSteps> &steps, const AgentAskCenter *center,
+                                     const std::optional<QString> &lastMessage, bool hasIndexer);
 };
 
 // The page of one coding-agent session: facts and state, actions, the recent steps.

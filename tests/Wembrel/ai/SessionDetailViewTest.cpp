@@ -170,3 +170,20 @@ TEST(AISessionDetailView, SessionWithoutStepsShowsThePlaceholderRow)
     EXPECT_EQ(view.placeholderLabel()->parentWidget()->height(), 36);
     EXPECT_EQ(view.height(), 135);
 }
+
+TEST(AISessionDetailView, ModelTakesTheShownSessionsFeedOnly)
+{
+    const AISessionDetailModel shown = detailViewModel({{State::working, detailViewAt(0)}});
+    SessionSteps mine;
+    mine.model = QStringLiteral("claude-opus-4-1");
+    QHash<QString, SessionSteps> steps{{shown.session->id, mine}, {QStringLiteral("other"), SessionSteps{}}};
+    const auto m = AISessionDetailModel::make(shown.session, steps, nullptr, QStringLiteral("Transcript not found"), false);
+    EXPECT_EQ(m.steps, mine);
+    EXPECT_FALSE(m.pending);
+    EXPECT_EQ(m.lastMessage, QStringLiteral("Transcript not found"));
+    EXPECT_FALSE(m.transcriptAvailable);
+
+    steps.remove(shown.session->id);
+    EXPECT_FALSE(AISessionDetailModel::make(shown.session, steps, nullptr, std::nullopt, true).steps);
+    EXPECT_FALSE(AISessionDetailModel::make(std::nullopt, steps, nullptr, std::nullopt, true).steps);
+}
