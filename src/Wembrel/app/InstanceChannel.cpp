@@ -109,7 +109,12 @@ bool InstanceChannel::forward(const QList<QUrl> &urls, int timeoutMs)
     socket.write(message);
     if (!socket.waitForBytesWritten(timeoutMs))
         return false;
-    socket.disconnectFromServer();
+    // Half-close and wait for the instance to hang up: it reads to the end
+    // and acts on the links before it does, so a quit that follows our exit
+    // cannot overtake them.
+    ::shutdown(int(socket.socketDescriptor()), SHUT_WR);
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(timeoutMs);
     return true;
 }
 
