@@ -1,7 +1,9 @@
 #include "Wembrel/ai/AIModule.h"
 
 #include "Wembrel/ai/ClaudeAccountAccess.h"
+#include "Wembrel/app/EventDelivery.h"
 #include "Wembrel/app/ModuleContext.h"
+#include "Wembrel/platform/PlatformServices.h"
 #include "Wembrel/modules/PlaceholderModule.h"
 #include "WembrelCore/agents/AISummaryPolicy.h"
 #include "WembrelCore/agents/AgentKeys.h"
@@ -1057,7 +1059,14 @@ void AIModule::handleCommandFinished(const CommandFinished &command)
     event.title = CommandToastText::title(command);
     event.body = CommandToastText::detail(command);
     event.key = command.name;
-    deliver(event);
+    if (m_options.deliver) {
+        m_options.deliver(event);
+        return;
+    }
+    // The card's button brings back where the command ran.
+    EventButtons buttons;
+    buttons.actions.append(CardAction::forApp(command.app, m_ctx->platform().opener()));
+    m_ctx->deliverEvent(event, buttons);
 }
 
 } // namespace quendle

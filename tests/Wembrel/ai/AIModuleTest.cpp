@@ -592,6 +592,28 @@ TEST_F(AIModuleTest, FinishedCommandAlertsUnlessItsAppIsInFront)
     EXPECT_EQ(eventTexts(), QStringList{u"projects.commandFinished|cargo finished|40s|40s"_s});
 }
 
+TEST_F(AIModuleTest, FinishedCommandsCardBringsBackTheTerminal)
+{
+    AIModule::Options options;
+    options.dataFolder = data.path();
+    options.home = home.path();
+    options.scheduler = &scheduler;
+    options.processes = processes;
+    options.workQueue = [](std::function<void()> work) { work(); };
+    options.hookQueue = [](std::function<void()> work) { work(); };
+    module = std::make_unique<AIModule>(std::move(options));
+    settings.setValue(Keys::commandHookEnabled, true);
+    module->start(context);
+
+    module->handleInboxItem(CommandFinished{u"make"_s, 125, 0, u"iTerm.app"_s, u"com.googlecode.iterm2"_s});
+    ASSERT_EQ(notch.cards.size(), 1);
+    ASSERT_TRUE(notch.cards.first().primary);
+    EXPECT_EQ(notch.cards.first().primary->title, u"Open Terminal"_s);
+    ASSERT_TRUE(notch.primaryRun);
+    notch.primaryRun();
+    EXPECT_EQ(platform.fakeOpener().terminals, 1);
+}
+
 TEST_F(AIModuleTest, IndexPassFollowsRealTranscripts)
 {
     const QString root = home.path() + u"/claude-projects"_s;
