@@ -1,4 +1,6 @@
 // wembrel-statusline: one job per run, chosen by the first word.
+#include "CodexNotifyMode.h"
+
 #include "WembrelCore/agents/AgentAskRelay.h"
 #include "WembrelCore/agents/AgentAskSocket.h"
 #include "WembrelCore/agents/BoundedRead.h"
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -107,6 +110,9 @@ const StatuslineMode statuslineModes[] = {
 
 int main(int argc, char **argv)
 {
+    // Codex's notify hands its words on as they came: no text round trip.
+    if (argc >= 2 && std::strcmp(argv[1], "codex-notify") == 0)
+        return StatuslineCodexNotify::run(argc - 2, argv + 2, statuslineHome());
     QStringList words;
     for (int i = 1; i < argc; ++i)
         words.append(QString::fromLocal8Bit(argv[i]));

@@ -1,7 +1,9 @@
 #include "Wembrel/ai/AIModule.h"
 
 #include "Wembrel/ai/ClaudeAccountAccess.h"
+#include "Wembrel/app/EventDelivery.h"
 #include "Wembrel/app/ModuleContext.h"
+#include "Wembrel/platform/PlatformServices.h"
 #include "Wembrel/modules/PlaceholderModule.h"
 #include "WembrelCore/agents/AISummaryPolicy.h"
 #include "WembrelCore/agents/AgentKeys.h"
@@ -9,8 +11,12 @@
 #include "WembrelCore/agents/GitBranchSniffer.h"
 #include "WembrelCore/ears/Activity.h"
 #include "WembrelCore/events/EventRequest.h"
+#include "WembrelCore/events/EventTexts.h"
+#include "WembrelCore/events/TerminalPicker.h"
 #include "WembrelCore/foundation/EnumNames.h"
 #include "WembrelCore/foundation/SerialQueue.h"
+#include "WembrelCore/integrations/CodexNotifyHelper.h"
+#include "WembrelCore/integrations/CommandInbox.h"
 #include "WembrelCore/keepawake/StepAwayRecords.h"
 #include "WembrelCore/keepawake/WorkloadProcessSource.h"
 #include "WembrelCore/notch/NotchClock.h"
@@ -18,6 +24,7 @@
 #include "WembrelCore/settings/SettingsStore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileSystemWatcher>
 #include <QTimer>
 #include <chrono>
@@ -410,6 +417,7 @@ void AIModule::raiseNotices(const QString &path, AgentKind agent, const QString 
         event.kind = u"ai.finished"_s;
         event.left = EarContent::symbolText(u"checkmark.circle.fill"_s, display);
         event.right = EarContent::text(u"done · %1m"_s.arg(minutes));
+        if (!m_descriptor.accentHex.isEmpty())
         event.tint = m_descriptor.accentHex;
         event.title = display + u" finished"_s;
         event.body = u"%1 · %2 min"_s.arg(project).arg(minutes);
@@ -814,10 +822,37 @@ AIModule::Snapshot AIModule::computeSnapshot(UsageIndexer &indexer, const QSet<A
 
 // MARK: - Hook inbox
 
-QList<ClaudeHookItem> AIModule::scanInbox(const QString &folder)
+QList<AIModule::InboxItem> AIModule::scanInbox(const QString &folder)
 {
-    // Shell command and Codex files are removed with the rest; their events are not handled here.
-    return ClaudeHookInbox::readPass(folder).claude;
+    QList<InboxItem> items;
+    const QDir dir(folder);
+    QStringList names =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    names = names.mid(0, ClaudeHookInbox::namesPerPass);
+    for (const QString &name : std::as_const(names)) {
+        const bool claude = ClaudeHookInbox::isInboxFile(name);
+        const bool command = CommandInbox::isInboxFile(name);
+        const bool codex = CodexNotifyHelper::isInboxFile(name);
+        if (!claude && !command && !codex)
+            continue;
+        const QString path = dir.filePath(name);
+        if (const auto bytes = ClaudeHookInbox::readFile(path, ClaudeHookInbox::maxBytes)) {
+            if (claude) {
+                if (const auto event = ClaudeHookInbox::parseEvent(*bytes))
+                    items.append(ClaudeHookItem{*event, ClaudeHookInbox::parseApp(*bytes),
+                                                ClaudeHookInbox::parseSession(*bytes),
+                                                ClaudeHookInbox::parseTTY(*bytes)});
+            } else if (command) {
+                if (const auto finished = CommandInbox::parse(*bytes))
+                    items.append(*finished);
+            } else if (const auto project = CodexNotifyHelper::parse(*bytes)) {
+                items.append(CodexTurn{*project});
+            }
+        }
+        // Read or not, each file is handled once.
+        QFile::remove(path);
+    }
+    return items;
 }
 
 void AIModule::syncHookWatcher()
@@ -856,14 +891,14 @@ void AIModule::inboxChanged()
     const QString folder = m_options.inboxFolder;
     const std::shared_ptr<QPointer<AIModule>> self = m_self;
     m_options.hookQueue([folder, self] {
-        const QList<ClaudeHookItem> items = scanInbox(folder);
+        const QList<InboxItem> items = scanInbox(folder);
         if (items.isEmpty())
             return;
         QPointer<AIModule> target = *self;
         if (!target)
             return;
         QMetaObject::invokeMethod(target.data(), [target, items] {
-            for (const ClaudeHookItem &item : items) {
+            for (const InboxItem &item : items) {
                 if (!target)
                     return;
                 target->handleInboxItem(item);
@@ -897,7 +932,17 @@ void AIModule::recordHook(const QString &sessionID, const QString &agent, const 
         onTimelineChange();
 }
 
-void AIModule::handleInboxItem(const ClaudeHookItem &item)
+void AIModule::handleInboxItem(const InboxItem &item)
+{
+    if (const auto *claude = std::get_if<ClaudeHookItem>(&item))
+        handleClaudeHook(*claude);
+    else if (const auto *codex = std::get_if<CodexTurn>(&item))
+        handleCodexTurn(*codex);
+    else if (const auto *command = std::get_if<CommandFinished>(&item))
+        handleCommandFinished(*command);
+}
+
+void AIModule::handleClaudeHook(const ClaudeHookItem &item)
 {
     if (!m_ctx || !m_ctx->settings().value(Keys::claudeHookInbox) || !enabledAgents().contains(AgentKind::claudeCode))
         return;
@@ -953,6 +998,75 @@ void AIModule::handleInboxItem(const ClaudeHookItem &item)
         deliver(event);
         return;
     }
+}
+
+void AIModule::handleCodexTurn(const CodexTurn &turn)
+{
+    // Codex has no setting of its own: its notify hook is on once installed.
+    if (!m_ctx || !enabledAgents().contains(AgentKind::codex))
+        return;
+    codexNotifySeen = true;
+    const QString agent = agentKindTitle(AgentKind::codex);
+    const QString &project = turn.project;
+    const QString session = hookSessionID(std::nullopt, agent, project);
+    recordHook(session, agent, project, std::nullopt, std::nullopt, AgentTimeline::State::finished);
+    const auto run = std::find_if(m_live.cbegin(), m_live.cend(), [&](const LiveSession &s) {
+        return s.agent == AgentKind::codex && s.project == project;
+    });
+    if (run == m_live.cend() || run->since.secsTo(NotchClock::now()) < qint64(aiModuleShortestNotedRun))
+        return;
+    if (!m_hookLimiter.allow(u"codex:"_s + project, m_options.uptime()))
+        return;
+    if (awayAgentFinished)
+        awayAgentFinished(u"codexhook:"_s + project, agent, project);
+    EventRequest event;
+    event.kind = u"ai.finished"_s;
+    event.moduleID = m_descriptor.id;
+    event.priority = aiModuleNoticePriority;
+    if (!m_descriptor.accentHex.isEmpty())
+        event.tint = m_descriptor.accentHex;
+    event.agent = agent;
+    event.project = project;
+    if (!project.isEmpty())
+        event.body = project;
+    event.left = EarContent::symbolText(u"checkmark.circle.fill"_s, agent);
+    event.right = EarContent::text(u"done"_s);
+    event.title = u"Codex finished"_s;
+    deliver(event);
+}
+
+void AIModule::handleCommandFinished(const CommandFinished &command)
+{
+    if (!m_ctx || !m_ctx->settings().value(Keys::commandHookEnabled))
+        return;
+    SettingsStore &settings = m_ctx->settings();
+    settings.record(Keys::commandHookLastEvent, std::optional<QDateTime>(NotchClock::now()));
+    // Before the frontmost test: a command kept quiet still uses up its name's interval.
+    if (!m_hookLimiter.allow(u"cmd:"_s + command.name, m_options.uptime()))
+        return;
+    if (settings.value(Keys::commandHookOnlyBackground) && m_options.frontmostApp) {
+        if (const std::optional<QString> front = m_options.frontmostApp();
+            front && (front == command.app || TerminalPicker::preference().contains(*front)))
+            return;
+    }
+    EventRequest event;
+    event.kind = u"projects.commandFinished"_s;
+    event.moduleID = u"projects"_s;
+    event.priority = aiModuleNoticePriority;
+    event.left = EarContent::symbolText(command.exitCode == 0 ? u"checkmark.circle.fill"_s : u"xmark.circle.fill"_s,
+                                        command.name);
+    event.right = EarContent::text(DurationText::shortText(command.seconds));
+    event.title = CommandToastText::title(command);
+    event.body = CommandToastText::detail(command);
+    event.key = command.name;
+    if (m_options.deliver) {
+        m_options.deliver(event);
+        return;
+    }
+    // The card's button brings back where the command ran.
+    EventButtons buttons;
+    buttons.actions.append(CardAction::forApp(command.app, m_ctx->platform().opener()));
+    m_ctx->deliverEvent(event, buttons);
 }
 
 } // namespace quendle

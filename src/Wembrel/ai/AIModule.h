@@ -11,6 +11,7 @@
 #include "WembrelCore/agents/UsageIndexer.h"
 #include "WembrelCore/events/ClaudeHookInbox.h"
 #include "WembrelCore/events/HookRateLimiter.h"
+#include "WembrelCore/integrations/IntegrationRecords.h"
 #include "WembrelCore/settings/ModuleCatalog.h"
 
 #include <QDateTime>
@@ -26,6 +27,7 @@ class QTimer;
 #include <functional>
 #include <memory>
 #include <optional>
+#include <variant>
 
 namespace quendle {
 
@@ -66,6 +68,9 @@ public:
         std::function<void(std::function<void()>)> hookQueue;
         // Monotonic seconds for the hook rate limit; none: the steady clock.
         std::function<double()> uptime;
+        // The frontmost application's bundle identifier; none: not known (this
+        // system names no applications by bundle, so command alerts always go out).
+        std::function<std::optional<QString>()> frontmostApp;
         // The usage limits' environment; its data folder defaults to `dataFolder`.
         AILimits::Environment limits;
     };
@@ -142,15 +147,23 @@ public:
     // The running Claude Code and Codex processes of the current user and their projects.
     static QSet<AliveAgent> detectAliveAgents(WorkloadProcessSource &processes, const QString &home);
 
+    // A Codex turn that finished, from the tool's notify file.
+    struct CodexTurn {
+        QString project;
+        friend bool operator==(const CodexTurn &, const CodexTurn &) = default;
+    };
+    // One inbox file, read: a Claude Code hook event, a finished shell command or a finished Codex turn.
+    using InboxItem = std::variant<ClaudeHookItem, CommandFinished, CodexTurn>;
+
     // Hook inbox: reads, parses and deletes the inbox files among the first 50
-    // names; Claude Code hook files become items (projects already cleaned).
-    static QList<ClaudeHookItem> scanInbox(const QString &folder);
+    // names, in the listing's order; each recognised file becomes one item.
+    static QList<InboxItem> scanInbox(const QString &folder);
     // Starts or stops the inbox watcher as the hook settings ask.
     void syncHookWatcher();
     bool hookWatching() const { return m_hookWatcher != nullptr; }
     QString inboxFolder() const { return m_options.inboxFolder; }
-    // One Claude Code hook event: timeline state and, within the rate limit, its alert.
-    void handleInboxItem(const ClaudeHookItem &item);
+    // One inbox item: timeline state and, within the rate limit, its alert.
+    void handleInboxItem(const InboxItem &item);
     // Runs one scan now, as a change of the folder does.
     void inboxChanged();
 
@@ -215,6 +228,9 @@ private:
     void recordHook(const QString &sessionID, const QString &agent, const QString &project,
                     const std::optional<QString> &app, const std::optional<QString> &tty, AgentTimeline::State state);
     QString hookSessionID(const std::optional<QString> &session, const QString &agent, const QString &project) const;
+    void handleClaudeHook(const ClaudeHookItem &item);
+    void handleCodexTurn(const CodexTurn &turn);
+    void handleCommandFinished(const CommandFinished &command);
     void deliver(const EventRequest &event);
     void scheduleIndexPass();
     void installIndexer(std::shared_ptr<UsageIndexer> indexer, qint64 generation);

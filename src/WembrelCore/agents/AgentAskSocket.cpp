@@ -62,6 +62,20 @@ std::optional<int> connect(const QString &path, double wait)
     return fd;
 }
 
+bool accepts(const QString &path)
+{
+    sockaddr_un address;
+    if (!askAddress(path, address))
+        return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return false;
+    const bool listening = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0
+                           || errno == EAGAIN || errno == EINPROGRESS;
+    ::close(fd);
+    return listening;
+}
+
 std::optional<int> listen(const QString &path)
 {
     sockaddr_un address;

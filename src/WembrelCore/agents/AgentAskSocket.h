@@ -26,6 +26,9 @@ QString path(const QString &home);
 
 // A connected descriptor whose reads end after `wait` seconds of silence.
 std::optional<int> connect(const QString &path, double wait);
+// Whether something listens on the socket: one connection that is closed at
+// once, without sending anything. Never waits (a full backlog still counts).
+bool accepts(const QString &path);
 // A listening, non-blocking descriptor; the socket file is the owner's only.
 std::optional<int> listen(const QString &path);
 std::optional<FileID> fileID(const QString &path);

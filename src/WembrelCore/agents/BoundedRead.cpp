@@ -32,13 +32,15 @@ Result readAll(int fd, std::int64_t max, double timeout)
         return Result{{}, false};
     std::thread([box, fd = own, max] {
         constexpr qsizetype chunkSize = 65536;
+        // Not cleared: the read fills what is used, and untouched pages cost
+        // nothing in a tool started on every status update.
+        QByteArray chunk(chunkSize, Qt::Uninitialized);
         for (;;) {
             {
                 std::lock_guard guard(box->lock);
                 if (box->buffer.size() > max)
                     break;
             }
-            QByteArray chunk(chunkSize, '\0');
             const ssize_t n = ::read(fd, chunk.data(), size_t(chunkSize));
             if (n <= 0)
                 break;

@@ -1,6 +1,9 @@
 #include "WembrelCore/events/ClaudeHookInbox.h"
 
-#include "WembrelCore/events/TerminalPicker.h"
+#include "WembrelCore/integrations/CodexNotifyHelper.h"
+#include "WembrelCore/integrations/CommandInbox.h"
+#include "WembrelCore/integrations/ContextApp.h"
+#include "WembrelCore/integrations/InboxFileName.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,16 +18,6 @@
 namespace quendle {
 
 namespace {
-
-const QRegularExpression &claudeHookPattern(int which)
-{
-    static const QRegularExpression patterns[] = {
-        QRegularExpression(QStringLiteral("^claude-[0-9]+-[0-9]+\\.json$")),
-        QRegularExpression(QStringLiteral("^cmd-[0-9]+-[0-9]+\\.json$")),
-        QRegularExpression(QStringLiteral("^codex-[0-9]+-[0-9]+\\.json$")),
-    };
-    return patterns[which];
-}
 
 std::optional<QJsonObject> claudeHookObject(const QByteArray &bytes)
 {
@@ -44,24 +37,6 @@ std::optional<QString> claudeHookText(const QJsonObject &object, QLatin1StringVi
 {
     const QJsonValue value = object.value(key);
     return value.isString() ? std::optional<QString>(value.toString()) : std::nullopt;
-}
-
-// TERM_PROGRAM values of the terminals that set one, and their applications.
-std::optional<QString> claudeHookTermApp(const QString &term)
-{
-    static const QHash<QString, QString> table{
-        {QStringLiteral("iTerm.app"), QStringLiteral("com.googlecode.iterm2")},
-        {QStringLiteral("WarpTerminal"), QStringLiteral("dev.warp.Warp-Stable")},
-        {QStringLiteral("ghostty"), QStringLiteral("com.mitchellh.ghostty")},
-        {QStringLiteral("WezTerm"), QStringLiteral("com.github.wez.wezterm")},
-        {QStringLiteral("Tabby"), QStringLiteral("org.tabby")},
-        {QStringLiteral("Hyper"), QStringLiteral("co.zeit.hyper")},
-        {QStringLiteral("Apple_Terminal"), QStringLiteral("com.apple.Terminal")},
-        {QStringLiteral("vscode"), QStringLiteral("com.microsoft.VSCode")},
-        {QStringLiteral("zed"), QStringLiteral("dev.zed.Zed")},
-    };
-    const auto it = table.constFind(term);
-    return it == table.constEnd() ? std::nullopt : std::optional<QString>(*it);
 }
 
 // The event word goes into the printf format; only the three known words are built.
@@ -100,9 +75,12 @@ QString ClaudeHookInbox::directory(const QString &appSupport, const QString &dat
     return QDir(QDir(appSupport).filePath(dataFolder)).filePath(QStringLiteral("inbox"));
 }
 
-bool ClaudeHookInbox::isInboxFile(const QString &name) { return claudeHookPattern(0).match(name).hasMatch(); }
-bool ClaudeHookInbox::isCommandFile(const QString &name) { return claudeHookPattern(1).match(name).hasMatch(); }
-bool ClaudeHookInbox::isCodexFile(const QString &name) { return claudeHookPattern(2).match(name).hasMatch(); }
+bool ClaudeHookInbox::isInboxFile(const QString &name)
+{
+    return InboxFileName::matches(name, QLatin1StringView("claude-"));
+}
+bool ClaudeHookInbox::isCommandFile(const QString &name) { return CommandInbox::isInboxFile(name); }
+bool ClaudeHookInbox::isCodexFile(const QString &name) { return CodexNotifyHelper::isInboxFile(name); }
 
 std::optional<QByteArray> ClaudeHookInbox::readFile(const QString &path, qint64 limit)
 {
@@ -191,12 +169,8 @@ std::optional<QString> ClaudeHookInbox::parseApp(const QByteArray &bytes)
     const auto object = claudeHookObject(bytes);
     if (!object)
         return std::nullopt;
-    if (const auto app = claudeHookText(*object, QLatin1StringView("app"));
-        app && TerminalPicker::preference().contains(*app))
-        return app;
-    if (const auto term = claudeHookText(*object, QLatin1StringView("term")))
-        return claudeHookTermApp(*term);
-    return std::nullopt;
+    return ContextApp::resolve(claudeHookText(*object, QLatin1StringView("app")),
+                               claudeHookText(*object, QLatin1StringView("term")));
 }
 
 void ClaudeHookInbox::discardAll(const QString &folder)

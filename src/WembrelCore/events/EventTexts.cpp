@@ -59,7 +59,7 @@ std::pair<QString, std::optional<QString>> CopyToastText::detected(const QString
 
 QString CommandToastText::title(const CommandFinished &command)
 {
-    return command.command + (command.exitCode == 0 ? QStringLiteral(" finished") : QStringLiteral(" failed"));
+    return command.name + (command.exitCode == 0 ? QStringLiteral(" finished") : QStringLiteral(" failed"));
 }
 
 QString CommandToastText::detail(const CommandFinished &command)

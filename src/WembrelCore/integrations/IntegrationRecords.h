@@ -13,9 +13,9 @@ namespace quendle {
 
 // A shell command that finished, as the shell hook reports it.
 struct CommandFinished {
-    QString command;
+    QString name;
+    int seconds = 0;
     int exitCode = 0;
-    double seconds = 0;
     std::optional<QString> term;
     std::optional<QString> app;
     friend bool operator==(const CommandFinished &, const CommandFinished &) = default;
@@ -39,10 +39,11 @@ struct InstallRecord {
 
 namespace CodexNotifyHelper {
 
-// Where the notify helper drops its messages and which program it chains to.
+// What one Codex notification asks of the tool: the inbox file's bytes to
+// write, and the user's own notify command (program first) to run after.
 struct Plan {
-    std::optional<QString> inbox;
-    std::optional<QString> exec;
+    std::optional<QByteArray> inbox;
+    std::optional<QStringList> exec;
     friend bool operator==(const Plan &, const Plan &) = default;
 };
 

@@ -52,6 +52,8 @@ QString dataHome(const QString &home) { return baseFolder("XDG_DATA_HOME", home,
 QString configHome(const QString &home) { return baseFolder("XDG_CONFIG_HOME", home, u"/.config"_s); }
 QString cacheHome(const QString &home) { return baseFolder("XDG_CACHE_HOME", home, u"/.cache"_s); }
 
+QString inbox(const QString &home) { return dataHome(home) + u'/' + dataFolder() + u"/inbox"_s; }
+
 QString display(const QString &path, const QString &home)
 {
     if (home.isEmpty() || home == u"/"_s)

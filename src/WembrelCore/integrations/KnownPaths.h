@@ -24,6 +24,10 @@ QString dataHome(const QString &home);
 QString configHome(const QString &home);
 QString cacheHome(const QString &home);
 
+// The inbox folder where hooks and the status-line tool leave their files:
+// "inbox" in the data folder under this home.
+QString inbox(const QString &home);
+
 // A path shortened for display: the home folder becomes "~".
 QString display(const QString &path, const QString &home);
 

@@ -215,6 +215,19 @@ TEST_F(AgentAskCenterTest, AToolThatHangsUpLeavesTheQueue)
     EXPECT_TRUE(resolved[0].second.elsewhere());
 }
 
+TEST_F(AgentAskCenterTest, ARunningCheckThatSendsNothingLeavesNoTrace)
+{
+    // Tools ask "is the app running" by connecting and closing at once, many at a time.
+    for (int i = 0; i < 40; ++i)
+        EXPECT_TRUE(AgentAskSocket::accepts(path));
+    AskCenterClient client(path, askCenterRequest("Bash", "{}"));
+    ASSERT_TRUE(waitPending(1));
+    EXPECT_EQ(added, 1);
+    EXPECT_TRUE(resolved.isEmpty());
+    center.stop();
+    EXPECT_FALSE(AgentAskSocket::accepts(path));
+}
+
 TEST_F(AgentAskCenterTest, ShownRequestPageAndLockout)
 {
     AskCenterClient a(path, askCenterRequest("Bash", "{}"));

@@ -3,4 +3,5 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   agents/AgentAskCardTest.cpp
   agents/AgentAskRelayTest.cpp
   agents/StatuslineToolTest.cpp
+  agents/CodexNotifyToolTest.cpp
   agents/TerminalWindowOpenerTest.cpp)

@@ -43,7 +43,7 @@ TEST(EventTextsTest, CopyConfirmations)
 TEST(EventTextsTest, FinishedCommands)
 {
     CommandFinished make;
-    make.command = "make";
+    make.name = "make";
     make.seconds = 3;
     EXPECT_EQ(CommandToastText::title(make), "make finished");
     EXPECT_EQ(CommandToastText::detail(make), "3s");

@@ -1,3 +1,5 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   integrations/KnownPathsTest.cpp
+  integrations/CommandInboxTest.cpp
+  integrations/CodexNotifyHelperTest.cpp
 )
