@@ -1,5 +1,7 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   ai/AIModuleTest.cpp
+  ai/AIModuleAsksTest.cpp
+  ai/AIModuleSessionsTest.cpp
   ai/AILimitsTest.cpp
   ai/AILimitsViewsTest.cpp
   ai/AISettingsViewTest.cpp
