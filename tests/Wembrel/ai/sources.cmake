@@ -6,6 +6,7 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   ai/AILimitsViewsTest.cpp
   ai/AISettingsViewTest.cpp
   ai/HistoryViewTest.cpp
+  ai/ApprovalCardOnScreenTest.cpp
   ai/HookCardOnScreenTest.cpp
   ai/RestartCardTest.cpp
   ai/UsageViewTest.cpp
