@@ -2,6 +2,7 @@
 
 #include "Wembrel/app/ModuleContext.h"
 #include "WembrelCore/agents/AgentAskAlert.h"
+#include "WembrelCore/agents/AgentAskSocket.h"
 #include "WembrelCore/agents/AgentKeys.h"
 #include "WembrelCore/ears/Activity.h"
 #include "WembrelCore/events/EventRequest.h"
@@ -100,7 +101,8 @@ void AIModule::wireAgentAsk()
         if (weak)
             weak->askResolved(pending, outcome);
     };
-    center.start();
+    // The socket of this home: the app's user, or a test's own folder.
+    center.start(AgentAskSocket::path(m_options.home));
 }
 
 // MARK: - Requests
