@@ -425,6 +425,15 @@ void AgentAskCenter::allowSessionBatch()
         answer(entry.id, AgentAskReply(AgentAskReply::Action::allow));
 }
 
+void AgentAskCenter::review(const QString &id)
+{
+    if (indexOf(id) < 0)
+        return;
+    setShownID(id);
+    if (openPage)
+        openPage();
+}
+
 bool AgentAskCenter::hasPending(const std::optional<QString> &session, const QString &project) const
 {
     const bool bySession = session && !session->isEmpty();

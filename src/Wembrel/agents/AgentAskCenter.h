@@ -68,6 +68,11 @@ public:
     double uptime() const;
     void setClock(std::function<double()> clock);
 
+    // Shows one request on the ask page: selects it, then opens the page.
+    void review(const QString &id);
+    // Opens the notch's ask page; wired by the app.
+    std::function<void()> openPage;
+
     std::function<void(const Pending &)> onAdd;
     std::function<void(const Pending &, const Outcome &)> onResolve;
 

@@ -149,6 +149,7 @@ std::optional<ModuleStartError> AIModule::start(ModuleContext &context)
     ++m_generation;
     scheduleIndexPass();
     syncHookWatcher();
+    wireAgentAsk();
     m_limits->start(&context);
     // Hook settings are re-applied once a burst of settings changes has settled.
     QObject::disconnect(m_hookSettingSub);
@@ -157,6 +158,7 @@ std::optional<ModuleStartError> AIModule::start(ModuleContext &context)
         m_hookSettingsDebounce->setSingleShot(true);
         m_hookSettingsDebounce->setInterval(300);
         connect(m_hookSettingsDebounce, &QTimer::timeout, this, &AIModule::syncHookWatcher);
+        connect(m_hookSettingsDebounce, &QTimer::timeout, this, &AIModule::wireAgentAsk);
     }
     m_hookSettingSub = connect(&context.settings(), &SettingsStore::changed, m_hookSettingsDebounce,
                                qOverload<>(&QTimer::start));
@@ -179,6 +181,8 @@ void AIModule::stop()
     }
     stopHookWatcher();
     QObject::disconnect(m_hookSettingSub);
+    // Waiting requests pass to the terminal and lose their alerts.
+    askCenter().stop();
     if (m_hookSettingsDebounce)
         m_hookSettingsDebounce->stop();
     saveTimeline();
@@ -236,9 +240,12 @@ void AIModule::loadTimeline()
         return;
     AgentTimelineFile::Loaded loaded = AgentTimelineFile::load(m_options.dataFolder);
     m_timelineWritable = loaded.writable;
+    // Sessions open at the last save may have been cut off by a reboot.
+    m_restartCandidates = RestartRule::openAtLoad(loaded.timeline, NotchClock::now());
     if (!(loaded.timeline == m_timeline)) {
         m_timeline = std::move(loaded.timeline);
         emit timelineChanged();
+        scheduleTimelineSave();
     }
 }
 
@@ -618,6 +625,7 @@ void AIModule::installIndexer(std::shared_ptr<UsageIndexer> indexer, qint64 gene
     watchTranscriptFolder(m_indexer->claudeRoot(), UsageIndexer::claudeDepth);
     watchTranscriptFolder(m_indexer->codexRoot(), UsageIndexer::codexDepth);
     refreshSnapshot();
+    checkRestart(m_indexer);
 }
 
 void AIModule::watchTranscriptFolder(const QString &folder, int depth)

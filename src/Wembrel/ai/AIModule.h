@@ -1,12 +1,16 @@
 #pragma once
 
+#include "Wembrel/agents/AgentAskCenter.h"
 #include "Wembrel/ai/AILimits.h"
+#include "Wembrel/app/EventDelivery.h"
 #include "Wembrel/app/NotchModule.h"
 #include "Wembrel/notch/NotchScheduler.h"
 #include "WembrelCore/agents/AgentActivity.h"
 #include "WembrelCore/agents/AgentKind.h"
+#include "WembrelCore/agents/AgentSessionGroups.h"
 #include "WembrelCore/agents/AgentTimeline.h"
 #include "WembrelCore/agents/PriceTable.h"
+#include "WembrelCore/agents/RestartRule.h"
 #include "WembrelCore/agents/UsageHeatmap.h"
 #include "WembrelCore/agents/UsageIndexer.h"
 #include "WembrelCore/events/ClaudeHookInbox.h"
@@ -34,6 +38,7 @@ namespace quendle {
 class ModuleContext;
 class WorkloadProcessSource;
 struct EventRequest;
+struct Workload;
 
 // The coding-agent feature module: follows every transcript the index reports
 // through working, finished and waiting, keeps the session timeline, raises the
@@ -204,10 +209,93 @@ public:
     bool claudeStopHookSeen = false;
     bool codexNotifySeen = false;
 
+    // MARK: Session timeline, restart check and session actions (AIModuleSessions.cpp)
+
+    // The sessions a reboot cut off, offered for resuming.
+    struct RestartCard {
+        QDateTime boot;
+        QStringList ids;
+        QHash<QString, QDateTime> last;
+        friend bool operator==(const RestartCard &, const RestartCard &) = default;
+    };
+
+    // The notch's pages; wired by the app (the module context reaches only ears and cards).
+    struct NotchPages {
+        std::function<void(const QString &detailID)> openDetail;
+        std::function<void()> closeDetail;
+        std::function<std::optional<QString>()> detail;
+        // The panel re-measures its content.
+        std::function<void()> contentChanged;
+    };
+    NotchPages pages;
+    // Starts a terminal program detached; none: QProcess. Tests record the argv.
+    std::function<bool(const QString &program, const QStringList &arguments, const QString &folder)> startTerminal;
+    // A program on the search path, empty when absent; none: QStandardPaths.
+    std::function<QString(const QString &name)> findExecutable;
+    // Puts text on the clipboard; none: the application's clipboard.
+    std::function<void(const QString &text)> copyText;
+    // Brings the terminal of a session forward (its app and tty); wired by the app.
+    std::function<void(const std::optional<QString> &app, const std::optional<QString> &tty)> focusTerminal;
+
+    const std::optional<RestartCard> &restart() const { return m_restart; }
+    const QSet<QString> &resumed() const { return m_resumed; }
+    const std::optional<QString> &copied() const { return m_copied; }
+    const std::optional<QString> &selected() const { return m_selected; }
+    const std::optional<QString> &lastMessage() const { return m_lastMessage; }
+    const QString &historyQuery() const { return m_historyQuery; }
+    AIChip chip() const { return m_chip; }
+    const QList<AgentTimeline::Session> &restartCandidates() const { return m_restartCandidates; }
+    bool restartChecked() const { return m_restartChecked; }
+
+    static bool removeTimelineFile(const QString &dataFolder);
+    void clearTimeline();
+    void clearFinished();
+    // The first half of the restart check, once per run after the first index pass.
+    void checkRestart(std::shared_ptr<UsageIndexer> indexer);
+    void collectRestartActivity(std::shared_ptr<UsageIndexer> indexer, const RestartRule::Check &check);
+    void publishRestartCard(const RestartRule::Check &check, const QHash<QString, QDateTime> &last);
+    QList<AgentTimeline::Session> restartSessions() const;
+    void resume(const QString &agent, const QString &id, const std::optional<QString> &folder);
+    void resumeAll();
+    void dismissRestartCard();
+    void copyResumeCommand(const QString &agent, const QString &id, const std::optional<QString> &folder);
+    void openSession(const QString &id);
+    void hideFromHistory(const QString &id);
+    void focusSession(const QString &id, const std::optional<QString> &app);
+    void setHistoryQuery(const QString &text);
+    void showChip(AIChip chip);
+    void chipChanged(AIChip previous);
+    // Whether an agent is in a turn for the keep-awake rules; none when the module cannot tell.
+    std::optional<bool> agentTurnActive(const Workload &workload) const;
+    // Step away's running agents: "session:" and the root transcript of each live session.
+    QSet<QString> runningAgentKeys();
+    void showMessage(const QString &text);
+    static bool folderExists(const QString &path);
+
+    // MARK: Approval requests (AIModuleAsks.cpp)
+
+    // The approval centre the module drives; the process-wide one unless a test gives its own.
+    void setAskCenter(AgentAskCenter *center) { m_askCenter = center; }
+    AgentAskCenter &askCenter() const { return m_askCenter ? *m_askCenter : AgentAskCenter::shared(); }
+    // Whether the pet carries a message whose id begins with the text; none: no pet.
+    std::function<bool(const QString &idPrefix)> petCarries;
+    // The buttons of a request's alert card; they answer through `center`, never through the module.
+    static QList<CardAction> askActions(const AgentAskCenter::Pending &pending, AgentAskCenter &center);
+    static void answerAskOption(AgentAskCenter &center, const QString &id, const QList<AskQuestion> &questions,
+                                const QString &label);
+    // Switches the centre on while answers from the notch are wanted, else off.
+    void wireAgentAsk();
+    void askAdded(const AgentAskCenter::Pending &pending);
+    void askResolved(const AgentAskCenter::Pending &pending, const AgentAskCenter::Outcome &outcome);
+    // The ear that counts waiting requests; also run when the pet's messages change.
+    void refreshAskEar();
+
 signals:
     void liveChanged();
     void timelineChanged();
     void snapshotChanged();
+    // The restart card, the resumed set, the copied mark, the message, the chip or the query changed.
+    void sessionStateChanged();
 
 private:
     struct Derived {
@@ -276,6 +364,23 @@ private:
     QDateTime m_lastPublish;
     // Lets work on the queue find out whether the module is still there.
     std::shared_ptr<QPointer<AIModule>> m_self;
+
+    // Session actions and the restart card (AIModuleSessions.cpp).
+    void contentChanged() const;
+    void clearMessage();
+    std::optional<RestartCard> m_restart;
+    QSet<QString> m_resumed;
+    std::optional<QString> m_copied;
+    std::optional<QString> m_selected;
+    std::optional<QString> m_lastMessage;
+    NotchTaskHandle m_messageClear;
+    QString m_historyQuery;
+    AIChip m_chip = AIChip::sessions;
+    QList<AgentTimeline::Session> m_restartCandidates;
+    bool m_restartChecked = false;
+
+    // Approval requests (AIModuleAsks.cpp).
+    AgentAskCenter *m_askCenter = nullptr;
 };
 
 size_t qHash(const AIModule::AliveAgent &agent, size_t seed = 0);

@@ -1,6 +1,8 @@
 target_sources(Wembrel PRIVATE
   ai/AIModule.cpp
   ai/AIModule.h
+  ai/AIModuleAsks.cpp
+  ai/AIModuleSessions.cpp
   ai/AILimits.cpp
   ai/AILimits.h
   ai/AILimitsViews.cpp

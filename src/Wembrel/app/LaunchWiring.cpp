@@ -59,6 +59,7 @@
 
 #include <QApplication>
 #include <QLoggingCategory>
+#include <QPointer>
 
 namespace quendle {
 
@@ -174,6 +175,18 @@ void LaunchWiring::linkCodingAgents()
     ai->askPending = [](const std::optional<QString> &session, const QString &project) {
         return AgentAskCenter::shared().hasPending(session, project);
     };
+    // The module's pages in the notch, and its answers to Step away and keep-awake.
+    NotchModel &notch = m_env.notch();
+    ai->pages.openDetail = [&notch](const QString &id) { notch.openDetail(id); };
+    ai->pages.closeDetail = [&notch] { notch.closeDetail(); };
+    ai->pages.detail = [&notch] { return notch.detail(); };
+    ai->pages.contentChanged = [&notch] { notch.adaptiveContentChanged(); };
+    QPointer<AIModule> weakAI(ai);
+    away->runningAgents = [weakAI] { return weakAI ? weakAI->runningAgentKeys() : QSet<QString>(); };
+    if (auto *keepAwake = m_env.registry().moduleAs<KeepAwakeModule>())
+        keepAwake->agentTurnActive = [weakAI](const Workload &workload) -> std::optional<bool> {
+            return weakAI ? weakAI->agentTurnActive(workload) : std::nullopt;
+        };
 }
 
 LaunchWiring::~LaunchWiring()
@@ -433,13 +446,21 @@ void LaunchWiring::linkApprovals()
             return view;
         });
     AgentAskCenter &center = AgentAskCenter::shared();
-    if (!center.onAdd)
-        center.onAdd = [&env](const AgentAskCenter::Pending &) {
-            NotchModel &notch = env.notch();
-            if (notch.presentation() != NotchPresentation::expanded)
-                notch.openModule(QStringLiteral("home"));
-            notch.openDetail(QStringLiteral("ai.ask"));
+    center.openPage = [&env] {
+        NotchModel &notch = env.notch();
+        if (notch.presentation() != NotchPresentation::expanded)
+            notch.openModule(QStringLiteral("home"));
+        notch.openDetail(QStringLiteral("ai.ask"));
+    };
+    if (auto *ai = env.registry().moduleAs<AIModule>()) {
+        // The AI module raises the requests' cards and switches the centre with its settings.
+        ai->focusTerminal = [terminals](const std::optional<QString> &app, const std::optional<QString> &tty) {
+            terminals->focusSessionTerminal(app, tty);
         };
+        return;
+    }
+    if (!center.onAdd)
+        center.onAdd = [&center](const AgentAskCenter::Pending &entry) { center.review(entry.id); };
     if (!center.onResolve)
         center.onResolve = [&env, &center](const AgentAskCenter::Pending &, const AgentAskCenter::Outcome &) {
             NotchModel &notch = env.notch();
@@ -482,7 +503,10 @@ void LaunchWiring::tearDown()
     if (auto *ai = m_env.registry().moduleAs<AIModule>()) {
         ai->awayNeedsYou = {};
         ai->awayAgentFinished = {};
+        ai->pages = {};
+        ai->focusTerminal = {};
     }
+    AgentAskCenter::shared().openPage = {};
     ClosedLidHelperPage::setSafetyCard({});
     if (m_windows)
         m_windows->tearDownAll();

@@ -57,6 +57,42 @@ bool sameBoot(double a, double b)
     return std::fabs(a - b) <= 60;
 }
 
+QList<AgentTimeline::Session> openAtLoad(AgentTimeline &timeline, const QDateTime &now)
+{
+    timeline.prune(now);
+    QList<AgentTimeline::Session> open;
+    for (const AgentTimeline::Session &session : timeline.sessions) {
+        if (session.state() != AgentTimeline::State::finished)
+            open.append(session);
+    }
+    timeline.closeStale(now, staleAfter);
+    return open;
+}
+
+std::optional<Check> check(qint64 bootTime, double storedBoot, const QStringList &storedIDs,
+                           const QList<AgentTimeline::Session> &openAtLoad, const AgentTimeline &timeline)
+{
+    if (bootTime <= 0)
+        return std::nullopt;
+    Check out;
+    out.boot = double(bootTime);
+    out.newBoot = !sameBoot(storedBoot, out.boot);
+    if (out.newBoot) {
+        out.candidates = openAtLoad;
+    } else {
+        const QSet<QString> stored(storedIDs.cbegin(), storedIDs.cend());
+        for (const AgentTimeline::Session &session : timeline.sessions) {
+            if (stored.contains(session.id))
+                out.candidates.append(session);
+        }
+    }
+    for (const AgentTimeline::Session &session : out.candidates)
+        out.ids.insert(session.id);
+    if (!out.newBoot && out.candidates.isEmpty())
+        return std::nullopt;
+    return out;
+}
+
 } // namespace RestartRule
 
 std::optional<ResumePlan> ResumePlan::make(const QString &agent, const QString &sessionID,

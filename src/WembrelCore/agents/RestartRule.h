@@ -27,6 +27,25 @@ AgentTimeline::State wasState(const AgentTimeline::Session &session);
 bool cardVisible(const QStringList &ids, const QSet<QString> &resumed, const QDateTime &boot, const QDateTime &now);
 bool sameBoot(double a, double b);
 
+// A freshly read timeline: pruned, its sessions still open returned (the
+// candidates of a restart), then those idle past `staleAfter` closed.
+inline constexpr double staleAfter = 1800;
+QList<AgentTimeline::Session> openAtLoad(AgentTimeline &timeline, const QDateTime &now);
+
+// The first half of the restart check: which sessions to look at for this boot.
+struct Check {
+    double boot = 0;
+    bool newBoot = false;
+    QList<AgentTimeline::Session> candidates;
+    QSet<QString> ids;
+    friend bool operator==(const Check &, const Check &) = default;
+};
+// None when the boot time is unknown, or on the same boot with no stored
+// session left in the timeline. A new boot is checked also without candidates,
+// so that it is recorded.
+std::optional<Check> check(qint64 bootTime, double storedBoot, const QStringList &storedIDs,
+                           const QList<AgentTimeline::Session> &openAtLoad, const AgentTimeline &timeline);
+
 } // namespace RestartRule
 
 // How one session is resumed: in a terminal in its folder, or as a command to copy.

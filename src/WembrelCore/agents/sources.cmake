@@ -40,6 +40,10 @@ target_sources(WembrelCore PRIVATE
   agents/RestartRule.h
   agents/ResumeCommand.cpp
   agents/ResumeCommand.h
+  agents/ResumeTerminal.cpp
+  agents/ResumeTerminal.h
+  agents/AgentAskAlert.cpp
+  agents/AgentAskAlert.h
   agents/SessionTitle.cpp
   agents/SessionTitle.h
   agents/SimdLine.h

@@ -1,9 +1,12 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   ai/AIModuleTest.cpp
+  ai/AIModuleAsksTest.cpp
+  ai/AIModuleSessionsTest.cpp
   ai/AILimitsTest.cpp
   ai/AILimitsViewsTest.cpp
   ai/AISettingsViewTest.cpp
   ai/HistoryViewTest.cpp
+  ai/ApprovalCardOnScreenTest.cpp
   ai/HookCardOnScreenTest.cpp
   ai/RestartCardTest.cpp
   ai/SessionDetailViewTest.cpp

@@ -1,4 +1,5 @@
 #include "WembrelCore/agents/ResumeCommand.h"
+#include "WembrelCore/agents/ResumeTerminal.h"
 
 #include "TestFiles.h"
 
@@ -69,4 +70,53 @@ TEST(ResumeCommandShell, HostileFoldersReachTheAgentIntact)
         EXPECT_FALSE(QFile::exists(root + "/PWNED")) << name.toStdString();
         EXPECT_FALSE(QFile::exists(folder + "/PWNED")) << name.toStdString();
     }
+}
+
+// The terminal's argv as the module starts it: the terminal hands the rest of
+// its arguments to exec, and the login shell runs the line, hostile folders intact.
+TEST(ResumeCommandShell, TheTerminalsArgvRunsTheLineInTheLoginShell)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString bin = dir.filePath("bin");
+    QDir().mkpath(bin);
+    const QString record = dir.filePath("record");
+    writeScript(bin + "/claude", "pwd > \"" + record.toUtf8() + "\"\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> \""
+                                     + record.toUtf8() + "\"\n");
+    // A terminal that records its argv, drops its own option and runs the command it was given.
+    const QString termArgs = dir.filePath("term-args");
+    writeScript(bin + "/x-terminal-emulator",
+                "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"" + termArgs.toUtf8() + "\"\nshift\nexec \"$@\"\n");
+    // The login shell reads the profile of the (temporary) home: that is where the agent is found.
+    const QString home = dir.filePath("home");
+    QDir().mkpath(home);
+    writeFile(home + "/.profile", "PATH=\"" + bin.toUtf8() + ":$PATH\"\nexport PATH\n");
+
+    const QString id = "3f2a9c1e-5b7d-4e8f-9a0b-1c2d3e4f5a6b";
+    const QString folder = dir.filePath("work/$(touch PWNED) it's");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto line = ResumeCommand::make("Claude Code", id, folder);
+    ASSERT_TRUE(line);
+    const auto launch = ResumeTerminal::launch(
+        [&bin](const QString &name) { return name == "x-terminal-emulator" ? bin + "/" + name : QString(); }, "/bin/sh",
+        folder, *line);
+    ASSERT_TRUE(launch);
+
+    QProcess term;
+    term.setWorkingDirectory(launch->folder);
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home);
+    env.insert("PATH", "/usr/bin:/bin");
+    env.remove("ENV");
+    term.setProcessEnvironment(env);
+    term.start(launch->program, launch->arguments);
+    ASSERT_TRUE(term.waitForFinished(10000));
+    EXPECT_EQ(term.exitCode(), 0);
+
+    const QList<QByteArray> argv = readFile(termArgs).split('\0');
+    ASSERT_GE(argv.size(), 5);
+    EXPECT_EQ(argv.at(4), line->toUtf8()) << "the line is one argument";
+    EXPECT_EQ(readFile(record), QDir(folder).canonicalPath().toUtf8() + "\n--resume\n" + id.toUtf8() + "\n");
+    EXPECT_FALSE(QFile::exists(dir.filePath("work/PWNED")));
+    EXPECT_FALSE(QFile::exists(folder + "/PWNED"));
 }

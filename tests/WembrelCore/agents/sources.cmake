@@ -3,6 +3,7 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   agents/AISessionDetailTest.cpp
   agents/AISummaryPolicyTest.cpp
   agents/AgentAskSocketTest.cpp
+  agents/SessionActionRulesTest.cpp
   agents/AgentAskTest.cpp
   agents/AgentAskContentTest.cpp
   agents/AgentAskMetricsTest.cpp
