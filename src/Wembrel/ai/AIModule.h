@@ -3,7 +3,10 @@
 #include "Wembrel/ai/AILimits.h"
 #include "Wembrel/app/NotchModule.h"
 #include "Wembrel/notch/NotchScheduler.h"
+#include "Wembrel/ai/HistoryView.h"
+#include "Wembrel/ai/RestartCard.h"
 #include "WembrelCore/agents/AgentActivity.h"
+#include "WembrelCore/agents/AgentHistoryBuilder.h"
 #include "WembrelCore/agents/AgentKind.h"
 #include "WembrelCore/agents/AgentTimeline.h"
 #include "WembrelCore/agents/PriceTable.h"
@@ -174,6 +177,76 @@ public:
     static Snapshot computeSnapshot(UsageIndexer &indexer, const QSet<AgentKind> &agents, const PriceTable &prices,
                                     const QDateTime &now, const QTimeZone &calendar);
 
+    // MARK: Step feeds, session lookup, flash messages, history and restart card
+
+    // The sessions a restart of the machine cut off, and when each was last written.
+    struct RestartCard {
+        QDateTime boot;
+        QStringList ids;
+        QHash<QString, QDateTime> last;
+        friend bool operator==(const RestartCard &, const RestartCard &) = default;
+    };
+
+    // Step feeds exist only while a view shows steps: the first viewer switches the
+    // index's step tracking on and back-fills the listed sessions, the last one off.
+    const QHash<QString, SessionSteps> &steps() const { return m_steps; }
+    void setStepViewer(const QString &token, bool on);
+    QSet<QString> stepSessionIDs() const;
+    QSet<QString> missingStepIDs(const QString &id) const;
+    void applyBackfilledSteps(const QHash<QString, SessionSteps> &result);
+
+    // The restart card's sessions still in the timeline; none once the card lapsed.
+    QList<AgentTimeline::Session> restartSessions() const;
+    // A timeline session, else one only the history still knows.
+    std::optional<AgentTimeline::Session> session(const QString &id) const;
+    // A short message the panel shows for 3 seconds; a new one restarts the time.
+    std::optional<QString> lastMessage() const { return m_lastMessage; }
+    void showMessage(const QString &text);
+    // Marks the id whose resume command was just copied and says so.
+    void showCopied(const QString &id);
+    // Opens the folder of the session's transcript in the file manager.
+    void showTranscript(const QString &id);
+    static bool folderExists(const QString &path);
+
+    // State the session actions change and these feeds read.
+    const std::optional<QString> &selected() const { return m_selected; }
+    void setSelected(const std::optional<QString> &id) { m_selected = id; }
+    const QSet<QString> &resumed() const { return m_resumed; }
+    void markResumed(const QString &id) { m_resumed.insert(id); }
+    const std::optional<QString> &copied() const { return m_copied; }
+    const QString &historyQuery() const { return m_historyQuery; }
+    void setHistoryQuery(const QString &query);
+    bool historyOlder() const { return m_historyOlder; }
+    void setHistoryOlder(bool older);
+
+    // History of the last 7 (or 30) days, built only while it is on screen.
+    const QList<AgentHistoryEntry> &history() const { return m_history; }
+    bool historyLoaded() const { return m_historyLoaded; }
+    bool historyHasOlder() const { return m_historyHasOlder; }
+    AgentHistory::Filter historyFilter() const { return m_historyFilter; }
+    void setHistoryFilter(AgentHistory::Filter filter);
+    bool historyVisible() const { return m_historyVisible; }
+    // Shown: reloads the history; hidden: cancels a pending refresh.
+    void setHistoryVisible(bool visible);
+    void reloadHistory();
+    void scheduleHistoryRefresh();
+    bool historyRefreshPending() const { return m_historyLoad != nullptr; }
+    void historyFilterChanged(AgentHistory::Filter previous);
+
+    // The second half of the restart check: reads the candidates' last writes on
+    // the work queue, then publishes the card (`bootTime` in seconds since 1970).
+    void collectRestartActivity(const QSet<QString> &ids, bool newBoot,
+                                const QList<AgentTimeline::Session> &candidates, double bootTime);
+    void publishRestartCard(double bootTime, bool newBoot, const QList<AgentTimeline::Session> &candidates,
+                            const QHash<QString, QDateTime> &last);
+    const std::optional<RestartCard> &restart() const { return m_restart; }
+
+    // What the history page and the restart card read of the module.
+    AgentHistoryState historyViewState() const;
+    QList<AgentHistory::Group> historyGroups() const;
+    AgentHistoryCallbacks historyCallbacks();
+    AgentRestartState restartViewState() const;
+
     // Writes the timeline now (cancelling a pending save); nothing before it was loaded.
     void saveTimeline();
 
@@ -195,6 +268,12 @@ signals:
     void liveChanged();
     void timelineChanged();
     void snapshotChanged();
+    void stepsChanged();
+    void historyChanged();
+    void restartChanged();
+    void messageChanged();
+    // Something that changes the height of the panel's content changed.
+    void adaptiveContentChanged();
 
 private:
     struct Derived {
@@ -224,6 +303,10 @@ private:
     void scheduleTimelineSave();
     void loadTimeline();
     double stuckAfterSeconds() const;
+    void requestStepBackfill(bool all);
+    void applyHistory(const AgentHistoryBuilder::Result &result);
+    void revealTranscript(const std::optional<QString> &path);
+    void clearMessage();
 
     Options m_options;
     ModuleDescriptor m_descriptor;
@@ -258,6 +341,24 @@ private:
     QSet<QString> m_viewers;
     bool m_publishPending = false;
     QDateTime m_lastPublish;
+    // Step feeds, messages, history and restart card.
+    QSet<QString> m_stepViewers;
+    QHash<QString, SessionSteps> m_steps;
+    std::optional<QString> m_lastMessage;
+    NotchTaskHandle m_messageClear;
+    std::optional<QString> m_selected;
+    QSet<QString> m_resumed;
+    std::optional<QString> m_copied;
+    QString m_historyQuery;
+    bool m_historyOlder = false;
+    QList<AgentHistoryEntry> m_history;
+    bool m_historyLoaded = false;
+    bool m_historyHasOlder = false;
+    AgentHistory::Filter m_historyFilter = AgentHistory::Filter::all;
+    bool m_historyVisible = false;
+    NotchTaskHandle m_historyLoad;
+    std::shared_ptr<HistoryMetaCache> m_historyMeta = std::make_shared<HistoryMetaCache>();
+    std::optional<RestartCard> m_restart;
     // Lets work on the queue find out whether the module is still there.
     std::shared_ptr<QPointer<AIModule>> m_self;
 };

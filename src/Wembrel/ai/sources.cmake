@@ -1,6 +1,7 @@
 target_sources(Wembrel PRIVATE
   ai/AIModule.cpp
   ai/AIModule.h
+  ai/AIModuleFeeds.cpp
   ai/AILimits.cpp
   ai/AILimits.h
   ai/AILimitsViews.cpp

@@ -1,5 +1,6 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   ai/AIModuleTest.cpp
+  ai/AIModuleFeedsTest.cpp
   ai/AILimitsTest.cpp
   ai/AILimitsViewsTest.cpp
   ai/AISettingsViewTest.cpp

@@ -1,6 +1,7 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   agents/AIMetricsTest.cpp
   agents/AISummaryPolicyTest.cpp
+  agents/AgentHistoryBuilderTest.cpp
   agents/AgentAskSocketTest.cpp
   agents/AgentAskTest.cpp
   agents/AgentAskContentTest.cpp
