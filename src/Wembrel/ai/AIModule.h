@@ -10,6 +10,7 @@
 #include "WembrelCore/agents/AgentKind.h"
 #include "WembrelCore/agents/AgentTimeline.h"
 #include "WembrelCore/agents/PriceTable.h"
+#include "WembrelCore/agents/RestartRule.h"
 #include "WembrelCore/agents/UsageHeatmap.h"
 #include "WembrelCore/agents/UsageIndexer.h"
 #include "WembrelCore/events/ClaudeHookInbox.h"
@@ -177,15 +178,7 @@ public:
     static Snapshot computeSnapshot(UsageIndexer &indexer, const QSet<AgentKind> &agents, const PriceTable &prices,
                                     const QDateTime &now, const QTimeZone &calendar);
 
-    // MARK: Step feeds, session lookup, flash messages, history and restart card
-
-    // The sessions a restart of the machine cut off, and when each was last written.
-    struct RestartCard {
-        QDateTime boot;
-        QStringList ids;
-        QHash<QString, QDateTime> last;
-        friend bool operator==(const RestartCard &, const RestartCard &) = default;
-    };
+    // MARK: Step feeds, session lookup, transcript action, history (AIModuleFeeds.cpp)
 
     // Step feeds exist only while a view shows steps: the first viewer switches the
     // index's step tracking on and back-fills the listed sessions, the last one off.
@@ -194,58 +187,73 @@ public:
     QSet<QString> stepSessionIDs() const;
     QSet<QString> missingStepIDs(const QString &id) const;
     void applyBackfilledSteps(const QHash<QString, SessionSteps> &result);
+    // The session open in the detail page.
+    void setSelected(const std::optional<QString> &id) { m_selected = id; }
 
-    // The restart card's sessions still in the timeline; none once the card lapsed.
-    QList<AgentTimeline::Session> restartSessions() const;
     // A timeline session, else one only the history still knows.
     std::optional<AgentTimeline::Session> session(const QString &id) const;
-    // A short message the panel shows for 3 seconds; a new one restarts the time.
-    std::optional<QString> lastMessage() const { return m_lastMessage; }
-    void showMessage(const QString &text);
-    // Marks the id whose resume command was just copied and says so.
-    void showCopied(const QString &id);
     // Opens the folder of the session's transcript in the file manager.
     void showTranscript(const QString &id);
-    static bool folderExists(const QString &path);
-
-    // State the session actions change and these feeds read.
-    const std::optional<QString> &selected() const { return m_selected; }
-    void setSelected(const std::optional<QString> &id) { m_selected = id; }
-    const QSet<QString> &resumed() const { return m_resumed; }
-    void markResumed(const QString &id) { m_resumed.insert(id); }
-    const std::optional<QString> &copied() const { return m_copied; }
-    const QString &historyQuery() const { return m_historyQuery; }
-    void setHistoryQuery(const QString &query);
-    bool historyOlder() const { return m_historyOlder; }
-    void setHistoryOlder(bool older);
 
     // History of the last 7 (or 30) days, built only while it is on screen.
     const QList<AgentHistoryEntry> &history() const { return m_history; }
     bool historyLoaded() const { return m_historyLoaded; }
     bool historyHasOlder() const { return m_historyHasOlder; }
+    bool historyOlder() const { return m_historyOlder; }
+    void setHistoryOlder(bool older);
     AgentHistory::Filter historyFilter() const { return m_historyFilter; }
     void setHistoryFilter(AgentHistory::Filter filter);
+    void historyFilterChanged(AgentHistory::Filter previous);
     bool historyVisible() const { return m_historyVisible; }
     // Shown: reloads the history; hidden: cancels a pending refresh.
     void setHistoryVisible(bool visible);
     void reloadHistory();
     void scheduleHistoryRefresh();
     bool historyRefreshPending() const { return m_historyLoad != nullptr; }
-    void historyFilterChanged(AgentHistory::Filter previous);
-
-    // The second half of the restart check: reads the candidates' last writes on
-    // the work queue, then publishes the card (`bootTime` in seconds since 1970).
-    void collectRestartActivity(const QSet<QString> &ids, bool newBoot,
-                                const QList<AgentTimeline::Session> &candidates, double bootTime);
-    void publishRestartCard(double bootTime, bool newBoot, const QList<AgentTimeline::Session> &candidates,
-                            const QHash<QString, QDateTime> &last);
-    const std::optional<RestartCard> &restart() const { return m_restart; }
 
     // What the history page and the restart card read of the module.
     AgentHistoryState historyViewState() const;
     QList<AgentHistory::Group> historyGroups() const;
     AgentHistoryCallbacks historyCallbacks();
     AgentRestartState restartViewState() const;
+
+    // MARK: Restart card, flash message and session state (AIModuleFeeds.cpp; the same
+    // declarations as the session actions', which read and change this state)
+
+    // The sessions a reboot cut off, offered for resuming.
+    struct RestartCard {
+        QDateTime boot;
+        QStringList ids;
+        QHash<QString, QDateTime> last;
+        friend bool operator==(const RestartCard &, const RestartCard &) = default;
+    };
+
+    // The notch's pages; wired by the app (the module context reaches only ears and cards).
+    struct NotchPages {
+        std::function<void(const QString &detailID)> openDetail;
+        std::function<void()> closeDetail;
+        std::function<std::optional<QString>()> detail;
+        // The panel re-measures its content.
+        std::function<void()> contentChanged;
+    };
+    NotchPages pages;
+
+    const std::optional<RestartCard> &restart() const { return m_restart; }
+    const QSet<QString> &resumed() const { return m_resumed; }
+    const std::optional<QString> &copied() const { return m_copied; }
+    const std::optional<QString> &selected() const { return m_selected; }
+    const std::optional<QString> &lastMessage() const { return m_lastMessage; }
+    const QString &historyQuery() const { return m_historyQuery; }
+
+    // The second half of the restart check: the candidates' last writes read on the
+    // work queue, then the card published.
+    void collectRestartActivity(std::shared_ptr<UsageIndexer> indexer, const RestartRule::Check &check);
+    void publishRestartCard(const RestartRule::Check &check, const QHash<QString, QDateTime> &last);
+    QList<AgentTimeline::Session> restartSessions() const;
+    void setHistoryQuery(const QString &text);
+    // A short message the panel shows for 3 seconds; a new one restarts the time.
+    void showMessage(const QString &text);
+    static bool folderExists(const QString &path);
 
     // Writes the timeline now (cancelling a pending save); nothing before it was loaded.
     void saveTimeline();
@@ -270,10 +278,8 @@ signals:
     void snapshotChanged();
     void stepsChanged();
     void historyChanged();
-    void restartChanged();
-    void messageChanged();
-    // Something that changes the height of the panel's content changed.
-    void adaptiveContentChanged();
+    // The restart card, the resumed set, the copied mark, the message, the chip or the query changed.
+    void sessionStateChanged();
 
 private:
     struct Derived {
@@ -306,7 +312,6 @@ private:
     void requestStepBackfill(bool all);
     void applyHistory(const AgentHistoryBuilder::Result &result);
     void revealTranscript(const std::optional<QString> &path);
-    void clearMessage();
 
     Options m_options;
     ModuleDescriptor m_descriptor;
@@ -341,15 +346,9 @@ private:
     QSet<QString> m_viewers;
     bool m_publishPending = false;
     QDateTime m_lastPublish;
-    // Step feeds, messages, history and restart card.
+    // Step feeds and history (AIModuleFeeds.cpp).
     QSet<QString> m_stepViewers;
     QHash<QString, SessionSteps> m_steps;
-    std::optional<QString> m_lastMessage;
-    NotchTaskHandle m_messageClear;
-    std::optional<QString> m_selected;
-    QSet<QString> m_resumed;
-    std::optional<QString> m_copied;
-    QString m_historyQuery;
     bool m_historyOlder = false;
     QList<AgentHistoryEntry> m_history;
     bool m_historyLoaded = false;
@@ -358,9 +357,19 @@ private:
     bool m_historyVisible = false;
     NotchTaskHandle m_historyLoad;
     std::shared_ptr<HistoryMetaCache> m_historyMeta = std::make_shared<HistoryMetaCache>();
-    std::optional<RestartCard> m_restart;
     // Lets work on the queue find out whether the module is still there.
     std::shared_ptr<QPointer<AIModule>> m_self;
+
+    // Session state and the restart card.
+    void contentChanged() const;
+    void clearMessage();
+    std::optional<RestartCard> m_restart;
+    QSet<QString> m_resumed;
+    std::optional<QString> m_copied;
+    std::optional<QString> m_selected;
+    std::optional<QString> m_lastMessage;
+    NotchTaskHandle m_messageClear;
+    QString m_historyQuery;
 };
 
 size_t qHash(const AIModule::AliveAgent &agent, size_t seed = 0);

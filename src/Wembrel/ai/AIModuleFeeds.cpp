@@ -124,12 +124,15 @@ std::optional<AgentTimeline::Session> AIModule::session(const QString &id) const
     return AgentSessionFeeds::session(id, m_timeline.sessions, m_history);
 }
 
+void AIModule::contentChanged() const
+{
+    if (pages.contentChanged)
+        pages.contentChanged();
+}
+
 void AIModule::showMessage(const QString &text)
 {
-    if (m_lastMessage != text) {
-        m_lastMessage = text;
-        emit messageChanged();
-    }
+    m_lastMessage = text;
     if (m_messageClear)
         m_messageClear->cancel();
     QPointer<AIModule> weak(this);
@@ -137,22 +140,16 @@ void AIModule::showMessage(const QString &text)
         if (weak)
             weak->clearMessage();
     });
+    emit sessionStateChanged();
 }
 
 void AIModule::clearMessage()
 {
+    // The copied mark of a resume row goes with the message.
     m_messageClear.reset();
-    if (!m_lastMessage && !m_copied)
-        return;
     m_lastMessage.reset();
     m_copied.reset();
-    emit messageChanged();
-}
-
-void AIModule::showCopied(const QString &id)
-{
-    m_copied = id;
-    showMessage(u"Copied the resume command"_s);
+    emit sessionStateChanged();
 }
 
 bool AIModule::folderExists(const QString &path)
@@ -193,13 +190,13 @@ void AIModule::revealTranscript(const std::optional<QString> &path)
 
 // MARK: - History
 
-void AIModule::setHistoryQuery(const QString &query)
+void AIModule::setHistoryQuery(const QString &text)
 {
     const QString previous = m_historyQuery;
-    m_historyQuery = query;
-    if (m_historyQuery != previous) {
-        emit historyChanged();
-        emit adaptiveContentChanged();
+    m_historyQuery = text;
+    if (previous != text) {
+        emit sessionStateChanged();
+        contentChanged();
     }
 }
 
@@ -225,7 +222,7 @@ void AIModule::setHistoryFilter(AgentHistory::Filter filter)
 void AIModule::historyFilterChanged(AgentHistory::Filter previous)
 {
     if (m_historyFilter != previous)
-        emit adaptiveContentChanged();
+        contentChanged();
 }
 
 void AIModule::setHistoryVisible(bool visible)
@@ -306,48 +303,45 @@ void AIModule::applyHistory(const AgentHistoryBuilder::Result &result)
     }
     if (changed)
         emit historyChanged();
-    emit adaptiveContentChanged();
+    contentChanged();
 }
 
 // MARK: - Restart card
 
-void AIModule::collectRestartActivity(const QSet<QString> &ids, bool newBoot,
-                                      const QList<AgentTimeline::Session> &candidates, double bootTime)
+void AIModule::collectRestartActivity(std::shared_ptr<UsageIndexer> indexer, const RestartRule::Check &check)
 {
-    if (!m_indexer)
-        return;
-    const std::shared_ptr<UsageIndexer> indexer = m_indexer;
     const std::shared_ptr<QPointer<AIModule>> self = m_self;
-    m_options.workQueue([indexer, ids, newBoot, candidates, bootTime, self] {
-        const QHash<QString, QString> paths = indexer->transcripts(ids);
-        const QHash<QString, UsageIndexer::SessionFile> files = indexer->sessionFiles(paths.values());
+    m_options.workQueue([indexer, check, self] {
         QHash<QString, QDateTime> last;
-        for (auto it = paths.cbegin(); it != paths.cend(); ++it) {
-            const auto file = files.constFind(it.value());
-            if (file != files.cend())
-                last.insert(it.key(), file->lastWrite);
+        if (indexer) {
+            const QHash<QString, QString> paths = indexer->transcripts(check.ids);
+            const QHash<QString, UsageIndexer::SessionFile> files = indexer->sessionFiles(paths.values());
+            for (auto it = paths.cbegin(); it != paths.cend(); ++it) {
+                const auto file = files.constFind(it.value());
+                if (file != files.cend())
+                    last.insert(it.key(), file->lastWrite);
+            }
         }
         QPointer<AIModule> target = *self;
         if (!target)
             return;
-        QMetaObject::invokeMethod(target.data(), [target, bootTime, newBoot, candidates, last] {
+        QMetaObject::invokeMethod(target.data(), [target, check, last] {
             if (target)
-                target->publishRestartCard(bootTime, newBoot, candidates, last);
+                target->publishRestartCard(check, last);
         }, Qt::QueuedConnection);
     });
 }
 
-void AIModule::publishRestartCard(double bootTime, bool newBoot, const QList<AgentTimeline::Session> &candidates,
-                                  const QHash<QString, QDateTime> &last)
+void AIModule::publishRestartCard(const RestartRule::Check &check, const QHash<QString, QDateTime> &last)
 {
     if (!m_ctx)
         return;
     SettingsStore &settings = m_ctx->settings();
-    const QDateTime boot = aiFeedsBootDate(bootTime);
+    const QDateTime boot = aiFeedsBootDate(check.boot);
     QStringList ids;
-    if (newBoot) {
-        ids = RestartRule::stopped(candidates, last, boot);
-        settings.record(Keys::aiRestartBoot, bootTime);
+    if (check.newBoot) {
+        ids = RestartRule::stopped(check.candidates, last, boot);
+        settings.record(Keys::aiRestartBoot, check.boot);
         settings.record(Keys::aiRestartSessions, ids);
     } else {
         ids = settings.value(Keys::aiRestartSessions);
@@ -355,11 +349,9 @@ void AIModule::publishRestartCard(double bootTime, bool newBoot, const QList<Age
     std::optional<RestartCard> card;
     if (!ids.isEmpty())
         card = RestartCard{boot, ids, last};
-    if (card != m_restart) {
-        m_restart = card;
-        emit restartChanged();
-    }
-    emit adaptiveContentChanged();
+    m_restart = card;
+    emit sessionStateChanged();
+    contentChanged();
 }
 
 // MARK: - What the views read

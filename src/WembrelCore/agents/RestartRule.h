@@ -27,6 +27,15 @@ AgentTimeline::State wasState(const AgentTimeline::Session &session);
 bool cardVisible(const QStringList &ids, const QSet<QString> &resumed, const QDateTime &boot, const QDateTime &now);
 bool sameBoot(double a, double b);
 
+// The first half of the restart check: which sessions to look at for this boot.
+struct Check {
+    double boot = 0;
+    bool newBoot = false;
+    QList<AgentTimeline::Session> candidates;
+    QSet<QString> ids;
+    friend bool operator==(const Check &, const Check &) = default;
+};
+
 } // namespace RestartRule
 
 // How one session is resumed: in a terminal in its folder, or as a command to copy.

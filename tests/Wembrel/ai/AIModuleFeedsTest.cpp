@@ -180,7 +180,7 @@ TEST_F(AIModuleFeedsTest, StepFeedsFollowViewersAndArrivingLines)
 
 TEST_F(AIModuleFeedsTest, MessagesLastThreeSecondsAndTranscriptsOpenTheirFolder)
 {
-    AIFeedsSignalCount messages(module.get(), &AIModule::messageChanged);
+    AIFeedsSignalCount messages(module.get(), &AIModule::sessionStateChanged);
     module->showMessage(u"First"_s);
     scheduler.advance(1);
     module->showMessage(u"Second"_s);
@@ -189,13 +189,6 @@ TEST_F(AIModuleFeedsTest, MessagesLastThreeSecondsAndTranscriptsOpenTheirFolder)
     scheduler.advance(0.6);
     EXPECT_FALSE(module->lastMessage());
     EXPECT_EQ(messages.size(), 3);
-
-    module->showCopied(u"s1"_s);
-    EXPECT_EQ(module->copied(), u"s1"_s);
-    EXPECT_EQ(module->lastMessage(), u"Copied the resume command"_s);
-    scheduler.advance(3);
-    EXPECT_FALSE(module->copied());
-    EXPECT_FALSE(module->lastMessage());
 
     // Without an index the transcript action does nothing.
     module->showTranscript(aiFeedsIDA);
@@ -223,6 +216,7 @@ TEST_F(AIModuleFeedsTest, HistoryIsBuiltFromTheIndexWhileItIsShown)
 {
     appendLine(aiFeedsIDA, u"Read"_s, u"a.ts"_s, 1);
     appendLine(aiFeedsIDB, u"Read"_s, u"b.ts"_s, 1);
+    setWritten(aiFeedsIDA, wall.addSecs(-3600));
     setWritten(aiFeedsIDB, wall.addDays(-8));
     startIndexed();
     // Live tracking left out: Claude Code sessions stay out of the timeline, so none counts as working.
@@ -234,7 +228,8 @@ TEST_F(AIModuleFeedsTest, HistoryIsBuiltFromTheIndexWhileItIsShown)
     EXPECT_FALSE(module->historyLoaded());
 
     // The page, fed from the module, loads the history when it shows.
-    AIFeedsSignalCount remeasured(module.get(), &AIModule::adaptiveContentChanged);
+    int remeasured = 0;
+    module->pages.contentChanged = [&remeasured] { ++remeasured; };
     auto page = std::make_unique<AgentHistoryList>(module->historyGroups(), AIMetrics::HistoryLayout{},
                                                    module->historyViewState(), AgentSessionActions{},
                                                    module->historyCallbacks());
@@ -246,7 +241,7 @@ TEST_F(AIModuleFeedsTest, HistoryIsBuiltFromTheIndexWhileItIsShown)
     EXPECT_EQ(module->history().first().id, aiFeedsIDA);
     EXPECT_EQ(module->history().first().project, u"app"_s);
     EXPECT_TRUE(module->historyHasOlder());
-    EXPECT_GE(remeasured.size(), 1);
+    EXPECT_GE(remeasured, 1);
 
     // The older pill's action widens the window to 30 days.
     module->historyCallbacks().showOlder();
@@ -255,11 +250,11 @@ TEST_F(AIModuleFeedsTest, HistoryIsBuiltFromTheIndexWhileItIsShown)
     EXPECT_FALSE(module->historyHasOlder());
 
     // Query, agent filter and hidden ids narrow what the page gets.
-    const int remeasures = int(remeasured.size());
+    const int remeasures = remeasured;
     module->setHistoryFilter(AgentHistory::Filter::codex);
     EXPECT_TRUE(module->historyGroups().isEmpty());
     module->setHistoryFilter(AgentHistory::Filter::codex);
-    EXPECT_EQ(remeasured.size(), remeasures + 1); // the same filter again asks nothing
+    EXPECT_EQ(remeasured, remeasures + 1); // the same filter again asks nothing
     module->setHistoryFilter(AgentHistory::Filter::all);
     settings.setValue(Keys::aiHistoryHidden, QStringList{aiFeedsIDB});
     ASSERT_EQ(module->historyGroups().size(), 1);
@@ -288,6 +283,7 @@ TEST_F(AIModuleFeedsTest, HistoryIsBuiltFromTheIndexWhileItIsShown)
     EXPECT_FALSE(module->historyRefreshPending());
     const QList<AgentHistoryEntry> kept = module->history();
     appendLine(aiFeedsIDA, u"Edit"_s, u"a.ts"_s, 3);
+    setWritten(aiFeedsIDA, wall.addSecs(60));
     changed(aiFeedsIDA);
     module->setHistoryVisible(true); // a build is in flight ...
     module->setHistoryVisible(false); // ... when the page goes
@@ -320,9 +316,19 @@ TEST_F(AIModuleFeedsTest, RestartCardIsPublishedAndWithdrawn)
     setWritten(aiFeedsIDA, boot.addSecs(-300));
     startIndexed();
 
-    AIFeedsSignalCount published(module.get(), &AIModule::restartChanged);
-    AIFeedsSignalCount remeasured(module.get(), &AIModule::adaptiveContentChanged);
-    module->collectRestartActivity({aiFeedsIDA, aiFeedsIDB}, true, timeline.sessions, bootTime);
+    // The index of the check, as the first pass hands it over.
+    auto indexer = std::make_shared<UsageIndexer>(root(), home.path() + u"/codex-sessions"_s, data.path() + u"/check-index.json"_s);
+    indexer->indexAll();
+    auto check = [](double boot, bool newBoot, const QList<AgentTimeline::Session> &candidates) {
+        RestartRule::Check c{boot, newBoot, candidates, {}};
+        for (const AgentTimeline::Session &s : candidates)
+            c.ids.insert(s.id);
+        return c;
+    };
+    AIFeedsSignalCount published(module.get(), &AIModule::sessionStateChanged);
+    int remeasured = 0;
+    module->pages.contentChanged = [&remeasured] { ++remeasured; };
+    module->collectRestartActivity(indexer, check(bootTime, true, timeline.sessions));
     QCoreApplication::processEvents();
     ASSERT_TRUE(module->restart());
     EXPECT_EQ(module->restart()->boot, boot);
@@ -331,7 +337,7 @@ TEST_F(AIModuleFeedsTest, RestartCardIsPublishedAndWithdrawn)
     EXPECT_EQ(settings.value(Keys::aiRestartBoot), bootTime);
     EXPECT_EQ(settings.value(Keys::aiRestartSessions), QStringList{aiFeedsIDA});
     EXPECT_EQ(published.size(), 1);
-    EXPECT_EQ(remeasured.size(), 1);
+    EXPECT_EQ(remeasured, 1);
 
     // The card view, fed from the module.
     ASSERT_EQ(module->restartSessions().size(), 1);
@@ -339,27 +345,29 @@ TEST_F(AIModuleFeedsTest, RestartCardIsPublishedAndWithdrawn)
     EXPECT_TRUE(card.headerText().startsWith(u"STOPPED BY RESTART · "_s));
     EXPECT_EQ(card.rows().size(), 1);
     EXPECT_EQ(module->restartViewState().restart->last.value(aiFeedsIDA), boot.addSecs(-300));
-    // Every session resumed: the card shows no sessions.
-    module->markResumed(aiFeedsIDA);
-    EXPECT_TRUE(module->restartSessions().isEmpty());
 
-    // Relaunch within the boot: the stored ids are taken, the rule is not asked again.
+    // Relaunch within the boot: the stored ids are taken, the rule is not asked again;
+    // only the ids still in the timeline have rows.
     settings.record(Keys::aiRestartSessions, QStringList{aiFeedsIDB, u"gone"_s});
-    module->publishRestartCard(bootTime, false, {}, {});
+    module->collectRestartActivity(indexer, check(bootTime, false, {timeline.sessions.at(1)}));
+    QCoreApplication::processEvents();
     EXPECT_EQ(module->restart()->ids, (QStringList{aiFeedsIDB, u"gone"_s}));
     EXPECT_TRUE(module->restart()->last.isEmpty());
+    ASSERT_EQ(module->restartSessions().size(), 1);
+    EXPECT_EQ(module->restartSessions().first().id, aiFeedsIDB);
 
     // A new boot that stopped nothing withdraws the card and stores the empty list.
-    module->collectRestartActivity({aiFeedsIDB}, true, {timeline.sessions.at(1)}, bootTime + 3600);
+    const int before = published.size();
+    module->collectRestartActivity(indexer, check(bootTime + 3600, true, {timeline.sessions.at(1)}));
     QCoreApplication::processEvents();
     EXPECT_FALSE(module->restart());
     EXPECT_EQ(settings.value(Keys::aiRestartBoot), bootTime + 3600);
     EXPECT_TRUE(settings.value(Keys::aiRestartSessions).isEmpty());
-    EXPECT_EQ(published.size(), 3);
+    EXPECT_EQ(published.size(), before + 1);
 
     // Stopped meanwhile: nothing stored or published.
     module->stop();
-    module->publishRestartCard(bootTime, true, timeline.sessions, {{aiFeedsIDA, boot.addSecs(-300)}});
+    module->publishRestartCard(check(bootTime, true, timeline.sessions), {{aiFeedsIDA, boot.addSecs(-300)}});
     EXPECT_FALSE(module->restart());
     EXPECT_EQ(settings.value(Keys::aiRestartBoot), bootTime + 3600);
 }
