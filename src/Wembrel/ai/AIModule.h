@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Wembrel/ai/AILimits.h"
-#include "Wembrel/app/NotchModule.h"
-#include "Wembrel/notch/NotchScheduler.h"
 #include "Wembrel/ai/HistoryView.h"
 #include "Wembrel/ai/RestartCard.h"
+#include "Wembrel/app/NotchModule.h"
+#include "Wembrel/notch/NotchScheduler.h"
 #include "WembrelCore/agents/AgentActivity.h"
 #include "WembrelCore/agents/AgentHistoryBuilder.h"
 #include "WembrelCore/agents/AgentKind.h"
@@ -217,8 +217,7 @@ public:
     AgentHistoryCallbacks historyCallbacks();
     AgentRestartState restartViewState() const;
 
-    // MARK: Restart card, flash message and session state (AIModuleFeeds.cpp; the same
-    // declarations as the session actions', which read and change this state)
+    // MARK: Restart card, flash message and session state (AIModuleFeeds.cpp)
 
     // The sessions a reboot cut off, offered for resuming.
     struct RestartCard {
