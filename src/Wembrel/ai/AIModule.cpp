@@ -203,6 +203,10 @@ void AIModule::stop()
         m_live.clear();
         emit liveChanged();
     }
+    if (!m_steps.isEmpty()) {
+        m_steps.clear();
+        emit stepsChanged();
+    }
 }
 
 QWidget *AIModule::makeView()
@@ -298,6 +302,8 @@ double AIModule::stuckAfterSeconds() const
 
 void AIModule::applyIndexed(const QHash<QString, UsageIndexer::SessionFile> &changed, const QDateTime &now)
 {
+    if (m_historyVisible)
+        scheduleHistoryRefresh();
     for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
         m_lastWrites.insert(it.key(), now);
         m_files.insert(it.key(), it.value());
@@ -678,16 +684,19 @@ void AIModule::transcriptsChanged(const QStringList &paths)
         if (changed.isEmpty())
             return;
         const QHash<QString, UsageIndexer::SessionFile> files = indexer->sessionFiles(changed);
+        const QHash<QString, SessionSteps> steps = indexer->stepsSnapshot();
         QPointer<AIModule> target = *self;
         if (!target)
             return;
-        QMetaObject::invokeMethod(target.data(), [target, files, generation] {
+        QMetaObject::invokeMethod(target.data(), [target, files, steps, generation] {
             if (!target || target->m_generation != generation)
                 return;
             target->m_dirty = true;
             if (!files.isEmpty())
                 target->applyIndexed(files, NotchClock::now());
             target->schedulePublish();
+            if (target)
+                target->applyBackfilledSteps(steps);
         }, Qt::QueuedConnection);
     });
 }

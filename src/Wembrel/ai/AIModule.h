@@ -3,9 +3,12 @@
 #include "Wembrel/agents/AgentAskCenter.h"
 #include "Wembrel/ai/AILimits.h"
 #include "Wembrel/app/EventDelivery.h"
+#include "Wembrel/ai/HistoryView.h"
+#include "Wembrel/ai/RestartCard.h"
 #include "Wembrel/app/NotchModule.h"
 #include "Wembrel/notch/NotchScheduler.h"
 #include "WembrelCore/agents/AgentActivity.h"
+#include "WembrelCore/agents/AgentHistoryBuilder.h"
 #include "WembrelCore/agents/AgentKind.h"
 #include "WembrelCore/agents/AgentSessionGroups.h"
 #include "WembrelCore/agents/AgentTimeline.h"
@@ -192,6 +195,45 @@ public:
     static Snapshot computeSnapshot(UsageIndexer &indexer, const QSet<AgentKind> &agents, const PriceTable &prices,
                                     const QDateTime &now, const QTimeZone &calendar);
 
+    // MARK: Step feeds, session lookup, transcript action, history (AIModuleFeeds.cpp)
+
+    // Step feeds exist only while a view shows steps: the first viewer switches the
+    // index's step tracking on and back-fills the listed sessions, the last one off.
+    const QHash<QString, SessionSteps> &steps() const { return m_steps; }
+    void setStepViewer(const QString &token, bool on);
+    QSet<QString> stepSessionIDs() const;
+    QSet<QString> missingStepIDs(const QString &id) const;
+    void applyBackfilledSteps(const QHash<QString, SessionSteps> &result);
+    // The session open in the detail page.
+    void setSelected(const std::optional<QString> &id) { m_selected = id; }
+
+    // A timeline session, else one only the history still knows.
+    std::optional<AgentTimeline::Session> session(const QString &id) const;
+    // Opens the folder of the session's transcript in the file manager.
+    void showTranscript(const QString &id);
+
+    // History of the last 7 (or 30) days, built only while it is on screen.
+    const QList<AgentHistoryEntry> &history() const { return m_history; }
+    bool historyLoaded() const { return m_historyLoaded; }
+    bool historyHasOlder() const { return m_historyHasOlder; }
+    bool historyOlder() const { return m_historyOlder; }
+    void setHistoryOlder(bool older);
+    AgentHistory::Filter historyFilter() const { return m_historyFilter; }
+    void setHistoryFilter(AgentHistory::Filter filter);
+    void historyFilterChanged(AgentHistory::Filter previous);
+    bool historyVisible() const { return m_historyVisible; }
+    // Shown: reloads the history; hidden: cancels a pending refresh.
+    void setHistoryVisible(bool visible);
+    void reloadHistory();
+    void scheduleHistoryRefresh();
+    bool historyRefreshPending() const { return m_historyLoad != nullptr; }
+
+    // What the history page and the restart card read of the module.
+    AgentHistoryState historyViewState() const;
+    QList<AgentHistory::Group> historyGroups() const;
+    AgentHistoryCallbacks historyCallbacks();
+    AgentRestartState restartViewState() const;
+
     // Writes the timeline now (cancelling a pending save); nothing before it was loaded.
     void saveTimeline();
 
@@ -294,6 +336,8 @@ signals:
     void liveChanged();
     void timelineChanged();
     void snapshotChanged();
+    void stepsChanged();
+    void historyChanged();
     // The restart card, the resumed set, the copied mark, the message, the chip or the query changed.
     void sessionStateChanged();
 
@@ -328,6 +372,9 @@ private:
     void scheduleTimelineSave();
     void loadTimeline();
     double stuckAfterSeconds() const;
+    void requestStepBackfill(bool all);
+    void applyHistory(const AgentHistoryBuilder::Result &result);
+    void revealTranscript(const std::optional<QString> &path);
 
     Options m_options;
     ModuleDescriptor m_descriptor;
@@ -362,6 +409,17 @@ private:
     QSet<QString> m_viewers;
     bool m_publishPending = false;
     QDateTime m_lastPublish;
+    // Step feeds and history (AIModuleFeeds.cpp).
+    QSet<QString> m_stepViewers;
+    QHash<QString, SessionSteps> m_steps;
+    bool m_historyOlder = false;
+    QList<AgentHistoryEntry> m_history;
+    bool m_historyLoaded = false;
+    bool m_historyHasOlder = false;
+    AgentHistory::Filter m_historyFilter = AgentHistory::Filter::all;
+    bool m_historyVisible = false;
+    NotchTaskHandle m_historyLoad;
+    std::shared_ptr<HistoryMetaCache> m_historyMeta = std::make_shared<HistoryMetaCache>();
     // Lets work on the queue find out whether the module is still there.
     std::shared_ptr<QPointer<AIModule>> m_self;
 

@@ -23,6 +23,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace quendle {
@@ -120,7 +122,7 @@ void AIModule::publishRestartCard(const RestartRule::Check &check, const QHash<Q
     if (!m_ctx)
         return;
     SettingsStore &settings = m_ctx->settings();
-    const QDateTime boot = QDateTime::fromSecsSinceEpoch(qint64(check.boot), Qt::UTC);
+    const QDateTime boot = QDateTime::fromMSecsSinceEpoch(qint64(std::llround(check.boot * 1000.0)), Qt::UTC);
     QStringList ids;
     if (check.newBoot) {
         ids = RestartRule::stopped(check.candidates, last, boot);
@@ -137,26 +139,7 @@ void AIModule::publishRestartCard(const RestartRule::Check &check, const QHash<Q
     contentChanged();
 }
 
-QList<AgentTimeline::Session> AIModule::restartSessions() const
-{
-    QList<AgentTimeline::Session> out;
-    if (!m_restart || !RestartRule::cardVisible(m_restart->ids, m_resumed, m_restart->boot, NotchClock::now()))
-        return out;
-    for (const QString &id : m_restart->ids) {
-        const auto session = std::find_if(m_timeline.sessions.cbegin(), m_timeline.sessions.cend(),
-                                          [&id](const AgentTimeline::Session &s) { return s.id == id; });
-        if (session != m_timeline.sessions.cend())
-            out.append(*session);
-    }
-    return out;
-}
-
 // MARK: - Resume and copy
-
-bool AIModule::folderExists(const QString &path)
-{
-    return QFileInfo::exists(path);
-}
 
 void AIModule::resume(const QString &agent, const QString &id, const std::optional<QString> &folder)
 {

@@ -3,6 +3,7 @@ target_sources(Wembrel PRIVATE
   ai/AIModule.h
   ai/AIModuleAsks.cpp
   ai/AIModuleSessions.cpp
+  ai/AIModuleFeeds.cpp
   ai/AILimits.cpp
   ai/AILimits.h
   ai/AILimitsViews.cpp

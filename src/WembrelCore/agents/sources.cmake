@@ -16,6 +16,10 @@ target_sources(WembrelCore PRIVATE
   agents/AgentActivity.h
   agents/AgentHistory.cpp
   agents/AgentHistory.h
+  agents/AgentHistoryBuilder.cpp
+  agents/AgentHistoryBuilder.h
+  agents/AgentSessionFeeds.cpp
+  agents/AgentSessionFeeds.h
   agents/AgentModelName.cpp
   agents/AgentModelName.h
   agents/AgentSteps.cpp

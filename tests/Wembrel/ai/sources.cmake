@@ -2,6 +2,7 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   ai/AIModuleTest.cpp
   ai/AIModuleAsksTest.cpp
   ai/AIModuleSessionsTest.cpp
+  ai/AIModuleFeedsTest.cpp
   ai/AILimitsTest.cpp
   ai/AILimitsViewsTest.cpp
   ai/AISettingsViewTest.cpp

@@ -2,6 +2,7 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   agents/AIMetricsTest.cpp
   agents/AISessionDetailTest.cpp
   agents/AISummaryPolicyTest.cpp
+  agents/AgentHistoryBuilderTest.cpp
   agents/AgentAskSocketTest.cpp
   agents/SessionActionRulesTest.cpp
   agents/AgentAskTest.cpp
