@@ -429,7 +429,9 @@ void LaunchWiring::wireStepAwayViews(const std::function<KeepAwakeModule *(Notch
     UserDefaults *defaults = &m_defaults;
     StepAwayPhoneStatus::Checks checks;
     // Reads only the build kind and whether a store exists: safe off the main thread.
-    checks.status = [reminders, defaults] { return ReminderChannel(reminders, *defaults, AppBundle::isRelease()).status(); };
+    checks.status = [reminders, defaults] {
+        return ReminderChannel(reminders, *defaults, AppBundle::isRelease()).status();
+    };
     StepAwayPhoneStatus::shared().setChecks(std::move(checks));
     NotchModel &model = env.notch();
     model.adaptiveDetails.insert(StepAway::sheetDetailID, [&env](double) -> std::optional<double> {

@@ -70,14 +70,23 @@ KeepAwakeSettingsView::Host &keepAwakeSettingsSharedHost()
 
 } // namespace
 
-void KeepAwakeSettingsView::setShared(Host host) { keepAwakeSettingsSharedHost() = std::move(host); }
+void KeepAwakeSettingsView::setShared(Host host)
+{
+    keepAwakeSettingsSharedHost() = std::move(host);
+}
 
-const KeepAwakeSettingsView::Host &KeepAwakeSettingsView::shared() { return keepAwakeSettingsSharedHost(); }
+const KeepAwakeSettingsView::Host &KeepAwakeSettingsView::shared()
+{
+    return keepAwakeSettingsSharedHost();
+}
 
-KeepAwakeSettingsView::KeepAwakeSettingsView(SettingsStore &settings, KeepAwakeModule *module, Host host,
-                                             QWidget *parent)
-    : QWidget(parent), m_settings(settings), m_module(module), m_host(std::move(host)),
-      m_observer(new SettingObserver(settings, this))
+KeepAwakeSettingsView::KeepAwakeSettingsView(
+    SettingsStore &settings, KeepAwakeModule *module, Host host, QWidget *parent)
+    : QWidget(parent)
+    , m_settings(settings)
+    , m_module(module)
+    , m_host(std::move(host))
+    , m_observer(new SettingObserver(settings, this))
 {
     setObjectName(QStringLiteral("keepAwakeSettings"));
     auto *column = new QVBoxLayout(this);
@@ -109,15 +118,16 @@ DSFormSection *KeepAwakeSettingsView::manualSection()
     auto *section = new DSFormSection(KeepAwakeSettingsPlan::manualTitle, std::nullopt);
     m_displaySleep = keepAwakeSettingsToggle(KeepAwakeSettingsPlan::displaySleepTitle, false);
     connect(m_displaySleep, &DSToggleChip::onChanged, this,
-            [this](bool on) { m_settings.setValue(Keys::keepAwakeAllowDisplaySleep, on); });
-    auto *row = new DSFormRow(KeepAwakeSettingsPlan::displaySleepTitle, KeepAwakeSettingsPlan::displaySleepHelp, std::nullopt, false, m_displaySleep);
+        [this](bool on) { m_settings.setValue(Keys::keepAwakeAllowDisplaySleep, on); });
+    auto *row = new DSFormRow(KeepAwakeSettingsPlan::displaySleepTitle, KeepAwakeSettingsPlan::displaySleepHelp,
+        std::nullopt, false, m_displaySleep);
     row->setObjectName(KeepAwakeSettingsPlan::displaySleepTitle);
     section->addRow(row);
     return section;
 }
 
-QWidget *KeepAwakeSettingsView::sliderRow(DSSlider **slider, DSLabel **label, const KeepAwakeSettingsPlan::Slider &range,
-                                          std::function<void(double)> write)
+QWidget *KeepAwakeSettingsView::sliderRow(
+    DSSlider **slider, DSLabel **label, const KeepAwakeSettingsPlan::Slider &range, std::function<void(double)> write)
 {
     auto *box = new QWidget;
     auto *line = new QHBoxLayout(box);
@@ -138,10 +148,12 @@ QWidget *KeepAwakeSettingsView::sliderRow(DSSlider **slider, DSLabel **label, co
 DSFormSection *KeepAwakeSettingsView::automaticSectionView()
 {
     m_automatic = new DSFormSection(KeepAwakeSettingsPlan::automaticTitle, KeepAwakeSettingsPlan::automaticFooter);
-    QWidget *grace = sliderRow(&m_grace, &m_graceLabel, KeepAwakeSettingsPlan::grace, [this](double v) { setGrace(v); });
+    QWidget *grace
+        = sliderRow(&m_grace, &m_graceLabel, KeepAwakeSettingsPlan::grace, [this](double v) { setGrace(v); });
     m_grace->setObjectName(KeepAwakeSettingsPlan::graceTitle);
     m_graceLabel->setObjectName(QStringLiteral("graceLabel"));
-    auto *graceRow = new DSFormRow(KeepAwakeSettingsPlan::graceTitle, KeepAwakeSettingsPlan::graceHelp, std::nullopt, false, grace);
+    auto *graceRow = new DSFormRow(
+        KeepAwakeSettingsPlan::graceTitle, KeepAwakeSettingsPlan::graceHelp, std::nullopt, false, grace);
     graceRow->setObjectName(KeepAwakeSettingsPlan::graceTitle);
     m_automatic->addRow(graceRow);
 
@@ -151,12 +163,12 @@ DSFormSection *KeepAwakeSettingsView::automaticSectionView()
     fillRulesRow();
     m_automatic->addRow(rules);
 
-    const QStringList searchTitles{KeepAwakeSettingsPlan::commandsSearchTitle};
+    const QStringList searchTitles { KeepAwakeSettingsPlan::commandsSearchTitle };
     auto *builtIn = new QWidget;
     auto *builtInLine = new QHBoxLayout(builtIn);
     builtInLine->setContentsMargins(int(DSFormRow::horizontalPadding), 4, int(DSFormRow::horizontalPadding), 4);
     auto *builtInText = new DSWrappingText(KeepAwakeSettingsPlan::builtInLine(), DS::Chrome::Font::caption(),
-                                           DS::Chrome::secondaryLabel(), Qt::AlignLeft | Qt::AlignTop);
+        DS::Chrome::secondaryLabel(), Qt::AlignLeft | Qt::AlignTop);
     builtInText->setObjectName(QStringLiteral("builtIn"));
     builtInLine->addWidget(builtInText);
     m_automatic->addRow(formSearchHit(builtIn, searchTitles));
@@ -170,7 +182,7 @@ DSFormSection *KeepAwakeSettingsView::automaticSectionView()
     auto *add = new QWidget;
     auto *addLine = new QHBoxLayout(add);
     addLine->setContentsMargins(int(DSFormRow::horizontalPadding), int(DSFormRow::verticalPadding),
-                                int(DSFormRow::horizontalPadding), int(DSFormRow::verticalPadding));
+        int(DSFormRow::horizontalPadding), int(DSFormRow::verticalPadding));
     addLine->setSpacing(8);
     m_commandField = new QLineEdit;
     m_commandField->setObjectName(QStringLiteral("commandField"));
@@ -193,8 +205,8 @@ DSFormSection *KeepAwakeSettingsView::lidSection()
     m_helperHolder->setContentsMargins(0, 0, 0, 0);
     fillHelperRow();
     section->addRow(helper);
-    QWidget *hours = sliderRow(&m_lidHours, &m_lidHoursLabel, KeepAwakeSettingsPlan::lidHours,
-                               [this](double v) { setLidHours(v); });
+    QWidget *hours = sliderRow(
+        &m_lidHours, &m_lidHoursLabel, KeepAwakeSettingsPlan::lidHours, [this](double v) { setLidHours(v); });
     m_lidHours->setObjectName(KeepAwakeSettingsPlan::longestRunTitle);
     auto *row = new DSFormRow(KeepAwakeSettingsPlan::longestRunTitle, std::nullopt, std::nullopt, false, hours);
     row->setObjectName(KeepAwakeSettingsPlan::longestRunTitle);
@@ -205,7 +217,8 @@ DSFormSection *KeepAwakeSettingsView::lidSection()
 DSFormSection *KeepAwakeSettingsView::safetySection()
 {
     auto *section = new DSFormSection(KeepAwakeSettingsPlan::safetyTitle, KeepAwakeSettingsPlan::safetyFooter);
-    QWidget *floorBox = sliderRow(&m_floor, &m_floorLabel, KeepAwakeSettingsPlan::floor, [this](double v) { setFloor(v); });
+    QWidget *floorBox
+        = sliderRow(&m_floor, &m_floorLabel, KeepAwakeSettingsPlan::floor, [this](double v) { setFloor(v); });
     m_floor->setObjectName(KeepAwakeSettingsPlan::floorTitle);
     m_floorLabel->setObjectName(QStringLiteral("floorLabel"));
     auto *floorRow = new DSFormRow(KeepAwakeSettingsPlan::floorTitle, std::nullopt, std::nullopt, false, floorBox);
@@ -213,7 +226,8 @@ DSFormSection *KeepAwakeSettingsView::safetySection()
     section->addRow(floorRow);
     m_charging = keepAwakeSettingsToggle(KeepAwakeSettingsPlan::chargingTitle, false);
     connect(m_charging, &DSToggleChip::onChanged, this, &KeepAwakeSettingsView::setOnlyWhileCharging);
-    auto *chargingRow = new DSFormRow(KeepAwakeSettingsPlan::chargingTitle, std::nullopt, std::nullopt, false, m_charging);
+    auto *chargingRow
+        = new DSFormRow(KeepAwakeSettingsPlan::chargingTitle, std::nullopt, std::nullopt, false, m_charging);
     chargingRow->setObjectName(KeepAwakeSettingsPlan::chargingTitle);
     section->addRow(chargingRow);
     return section;
@@ -225,7 +239,7 @@ DSFormSection *KeepAwakeSettingsView::activitySection()
     auto *box = new QWidget;
     m_activityBox = new QVBoxLayout(box);
     m_activityBox->setContentsMargins(int(DSFormRow::horizontalPadding), int(DSFormRow::verticalPadding),
-                                      int(DSFormRow::horizontalPadding), int(DSFormRow::verticalPadding));
+        int(DSFormRow::horizontalPadding), int(DSFormRow::verticalPadding));
     section->addRow(box);
     return section;
 }
@@ -263,7 +277,7 @@ void KeepAwakeSettingsView::refreshModule()
 
 void KeepAwakeSettingsView::fillRulesRow()
 {
-    const KeepAwakeRules rules = m_module ? m_module->rules() : KeepAwakeRules{};
+    const KeepAwakeRules rules = m_module ? m_module->rules() : KeepAwakeRules {};
     if (rules.summary() == m_shownRules && !m_rulesHolder->isEmpty())
         return;
     m_shownRules = rules.summary();
@@ -293,7 +307,7 @@ void KeepAwakeSettingsView::fillHelperRow()
     button->setObjectName(KeepAwakeSettingsPlan::helperButton);
     connect(button, &QAbstractButton::clicked, this, [this] { openDetail(KeepAwakeSettingsPlan::helperDetailID); });
     auto *row = new DSFormRow(KeepAwakeSettingsPlan::helperRowTitle, KeepAwakeSettingsPlan::helperStatusText(helper),
-                              std::nullopt, false, button);
+        std::nullopt, false, button);
     row->setObjectName(KeepAwakeSettingsPlan::helperRowTitle);
     m_helperHolder->addWidget(row);
 }
@@ -305,7 +319,7 @@ void KeepAwakeSettingsView::rebuildCommands()
     auto *rows = new QVBoxLayout(m_commandRows);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
-    const QStringList searchTitles{KeepAwakeSettingsPlan::commandsSearchTitle};
+    const QStringList searchTitles { KeepAwakeSettingsPlan::commandsSearchTitle };
     QFont mono = DS::Chrome::Font::row();
     mono.setFamily(QStringLiteral("monospace"));
     mono.setStyleHint(QFont::Monospace);
@@ -332,11 +346,10 @@ void KeepAwakeSettingsView::rebuildCommands()
 void KeepAwakeSettingsView::rebuildActivity()
 {
     const QDateTime now = m_host.now ? m_host.now() : NotchClock::now();
-    KeepAwakeSettingsPlan::Activity next = m_module ? KeepAwakeSettingsPlan::activity(m_module->log(), now,
-                                                                                      QTimeZone::systemTimeZone(),
-                                                                                      ClockFormat::systemUses24Hour())
-                                                    : KeepAwakeSettingsPlan::activity({}, now, QTimeZone::systemTimeZone(),
-                                                                                      true);
+    KeepAwakeSettingsPlan::Activity next = m_module
+        ? KeepAwakeSettingsPlan::activity(
+            m_module->log(), now, QTimeZone::systemTimeZone(), ClockFormat::systemUses24Hour())
+        : KeepAwakeSettingsPlan::activity({}, now, QTimeZone::systemTimeZone(), true);
     if (m_activityRows && next.summary == m_activity.summary && next.log == m_activity.log)
         return;
     m_activity = std::move(next);
@@ -349,7 +362,8 @@ void KeepAwakeSettingsView::rebuildActivity()
     QFont bold = caption;
     bold.setBold(true);
     if (m_activity.nothingYet) {
-        auto *nothing = keepAwakeSettingsLabel(KeepAwakeSettingsPlan::nothingYet, DS::Chrome::Font::row(), DS::Chrome::secondaryLabel());
+        auto *nothing = keepAwakeSettingsLabel(
+            KeepAwakeSettingsPlan::nothingYet, DS::Chrome::Font::row(), DS::Chrome::secondaryLabel());
         nothing->setObjectName(QStringLiteral("nothingYet"));
         column->addWidget(nothing);
     }
@@ -395,8 +409,8 @@ void KeepAwakeSettingsView::showRuleError()
 
 void KeepAwakeSettingsView::addCustomRule()
 {
-    const KeepAwakeSettingsPlan::AddResult result = KeepAwakeSettingsPlan::addCustomRule(m_settings.value(Keys::keepAwakeCustomRules),
-                                                                  m_commandField->text());
+    const KeepAwakeSettingsPlan::AddResult result
+        = KeepAwakeSettingsPlan::addCustomRule(m_settings.value(Keys::keepAwakeCustomRules), m_commandField->text());
     m_ruleError = result.error;
     showRuleError();
     if (result.clearField)
@@ -412,7 +426,7 @@ void KeepAwakeSettingsView::addCustomRule()
 void KeepAwakeSettingsView::removeCustomRule(const WorkloadRule &rule)
 {
     m_settings.setValue(Keys::keepAwakeCustomRules,
-                        KeepAwakeSettingsPlan::removeCustomRule(m_settings.value(Keys::keepAwakeCustomRules), rule));
+        KeepAwakeSettingsPlan::removeCustomRule(m_settings.value(Keys::keepAwakeCustomRules), rule));
 }
 
 void KeepAwakeSettingsView::openDetail(const QString &routeID)
@@ -429,15 +443,15 @@ void KeepAwakeSettingsView::setGrace(double seconds)
 void KeepAwakeSettingsView::setLidHours(double hours)
 {
     m_settings.setValue(Keys::keepAwakeLidHours,
-                        std::clamp(std::round(hours * 2) / 2, KeepAwakeSettingsPlan::lidHours.lower,
-                                   KeepAwakeSettingsPlan::lidHours.upper));
+        std::clamp(
+            std::round(hours * 2) / 2, KeepAwakeSettingsPlan::lidHours.lower, KeepAwakeSettingsPlan::lidHours.upper));
 }
 
 // Each write reads the policy again and changes one field.
 void KeepAwakeSettingsView::setFloor(double floor)
 {
-    const qint64 value = qint64(std::llround(std::clamp(floor, KeepAwakeSettingsPlan::floor.lower,
-                                                        KeepAwakeSettingsPlan::floor.upper)));
+    const qint64 value = qint64(
+        std::llround(std::clamp(floor, KeepAwakeSettingsPlan::floor.lower, KeepAwakeSettingsPlan::floor.upper)));
     m_settings.modify(Keys::keepAwakeGuardrails, [value](GuardrailPolicy &policy) { policy.batteryFloor = value; });
 }
 

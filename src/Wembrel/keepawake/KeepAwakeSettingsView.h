@@ -67,7 +67,7 @@ private:
     DSFormSection *safetySection();
     DSFormSection *activitySection();
     QWidget *sliderRow(DSSlider **slider, DSLabel **label, const KeepAwakeSettingsPlan::Slider &range,
-                       std::function<void(double)> write);
+        std::function<void(double)> write);
     void refresh();
     void refreshModule();
     void fillRulesRow();

@@ -43,14 +43,18 @@ DSToggleChip *stepAwaySettingsToggle(const QString &title, bool on)
 } // namespace
 
 StepAwaySettingsSection::StepAwaySettingsSection(SettingsStore &settings, AwayController *away, QWidget *parent)
-    : QWidget(parent), m_settings(settings), m_away(away), m_observer(new SettingObserver(settings, this))
+    : QWidget(parent)
+    , m_settings(settings)
+    , m_away(away)
+    , m_observer(new SettingObserver(settings, this))
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
     // Status.
-    m_status = new DSWrappingText(QString(), DS::Chrome::Font::row(), DS::Chrome::okText(), Qt::AlignRight | Qt::AlignVCenter);
+    m_status = new DSWrappingText(
+        QString(), DS::Chrome::Font::row(), DS::Chrome::okText(), Qt::AlignRight | Qt::AlignVCenter);
     m_status->setObjectName(QStringLiteral("stepAwayStatus"));
     m_status->setMaximumWidth(360);
     auto *statusRow = new DSFormRow(StepAwaySettingsPlan::statusTitle, std::nullopt, std::nullopt, false, m_status);
@@ -69,8 +73,8 @@ StepAwaySettingsSection::StepAwaySettingsSection(SettingsStore &settings, AwayCo
     auto *capLine = new QHBoxLayout(cap);
     capLine->setContentsMargins(0, 0, 0, 0);
     capLine->setSpacing(8);
-    m_cap = new DSSlider(m_settings.value(Keys::awayCapHours), StepAwaySettingsPlan::capLower, StepAwaySettingsPlan::capUpper, StepAwaySettingsPlan::capStep, DS::Chrome::accent(),
-                         std::nullopt, {});
+    m_cap = new DSSlider(m_settings.value(Keys::awayCapHours), StepAwaySettingsPlan::capLower,
+        StepAwaySettingsPlan::capUpper, StepAwaySettingsPlan::capStep, DS::Chrome::accent(), std::nullopt, {});
     m_cap->setObjectName(QStringLiteral("stepAwayCap"));
     m_cap->setFixedWidth(176);
     connect(m_cap, &DSSlider::valueChanged, this, &StepAwaySettingsSection::setCapHours);
@@ -89,7 +93,7 @@ StepAwaySettingsSection::StepAwaySettingsSection(SettingsStore &settings, AwayCo
     const auto addSwitch = [&](const QString &title, const SettingKey<bool> &key, const std::optional<QString> &help) {
         DSToggleChip *chip = stepAwaySettingsToggle(title, m_settings.value(key));
         connect(chip, &DSToggleChip::onChanged, this, [this, key](bool on) { m_settings.setValue(key, on); });
-        m_switches.append({key, chip});
+        m_switches.append({ key, chip });
         auto *row = new DSFormRow(title, help, std::nullopt, false, chip);
         row->setObjectName(title);
         column->addWidget(row);
@@ -100,14 +104,15 @@ StepAwaySettingsSection::StepAwaySettingsSection(SettingsStore &settings, AwayCo
     // After you unlock.
     QList<DSSegmented::Item> items;
     for (const StepAwaySettingsPlan::Choice &choice : StepAwaySettingsPlan::afterUnlockChoices())
-        items.append({QVariant(int(choice.value)), choice.title});
-    m_afterUnlock = new DSSegmented(items, QVariant(int(m_settings.value(Keys::awayAfterUnlock))),
-                                    DSSegmented::Style::subtle);
+        items.append({ QVariant(int(choice.value)), choice.title });
+    m_afterUnlock
+        = new DSSegmented(items, QVariant(int(m_settings.value(Keys::awayAfterUnlock))), DSSegmented::Style::subtle);
     m_afterUnlock->setObjectName(StepAwaySettingsPlan::afterUnlockTitle);
     m_afterUnlock->setAccessibleName(StepAwaySettingsPlan::afterUnlockTitle);
     connect(m_afterUnlock, &DSSegmented::selectionChanged, this,
-            [this](const QVariant &value) { setAfterUnlock(AwayAfterUnlock(value.toInt())); });
-    auto *unlockRow = new DSFormRow(StepAwaySettingsPlan::afterUnlockTitle, std::nullopt, std::nullopt, false, m_afterUnlock);
+        [this](const QVariant &value) { setAfterUnlock(AwayAfterUnlock(value.toInt())); });
+    auto *unlockRow
+        = new DSFormRow(StepAwaySettingsPlan::afterUnlockTitle, std::nullopt, std::nullopt, false, m_afterUnlock);
     unlockRow->setObjectName(StepAwaySettingsPlan::afterUnlockTitle);
     column->addWidget(unlockRow);
 
@@ -124,9 +129,10 @@ StepAwaySettingsSection::StepAwaySettingsSection(SettingsStore &settings, AwayCo
         DSToggleChip *chip = stepAwaySettingsToggle(label, m_settings.value(key));
         const QString forwardKind = kind;
         connect(chip, &DSToggleChip::onChanged, this, [this, forwardKind](bool on) { setForward(forwardKind, on); });
-        m_switches.append({key, chip});
+        m_switches.append({ key, chip });
         line->addWidget(chip, 0, Qt::AlignVCenter);
-        line->addWidget(stepAwaySettingsLabel(label, DS::Chrome::Font::row(), DS::Chrome::label()), 1, Qt::AlignVCenter);
+        line->addWidget(
+            stepAwaySettingsLabel(label, DS::Chrome::Font::row(), DS::Chrome::label()), 1, Qt::AlignVCenter);
         forwardColumn->addLayout(line);
     }
     column->addWidget(labelledRow(StepAwaySettingsPlan::forwardTitle, forward));
@@ -153,14 +159,13 @@ StepAwaySettingsSection::StepAwaySettingsSection(SettingsStore &settings, AwayCo
     refresh();
 }
 
-
 QWidget *StepAwaySettingsSection::labelledRow(const QString &title, QWidget *content)
 {
     auto *row = new QWidget;
     row->setObjectName(title);
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(int(DSFormRow::horizontalPadding), int(DSFormRow::verticalPadding),
-                             int(DSFormRow::horizontalPadding), int(DSFormRow::verticalPadding));
+        int(DSFormRow::horizontalPadding), int(DSFormRow::verticalPadding));
     line->setSpacing(16);
     auto *label = stepAwaySettingsLabel(title, DS::Chrome::Font::row(), DS::Chrome::label());
     line->addWidget(label, 0, Qt::AlignTop);
@@ -220,7 +225,10 @@ void StepAwaySettingsSection::rebuildApps()
     m_apps->insertWidget(0, m_appRows);
 }
 
-QString StepAwaySettingsSection::statusText() const { return StepAwaySettingsPlan::lockStatusText(m_method); }
+QString StepAwaySettingsSection::statusText() const
+{
+    return StepAwaySettingsPlan::lockStatusText(m_method);
+}
 
 void StepAwaySettingsSection::setMethod(const LockMethod &method)
 {
@@ -245,8 +253,8 @@ void StepAwaySettingsSection::showEvent(QShowEvent *event)
 
 void StepAwaySettingsSection::addAwayApp()
 {
-    const StepAwaySettingsPlan::AddResult result = StepAwaySettingsPlan::addAwayApp(m_settings.value(Keys::awayScreenNeedingExtra),
-                                                              m_appField->text());
+    const StepAwaySettingsPlan::AddResult result
+        = StepAwaySettingsPlan::addAwayApp(m_settings.value(Keys::awayScreenNeedingExtra), m_appField->text());
     if (result.store)
         m_settings.setValue(Keys::awayScreenNeedingExtra, result.names);
     if (result.clearField)
@@ -256,16 +264,23 @@ void StepAwaySettingsSection::addAwayApp()
 void StepAwaySettingsSection::removeAwayApp(const QString &name)
 {
     m_settings.setValue(Keys::awayScreenNeedingExtra,
-                        StepAwaySettingsPlan::removeAwayApp(m_settings.value(Keys::awayScreenNeedingExtra), name));
+        StepAwaySettingsPlan::removeAwayApp(m_settings.value(Keys::awayScreenNeedingExtra), name));
 }
 
 void StepAwaySettingsSection::setCapHours(double hours)
 {
-    m_settings.setValue(Keys::awayCapHours, std::clamp(std::round(hours), StepAwaySettingsPlan::capLower, StepAwaySettingsPlan::capUpper));
+    m_settings.setValue(Keys::awayCapHours,
+        std::clamp(std::round(hours), StepAwaySettingsPlan::capLower, StepAwaySettingsPlan::capUpper));
 }
 
-void StepAwaySettingsSection::setAfterUnlock(AwayAfterUnlock value) { m_settings.setValue(Keys::awayAfterUnlock, value); }
+void StepAwaySettingsSection::setAfterUnlock(AwayAfterUnlock value)
+{
+    m_settings.setValue(Keys::awayAfterUnlock, value);
+}
 
-void StepAwaySettingsSection::setForward(const QString &kind, bool on) { m_settings.setValue(Keys::awayForward(kind), on); }
+void StepAwaySettingsSection::setForward(const QString &kind, bool on)
+{
+    m_settings.setValue(Keys::awayForward(kind), on);
+}
 
 } // namespace quendle

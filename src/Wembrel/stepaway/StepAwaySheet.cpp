@@ -91,7 +91,9 @@ StepAwaySheetView::Host &stepAwaySheetSharedHost()
 
 // --- phone status ---
 
-StepAwayPhoneStatus::StepAwayPhoneStatus(Checks checks, QObject *parent) : QObject(parent), m_checks(std::move(checks))
+StepAwayPhoneStatus::StepAwayPhoneStatus(Checks checks, QObject *parent)
+    : QObject(parent)
+    , m_checks(std::move(checks))
 {
 }
 
@@ -141,10 +143,13 @@ void StepAwayPhoneStatus::requestAccessAndRefresh()
         if (ask)
             ask();
         if (QObject *home = QCoreApplication::instance())
-            QMetaObject::invokeMethod(home, [self] {
-                if (self)
-                    self->refresh();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                home,
+                [self] {
+                    if (self)
+                        self->refresh();
+                },
+                Qt::QueuedConnection);
     };
     if (m_checks.runOff)
         m_checks.runOff(std::move(work));
@@ -154,14 +159,25 @@ void StepAwayPhoneStatus::requestAccessAndRefresh()
 
 // --- sheet ---
 
-void StepAwaySheetView::setShared(Host host) { stepAwaySheetSharedHost() = std::move(host); }
+void StepAwaySheetView::setShared(Host host)
+{
+    stepAwaySheetSharedHost() = std::move(host);
+}
 
-const StepAwaySheetView::Host &StepAwaySheetView::shared() { return stepAwaySheetSharedHost(); }
+const StepAwaySheetView::Host &StepAwaySheetView::shared()
+{
+    return stepAwaySheetSharedHost();
+}
 
 StepAwaySheetView::StepAwaySheetView(KeepAwakeModule *module, SettingsStore &settings, NotchModel *model,
-                                     StepAwayPhoneStatus &phoneStatus, Host host, QWidget *parent)
-    : QWidget(parent), m_module(module), m_settings(settings), m_model(model), m_phone(phoneStatus),
-      m_host(std::move(host)), m_observer(new SettingObserver(settings, this))
+    StepAwayPhoneStatus &phoneStatus, Host host, QWidget *parent)
+    : QWidget(parent)
+    , m_module(module)
+    , m_settings(settings)
+    , m_model(model)
+    , m_phone(phoneStatus)
+    , m_host(std::move(host))
+    , m_observer(new SettingObserver(settings, this))
 {
     setObjectName(QStringLiteral("stepAwaySheet"));
     setFocusPolicy(Qt::StrongFocus);
@@ -182,7 +198,10 @@ StepAwaySheetView::StepAwaySheetView(KeepAwakeModule *module, SettingsStore &set
     rebuild();
 }
 
-StepAwaySheetView::~StepAwaySheetView() { *m_alive = false; }
+StepAwaySheetView::~StepAwaySheetView()
+{
+    *m_alive = false;
+}
 
 StepAwaySheetPlan::Inputs StepAwaySheetView::inputs()
 {
@@ -277,12 +296,14 @@ QWidget *StepAwaySheetView::askCard()
     texts->addWidget(sub);
     line->addLayout(texts, 1);
     line->addSpacing(8);
-    auto *no = new DSButton(StepAwaySheetPlan::notNow, std::nullopt, DSPressStyle::of(DSPressStyle::Kind::secondary, StepAwaySheetPlan::askButtonHeight, false),
-                            [this] { declinePhone(); });
+    auto *no = new DSButton(StepAwaySheetPlan::notNow, std::nullopt,
+        DSPressStyle::of(DSPressStyle::Kind::secondary, StepAwaySheetPlan::askButtonHeight, false),
+        [this] { declinePhone(); });
     no->setObjectName(QStringLiteral("stepAway.askNo"));
     line->addWidget(no, 0, Qt::AlignVCenter);
-    auto *yes = new DSButton(StepAwaySheetPlan::turnOn, std::nullopt, DSPressStyle::primary(DS::Color::accentFill, StepAwaySheetPlan::askButtonHeight, false),
-                             [this] { setPhoneAlerts(true); });
+    auto *yes = new DSButton(StepAwaySheetPlan::turnOn, std::nullopt,
+        DSPressStyle::primary(DS::Color::accentFill, StepAwaySheetPlan::askButtonHeight, false),
+        [this] { setPhoneAlerts(true); });
     yes->setObjectName(QStringLiteral("stepAway.askYes"));
     line->addWidget(yes, 0, Qt::AlignVCenter);
     SettingsStore *settings = &m_settings;
@@ -335,8 +356,8 @@ QWidget *StepAwaySheetView::settingsCard()
         lidControl = check;
     } else if (m_plan.lidControl == StepAwaySheetPlan::LidControl::button) {
         auto *button = new DSButton(*m_plan.lid.button, std::nullopt,
-                                    DSPressStyle::of(DSPressStyle::Kind::secondary, StepAwaySheetPlan::askButtonHeight, false),
-                                    [this] { installHelper(); });
+            DSPressStyle::of(DSPressStyle::Kind::secondary, StepAwaySheetPlan::askButtonHeight, false),
+            [this] { installHelper(); });
         button->setObjectName(QStringLiteral("stepAway.allowLid"));
         button->setEnabled(m_plan.lidButtonEnabled);
         button->setToolTip(StepAwaySheetPlan::installTooltip);
@@ -363,14 +384,16 @@ QWidget *StepAwaySheetView::settingsCard()
         text->setElide(Qt::ElideRight);
         statusLine->addWidget(text, 0);
         if (m_plan.sendTestShown) {
-            statusLine->addWidget(stepAwaySheetLabel(QStringLiteral("\u00B7"), DS::Font::footnote.font(), DS::Color::secondary));
+            statusLine->addWidget(
+                stepAwaySheetLabel(QStringLiteral("\u00B7"), DS::Font::footnote.font(), DS::Color::secondary));
             auto *send = stepAwaySheetLink(m_plan.sendTestTitle, QStringLiteral("stepAway.sendTest"));
             send->setEnabled(m_plan.sendTestEnabled);
             connect(send, &QPushButton::clicked, this, &StepAwaySheetView::sendTest);
             statusLine->addWidget(send);
         }
         if (m_plan.link) {
-            statusLine->addWidget(stepAwaySheetLabel(QStringLiteral("\u2014"), DS::Font::footnote.font(), DS::Color::secondary));
+            statusLine->addWidget(
+                stepAwaySheetLabel(QStringLiteral("\u2014"), DS::Font::footnote.font(), DS::Color::secondary));
             auto *link = stepAwaySheetLink(*m_plan.link, QStringLiteral("stepAway.remindersLink"));
             connect(link, &QPushButton::clicked, this, &StepAwaySheetView::openRemindersSettings);
             statusLine->addWidget(link);
@@ -382,9 +405,8 @@ QWidget *StepAwaySheetView::settingsCard()
         connect(toggle, &DSToggleChip::onChanged, this, [this](bool on) { setPhoneAlerts(on); });
         SettingsStore *settings = &m_settings;
         StepAwayPhoneStatus *phone = &m_phone;
-        focus(toggle, QStringLiteral("stepAway.phone"), [settings, phone] {
-            applyPhoneAlerts(!settings->value(Keys::phoneViaReminders), *settings, *phone);
-        });
+        focus(toggle, QStringLiteral("stepAway.phone"),
+            [settings, phone] { applyPhoneAlerts(!settings->value(Keys::phoneViaReminders), *settings, *phone); });
         auto *phoneRow = settingRow(QStringLiteral("iphone"), StepAway::phoneTitle, status, toggle);
         phoneRow->setObjectName(QStringLiteral("stepAwayPhoneRow"));
         card->addRow(phoneRow);
@@ -399,7 +421,7 @@ QWidget *StepAwaySheetView::settingsCard()
     connect(silence, &DSToggleChip::onChanged, this, &StepAwaySheetView::setSilence);
     SettingsStore *settings = &m_settings;
     focus(silence, QStringLiteral("stepAway.silence"),
-          [settings] { settings->setValue(Keys::awaySilence, !settings->value(Keys::awaySilence)); });
+        [settings] { settings->setValue(Keys::awaySilence, !settings->value(Keys::awaySilence)); });
     auto *silenceRow = settingRow(QStringLiteral("speaker.slash"), StepAway::silenceTitle, silenceSub, silence);
     silenceRow->setObjectName(QStringLiteral("stepAwaySilenceRow"));
     card->addRow(silenceRow);
@@ -423,12 +445,12 @@ QWidget *StepAwaySheetView::footerRow()
         line->addStretch(1);
     }
     line->addSpacing(8);
-    auto *cancelButton = new DSButton(StepAwaySheetPlan::cancel, std::nullopt, DSPressStyle::of(DSPressStyle::Kind::secondary, 28, false),
-                                      [this] { this->cancel(); });
+    auto *cancelButton = new DSButton(StepAwaySheetPlan::cancel, std::nullopt,
+        DSPressStyle::of(DSPressStyle::Kind::secondary, 28, false), [this] { this->cancel(); });
     cancelButton->setObjectName(QStringLiteral("stepAway.cancel"));
     line->addWidget(cancelButton, 0, Qt::AlignVCenter);
     auto *lock = new DSButton(StepAway::primaryTitle, QStringLiteral("lock.fill"),
-                              DSPressStyle::primary(DS::Color::accentFill, 28, false), [this] { lockAndStepAway(); });
+        DSPressStyle::primary(DS::Color::accentFill, 28, false), [this] { lockAndStepAway(); });
     lock->setObjectName(QStringLiteral("stepAway.lock"));
     line->addWidget(lock, 0, Qt::AlignVCenter);
     focus(cancelButton, QStringLiteral("stepAway.cancel"), [this] { this->cancel(); });
@@ -445,14 +467,17 @@ void StepAwaySheetView::focus(QWidget *target, const QString &id, std::function<
             continue;
         const double radius = stop.controlRadius ? DS::Radius::control : stop.radius;
         new PanelFocusable(target, id, stop.slot, radius, stop.label,
-                           PanelFocusable::Actions{std::move(action), {}, {}, {}}, m_model->focus());
+            PanelFocusable::Actions { std::move(action), {}, {}, {} }, m_model->focus());
         return;
     }
 }
 
 // --- actions ---
 
-void StepAwaySheetView::declinePhone() { m_settings.setValue(Keys::awayPhoneAsked, true); }
+void StepAwaySheetView::declinePhone()
+{
+    m_settings.setValue(Keys::awayPhoneAsked, true);
+}
 
 void StepAwaySheetView::setPhoneAlerts(bool on)
 {
@@ -470,7 +495,10 @@ void StepAwaySheetView::applyPhoneAlerts(bool on, SettingsStore &settings, StepA
         phoneStatus.requestAccessAndRefresh();
 }
 
-void StepAwaySheetView::setSilence(bool on) { m_settings.setValue(Keys::awaySilence, on); }
+void StepAwaySheetView::setSilence(bool on)
+{
+    m_settings.setValue(Keys::awaySilence, on);
+}
 
 void StepAwaySheetView::sendTest()
 {
@@ -520,7 +548,10 @@ void StepAwaySheetView::lockAndStepAway()
         m_host.stepAway(silence);
 }
 
-QSize StepAwaySheetView::sizeHint() const { return QSize(QWidget::sizeHint().width(), int(m_plan.pageHeight)); }
+QSize StepAwaySheetView::sizeHint() const
+{
+    return QSize(QWidget::sizeHint().width(), int(m_plan.pageHeight));
+}
 
 void StepAwaySheetView::showEvent(QShowEvent *event)
 {

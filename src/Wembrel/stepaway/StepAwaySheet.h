@@ -71,7 +71,7 @@ public:
     static const Host &shared();
 
     StepAwaySheetView(KeepAwakeModule *module, SettingsStore &settings, NotchModel *model,
-                      StepAwayPhoneStatus &phoneStatus, Host host, QWidget *parent = nullptr);
+        StepAwayPhoneStatus &phoneStatus, Host host, QWidget *parent = nullptr);
     ~StepAwaySheetView() override;
 
     const StepAwaySheetPlan::Plan &plan() const { return m_plan; }

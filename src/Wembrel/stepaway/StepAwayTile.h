@@ -13,7 +13,8 @@ namespace quendle {
 // The 32-point rounded tile under a Step away row's symbol; not spoken.
 class StepAwayTile : public QWidget {
 public:
-    explicit StepAwayTile(const QString &symbol, QWidget *parent = nullptr) : QWidget(parent)
+    explicit StepAwayTile(const QString &symbol, QWidget *parent = nullptr)
+        : QWidget(parent)
     {
         setFixedSize(32, 32);
         auto *layout = new QHBoxLayout(this);

@@ -8,7 +8,10 @@ namespace quendle {
 // rules, custom commands): a full list takes nothing more, and says so.
 namespace KeepAwakeListLimit {
 
-constexpr bool hasRoom(qsizetype count, qsizetype max) { return count < max; }
+constexpr bool hasRoom(qsizetype count, qsizetype max)
+{
+    return count < max;
+}
 // "At most 30 apps can keep the Mac awake. Remove one to add another."
 QString notice(qsizetype max, const QString &items);
 

@@ -27,7 +27,10 @@ QString KeepAwakeSettingsPlan::floorLabel(qint64 floor)
     return QString::number(std::max<qint64>(floor, 5)) + u'%';
 }
 
-QString KeepAwakeSettingsPlan::lidHoursLabel(double hours) { return KeepAwakeText::hours(hours); }
+QString KeepAwakeSettingsPlan::lidHoursLabel(double hours)
+{
+    return KeepAwakeText::hours(hours);
+}
 
 QString KeepAwakeSettingsPlan::builtInLine()
 {
@@ -71,18 +74,19 @@ QString KeepAwakeSettingsPlan::trimmedHorizontal(const QString &text)
     return text.mid(start, end - start);
 }
 
-KeepAwakeSettingsPlan::AddResult KeepAwakeSettingsPlan::addCustomRule(const QList<WorkloadRule> &stored,
-                                                                      const QString &typed)
+KeepAwakeSettingsPlan::AddResult KeepAwakeSettingsPlan::addCustomRule(
+    const QList<WorkloadRule> &stored, const QString &typed)
 {
     AddResult result;
     result.rules = stored;
-    const WorkloadRule rule{WorkloadKind::custom, trimmedHorizontal(typed), 0};
+    const WorkloadRule rule { WorkloadKind::custom, trimmedHorizontal(typed), 0 };
     if (!rule.isValid()) {
         result.error = invalidCommand;
         return result;
     }
     result.clearField = true;
-    const bool listed = std::any_of(stored.begin(), stored.end(), [&](const WorkloadRule &r) { return r.match == rule.match; });
+    const bool listed
+        = std::any_of(stored.begin(), stored.end(), [&](const WorkloadRule &r) { return r.match == rule.match; });
     if (listed)
         return result;
     // A full list says so: the field clears, the message tells why nothing was added.
@@ -105,15 +109,15 @@ QList<WorkloadRule> KeepAwakeSettingsPlan::removeCustomRule(const QList<Workload
     return kept;
 }
 
-KeepAwakeSettingsPlan::Activity KeepAwakeSettingsPlan::activity(const KeepAwakeLog &log, const QDateTime &now,
-                                                                const QTimeZone &zone, bool uses24Hour)
+KeepAwakeSettingsPlan::Activity KeepAwakeSettingsPlan::activity(
+    const KeepAwakeLog &log, const QDateTime &now, const QTimeZone &zone, bool uses24Hour)
 {
     Activity activity;
     const QMap<QString, double> weekly = log.weeklySummary(now);
     for (auto it = weekly.cbegin(); it != weekly.cend(); ++it)
-        activity.summary.append({it.key(), it.value(), KeepAwakeText::elapsed(it.value())});
+        activity.summary.append({ it.key(), it.value(), KeepAwakeText::elapsed(it.value()) });
     std::stable_sort(activity.summary.begin(), activity.summary.end(),
-                     [](const SummaryRow &a, const SummaryRow &b) { return a.seconds > b.seconds; });
+        [](const SummaryRow &a, const SummaryRow &b) { return a.seconds > b.seconds; });
     activity.nothingYet = activity.summary.isEmpty();
     if (activity.summary.size() > summaryRows)
         activity.summary.resize(summaryRows);
@@ -124,8 +128,8 @@ KeepAwakeSettingsPlan::Activity KeepAwakeSettingsPlan::activity(const KeepAwakeL
         const KeepAwakeLogEntry &entry = log.entries.at(i);
         const QDateTime local = entry.date.toTimeZone(zone);
         const QString date = locale.toString(local.date(), QStringLiteral("d MMM")) + QStringLiteral(", ")
-                             + ClockFormat::time(entry.date, zone, uses24Hour);
-        activity.log.append({date, entry.event, entry.reason});
+            + ClockFormat::time(entry.date, zone, uses24Hour);
+        activity.log.append({ date, entry.event, entry.reason });
     }
     return activity;
 }

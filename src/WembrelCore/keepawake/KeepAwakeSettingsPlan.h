@@ -63,9 +63,9 @@ struct Slider {
     double step;
     double labelWidth;
 };
-inline constexpr Slider grace{30, 900, 30, 66};
-inline constexpr Slider lidHours{0.5, 8, 0.5, 66};
-inline constexpr Slider floor{5, 50, 1, 44};
+inline constexpr Slider grace { 30, 900, 30, 66 };
+inline constexpr Slider lidHours { 0.5, 8, 0.5, 66 };
+inline constexpr Slider floor { 5, 50, 1, 44 };
 inline constexpr double sliderWidth = 176;
 inline constexpr int summaryRows = 6;
 inline constexpr int logRows = 12;
@@ -110,7 +110,7 @@ struct LogRow {
 struct Activity {
     bool nothingYet = false;
     QList<SummaryRow> summary; // at most 6, most seconds first
-    QList<LogRow> log;         // the last 12 entries, newest first
+    QList<LogRow> log; // the last 12 entries, newest first
 };
 Activity activity(const KeepAwakeLog &log, const QDateTime &now, const QTimeZone &zone, bool uses24Hour);
 

@@ -19,29 +19,35 @@ QString StepAwaySettingsPlan::lockStatusText(const LockMethod &method)
     return QStringLiteral("Unavailable \u2014 ") + LockMethod::unavailableReason(method.reason);
 }
 
-bool StepAwaySettingsPlan::lockStatusOK(const LockMethod &method) { return method.kind != LockMethod::Kind::unavailable; }
+bool StepAwaySettingsPlan::lockStatusOK(const LockMethod &method)
+{
+    return method.kind != LockMethod::Kind::unavailable;
+}
 
-QString StepAwaySettingsPlan::capLabel(double hours) { return QString::asprintf("%.0f h", hours); }
+QString StepAwaySettingsPlan::capLabel(double hours)
+{
+    return QString::asprintf("%.0f h", hours);
+}
 
 const QList<StepAwaySettingsPlan::Choice> &StepAwaySettingsPlan::afterUnlockChoices()
 {
-    static const QList<Choice> choices{{AwayAfterUnlock::restore, QStringLiteral("Put everything back")},
-                                       {AwayAfterUnlock::keepOn, QStringLiteral("Keep awake")},
-                                       {AwayAfterUnlock::stop, QStringLiteral("Allow sleep")}};
+    static const QList<Choice> choices { { AwayAfterUnlock::restore, QStringLiteral("Put everything back") },
+        { AwayAfterUnlock::keepOn, QStringLiteral("Keep awake") },
+        { AwayAfterUnlock::stop, QStringLiteral("Allow sleep") } };
     return choices;
 }
 
 const QList<std::pair<QString, QString>> &StepAwaySettingsPlan::forwardKinds()
 {
     static const QList<std::pair<QString, QString>> kinds = [] {
-        const QHash<QString, QString> labels{{QStringLiteral("ai.stuck"), QStringLiteral("An agent needs you")},
-                                             {QStringLiteral("ai.finished"), QStringLiteral("An agent finished")},
-                                             {QStringLiteral("git.ciFail"), QStringLiteral("CI failed")},
-                                             {QStringLiteral("keepAwake.thermal"), QStringLiteral("Stopped: Mac too hot")},
-                                             {QStringLiteral("keepAwake.battery"), QStringLiteral("Stopped: battery low")}};
+        const QHash<QString, QString> labels { { QStringLiteral("ai.stuck"), QStringLiteral("An agent needs you") },
+            { QStringLiteral("ai.finished"), QStringLiteral("An agent finished") },
+            { QStringLiteral("git.ciFail"), QStringLiteral("CI failed") },
+            { QStringLiteral("keepAwake.thermal"), QStringLiteral("Stopped: Mac too hot") },
+            { QStringLiteral("keepAwake.battery"), QStringLiteral("Stopped: battery low") } };
         QList<std::pair<QString, QString>> out;
         for (const QString &kind : AwayForwarding::defaultKinds())
-            out.append({kind, labels.value(kind, kind)});
+            out.append({ kind, labels.value(kind, kind) });
         return out;
     }();
     return kinds;

@@ -22,8 +22,8 @@ inline const QString sleepWhenDoneTitle = QStringLiteral("Sleep when work is don
 inline const QString silenceTitle = QStringLiteral("Silence this Mac while away");
 inline const QString afterUnlockTitle = QStringLiteral("After you unlock");
 inline const QString physicalTitle = QStringLiteral("Charger and lid alerts");
-inline const QString physicalHelp =
-    QStringLiteral("Alert me if the charger is unplugged or the lid closes while I'm away.");
+inline const QString physicalHelp
+    = QStringLiteral("Alert me if the charger is unplugged or the lid closes while I'm away.");
 inline const QString forwardTitle = QStringLiteral("Forward to my phone while away");
 inline const QString extraTitle = QStringLiteral("Also warn about these apps");
 inline const QString extraPlaceholder = QStringLiteral("App or process name");

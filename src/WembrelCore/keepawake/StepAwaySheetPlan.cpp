@@ -39,16 +39,18 @@ QList<StepAwaySheetPlan::FocusStop> StepAwaySheetPlan::focusStops(const Plan &pl
 {
     QList<FocusStop> stops;
     if (plan.asks) {
-        stops.append({QStringLiteral("stepAway.askNo"), {0, 0, 2, 1}, false, 12, notNow});
-        stops.append({QStringLiteral("stepAway.askYes"), {1, 0, 2, 1}, false, 12, QStringLiteral("Turn on iPhone alerts")});
+        stops.append({ QStringLiteral("stepAway.askNo"), { 0, 0, 2, 1 }, false, 12, notNow });
+        stops.append(
+            { QStringLiteral("stepAway.askYes"), { 1, 0, 2, 1 }, false, 12, QStringLiteral("Turn on iPhone alerts") });
     }
     if (plan.lidControl == LidControl::button)
-        stops.append({QStringLiteral("stepAway.allowLid"), {0, 1, 2, 1}, false, 12, plan.lid.button.value_or(QString())});
+        stops.append(
+            { QStringLiteral("stepAway.allowLid"), { 0, 1, 2, 1 }, false, 12, plan.lid.button.value_or(QString()) });
     if (plan.phoneRowShown)
-        stops.append({QStringLiteral("stepAway.phone"), {0, 2, 2, 1}, true, 0, StepAway::phoneTitle});
-    stops.append({QStringLiteral("stepAway.silence"), {0, 3, 2, 1}, true, 0, StepAway::silenceTitle});
-    stops.append({QStringLiteral("stepAway.cancel"), {0, 4, 2, 1}, false, 14, cancel});
-    stops.append({QStringLiteral("stepAway.lock"), {1, 4, 2, 1}, false, 14, StepAway::primaryTitle});
+        stops.append({ QStringLiteral("stepAway.phone"), { 0, 2, 2, 1 }, true, 0, StepAway::phoneTitle });
+    stops.append({ QStringLiteral("stepAway.silence"), { 0, 3, 2, 1 }, true, 0, StepAway::silenceTitle });
+    stops.append({ QStringLiteral("stepAway.cancel"), { 0, 4, 2, 1 }, false, 14, cancel });
+    stops.append({ QStringLiteral("stepAway.lock"), { 1, 4, 2, 1 }, false, 14, StepAway::primaryTitle });
     return stops;
 }
 

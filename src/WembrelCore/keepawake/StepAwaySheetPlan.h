@@ -49,7 +49,7 @@ enum class LidControl { check, button, none };
 
 struct Plan {
     bool asks = false;
-    double height = 0;     // the panel's size for the page
+    double height = 0; // the panel's size for the page
     double pageHeight = 0; // the content's, 24 less
     QStringList caption;
     StepAway::LidRow lid;

@@ -1,11 +1,11 @@
+#include "Wembrel/keepawake/KeepAwakeSettingsView.h"
 #include "DesignSystem/controls/DSLabel.h"
 #include "DesignSystem/forms/DSFormRow.h"
 #include "DesignSystem/forms/DSFormSection.h"
 #include "DesignSystem/forms/DSOneLineHelp.h"
 #include "DesignSystem/forms/FormText.h"
-#include "Wembrel/keepawake/KeepAwakeModule.h"
 #include "DesignSystem/snapshots/SnapshotCatalogue.h"
-#include "Wembrel/keepawake/KeepAwakeSettingsView.h"
+#include "Wembrel/keepawake/KeepAwakeModule.h"
 #include "Wembrel/keepawake/KeepAwakeViewSnapshots.h"
 #include "Wembrel/stepaway/StepAwaySettings.h"
 #include "WembrelCore/keepawake/KeepAwakeKeys.h"
@@ -41,7 +41,7 @@ protected:
     }
 
     MemoryUserDefaults defaults;
-    SettingsStore settings{defaults};
+    SettingsStore settings { defaults };
     KeepAwakeModule module;
 };
 
@@ -60,8 +60,8 @@ TEST_F(KeepAwakeSettingsViewTest, CommandsAreRefusedAddedAndRemoved)
     page.addCustomRule();
     EXPECT_TRUE(field->text().isEmpty());
     EXPECT_EQ(footer(page), KeepAwakeSettingsPlan::automaticFooter);
-    const WorkloadRule stored{WorkloadKind::custom, QStringLiteral("python train.py"), 0};
-    EXPECT_EQ(settings.value(Keys::keepAwakeCustomRules), QList<WorkloadRule>{stored});
+    const WorkloadRule stored { WorkloadKind::custom, QStringLiteral("python train.py"), 0 };
+    EXPECT_EQ(settings.value(Keys::keepAwakeCustomRules), QList<WorkloadRule> { stored });
     // Not running: the module is not asked to re-arm automatic mode.
     EXPECT_FALSE(module.autoEnabled());
 
@@ -76,7 +76,7 @@ TEST_F(KeepAwakeSettingsViewTest, AFullCommandListSaysSo)
 {
     QList<WorkloadRule> fifty;
     for (int i = 0; i < 50; ++i)
-        fifty.append({WorkloadKind::custom, QStringLiteral("job %1").arg(i), 0});
+        fifty.append({ WorkloadKind::custom, QStringLiteral("job %1").arg(i), 0 });
     settings.setValue(Keys::keepAwakeCustomRules, fifty);
     KeepAwakeSettingsView page(settings, &module, {});
     page.commandField()->setText(QStringLiteral("job 50"));
@@ -92,15 +92,15 @@ TEST_F(KeepAwakeSettingsViewTest, AFullCommandListSaysSo)
 
 TEST_F(KeepAwakeSettingsViewTest, ValuesFollowTheStoreAndWritesKeepTheOtherField)
 {
-    settings.setValue(Keys::keepAwakeGuardrails, GuardrailPolicy{3, true});
+    settings.setValue(Keys::keepAwakeGuardrails, GuardrailPolicy { 3, true });
     KeepAwakeSettingsView page(settings, &module, {});
     EXPECT_EQ(labelText(page, QStringLiteral("floorLabel")), QStringLiteral("5%"));
     EXPECT_EQ(labelText(page, QStringLiteral("graceLabel")), QStringLiteral("3m 0s"));
 
     page.setFloor(22.4);
-    EXPECT_EQ(settings.value(Keys::keepAwakeGuardrails), (GuardrailPolicy{22, true}));
+    EXPECT_EQ(settings.value(Keys::keepAwakeGuardrails), (GuardrailPolicy { 22, true }));
     page.setOnlyWhileCharging(false);
-    EXPECT_EQ(settings.value(Keys::keepAwakeGuardrails), (GuardrailPolicy{22, false}));
+    EXPECT_EQ(settings.value(Keys::keepAwakeGuardrails), (GuardrailPolicy { 22, false }));
     page.setGrace(90.2);
     EXPECT_EQ(settings.value(Keys::keepAwakeGraceSeconds), 90);
 
@@ -132,14 +132,15 @@ TEST_F(KeepAwakeSettingsViewTest, ModuleStateAndActivity)
 
     page.findChild<QAbstractButton *>(KeepAwakeSettingsPlan::rulesButton)->click();
     page.findChild<QAbstractButton *>(KeepAwakeSettingsPlan::helperButton)->click();
-    EXPECT_EQ(opened, (QStringList{"keepAwake.rules", "keepAwake.helper"}));
+    EXPECT_EQ(opened, (QStringList { "keepAwake.rules", "keepAwake.helper" }));
 
     state.helper = HelperState::ready;
-    state.log.entries.append({now.addSecs(-3600), QStringLiteral("started"), QStringLiteral("cargo"), std::nullopt});
-    state.log.entries.append({now.addSecs(-600), QStringLiteral("stopped"), QStringLiteral("cargo"), std::nullopt});
+    state.log.entries.append({ now.addSecs(-3600), QStringLiteral("started"), QStringLiteral("cargo"), std::nullopt });
+    state.log.entries.append({ now.addSecs(-600), QStringLiteral("stopped"), QStringLiteral("cargo"), std::nullopt });
     state.showIn(module);
     QCoreApplication::processEvents();
-    EXPECT_EQ(help(page, KeepAwakeSettingsPlan::helperRowTitle), QStringLiteral("Allowed \u2014 the lid can stay closed"));
+    EXPECT_EQ(
+        help(page, KeepAwakeSettingsPlan::helperRowTitle), QStringLiteral("Allowed \u2014 the lid can stay closed"));
     EXPECT_FALSE(page.activity().nothingYet);
     ASSERT_EQ(page.activity().summary.size(), 1);
     EXPECT_EQ(page.activity().summary.first().duration, QStringLiteral("50m"));
@@ -167,7 +168,7 @@ TEST_F(KeepAwakeSettingsViewTest, StepAwaySection)
     section.appField()->setText(QStringLiteral("  Zoom "));
     section.addAwayApp();
     EXPECT_TRUE(section.appField()->text().isEmpty());
-    EXPECT_EQ(settings.value(Keys::awayScreenNeedingExtra), QStringList{QStringLiteral("Zoom")});
+    EXPECT_EQ(settings.value(Keys::awayScreenNeedingExtra), QStringList { QStringLiteral("Zoom") });
 
     section.setCapHours(12.3);
     section.setForward(QStringLiteral("git.ciFail"), false);

@@ -1,7 +1,7 @@
+#include "Wembrel/stepaway/StepAwaySheet.h"
 #include "Wembrel/keepawake/KeepAwakeModule.h"
 #include "Wembrel/notch/NotchModel.h"
 #include "Wembrel/panel/PanelKeyboardFocus.h"
-#include "Wembrel/stepaway/StepAwaySheet.h"
 #include "WembrelCore/keepawake/KeepAwakeKeys.h"
 #include "WembrelCore/keepawake/StepAwayKeys.h"
 #include "WembrelCore/phone/PhoneKeys.h"
@@ -44,8 +44,8 @@ protected:
     }
 
     MemoryUserDefaults defaults;
-    SettingsStore settings{defaults};
-    NotchModel model{settings};
+    SettingsStore settings { defaults };
+    NotchModel model { settings };
     KeepAwakeModule module;
     StepAwayPhoneStatus phone;
     ReminderChannel::Status answer = ReminderChannel::Status::ready;
@@ -136,7 +136,7 @@ TEST_F(StepAwaySheetTest, ReturnLocksWithTheStoredSilence)
     QCoreApplication::sendEvent(&sheet, &enter);
     settings.setValue(Keys::awaySilence, false);
     sheet.findChild<QAbstractButton *>(QStringLiteral("stepAway.lock"))->click();
-    EXPECT_EQ(steppedAway, (QList<bool>{true, false}));
+    EXPECT_EQ(steppedAway, (QList<bool> { true, false }));
     EXPECT_FALSE(model.detail());
 }
 
@@ -157,8 +157,9 @@ TEST_F(StepAwaySheetTest, LidButtonWaitsWhileInstallingAndFocusFollowsThePlan)
         if (PanelFocusable *f = PanelFocusable::of(w))
             ids << f->id();
     ids.sort();
-    EXPECT_EQ(ids, (QStringList{"stepAway.allowLid", "stepAway.askNo", "stepAway.askYes", "stepAway.cancel",
-                                "stepAway.lock", "stepAway.silence"}));
+    EXPECT_EQ(ids,
+        (QStringList { "stepAway.allowLid", "stepAway.askNo", "stepAway.askYes", "stepAway.cancel", "stepAway.lock",
+            "stepAway.silence" }));
 
     state.helper = HelperState::ready;
     state.showIn(module);

@@ -17,13 +17,14 @@ QList<WorkloadRule> settingsPlanCommands(int count)
 {
     QList<WorkloadRule> rules;
     for (int i = 0; i < count; ++i)
-        rules.append({WorkloadKind::custom, QStringLiteral("job %1").arg(i), 0});
+        rules.append({ WorkloadKind::custom, QStringLiteral("job %1").arg(i), 0 });
     return rules;
 }
 
 TEST(KeepAwakeSettingsPlan, ValueLabels)
 {
-    const QList<std::pair<qint64, QString>> grace{{180, "3m 0s"}, {90, "1m 30s"}, {30, "0m 30s"}, {900, "15m 0s"}};
+    const QList<std::pair<qint64, QString>> grace { { 180, "3m 0s" }, { 90, "1m 30s" }, { 30, "0m 30s" },
+        { 900, "15m 0s" } };
     for (const auto &[seconds, text] : grace)
         EXPECT_EQ(SettingsP::graceLabel(seconds), text) << seconds;
     EXPECT_EQ(SettingsP::graceSeconds(149.6), 150);
@@ -31,11 +32,13 @@ TEST(KeepAwakeSettingsPlan, ValueLabels)
     EXPECT_EQ(SettingsP::floorLabel(15), QStringLiteral("15%"));
     EXPECT_EQ(SettingsP::lidHoursLabel(0.5), QStringLiteral("30 min"));
     EXPECT_EQ(SettingsP::lidHoursLabel(2.5), QStringLiteral("2.5 h"));
-    EXPECT_EQ(SettingsP::builtInLine(), QStringLiteral("Built in: claude, codex, aider, opencode, gemini, cursor-agent, "
-                                                       "ollama, llama-server, goose, amp"));
+    EXPECT_EQ(SettingsP::builtInLine(),
+        QStringLiteral("Built in: claude, codex, aider, opencode, gemini, cursor-agent, "
+                       "ollama, llama-server, goose, amp"));
     EXPECT_EQ(SettingsP::helperStatusText(HelperState::unknown), QStringLiteral("Not allowed yet"));
     EXPECT_EQ(SettingsP::helperStatusText(HelperState::installing), QStringLiteral("Waiting for your password\u2026"));
-    EXPECT_EQ(SettingsP::helperStatusText(HelperState::ready), QStringLiteral("Allowed \u2014 the lid can stay closed"));
+    EXPECT_EQ(
+        SettingsP::helperStatusText(HelperState::ready), QStringLiteral("Allowed \u2014 the lid can stay closed"));
 }
 
 TEST(KeepAwakeSettingsPlan, AddingCommands)
@@ -45,12 +48,12 @@ TEST(KeepAwakeSettingsPlan, AddingCommands)
     ASSERT_TRUE(added.store);
     EXPECT_TRUE(added.clearField);
     EXPECT_FALSE(added.error);
-    EXPECT_EQ(added.rules, (QList<WorkloadRule>{{WorkloadKind::custom, "python train.py", 0}}));
+    EXPECT_EQ(added.rules, (QList<WorkloadRule> { { WorkloadKind::custom, "python train.py", 0 } }));
     EXPECT_TRUE(SettingsP::addCustomRule({}, QString(100, u'x')).store);
 
     // Refused texts keep the field and say why.
-    for (const QString &bad : {QString(101, u'x'), QStringLiteral("a\tb"), QStringLiteral("   "), QStringLiteral("a\nb"),
-                               QStringLiteral("run\n")}) {
+    for (const QString &bad : { QString(101, u'x'), QStringLiteral("a\tb"), QStringLiteral("   "),
+             QStringLiteral("a\nb"), QStringLiteral("run\n") }) {
         const SettingsP::AddResult refused = SettingsP::addCustomRule({}, bad);
         EXPECT_FALSE(refused.store) << bad.toStdString();
         EXPECT_FALSE(refused.clearField);
@@ -74,10 +77,10 @@ TEST(KeepAwakeSettingsPlan, AddingCommands)
 
 TEST(KeepAwakeSettingsPlan, RemovingCommandsDropsEveryEqualRuleOnly)
 {
-    const WorkloadRule a{WorkloadKind::custom, "a", 0};
-    const WorkloadRule b{WorkloadKind::custom, "b", 0};
-    const WorkloadRule busyA{WorkloadKind::custom, "a", 5};
-    EXPECT_EQ(SettingsP::removeCustomRule({a, b, busyA, a}, a), (QList<WorkloadRule>{b, busyA}));
+    const WorkloadRule a { WorkloadKind::custom, "a", 0 };
+    const WorkloadRule b { WorkloadKind::custom, "b", 0 };
+    const WorkloadRule busyA { WorkloadKind::custom, "a", 5 };
+    EXPECT_EQ(SettingsP::removeCustomRule({ a, b, busyA, a }, a), (QList<WorkloadRule> { b, busyA }));
 }
 
 TEST(KeepAwakeSettingsPlan, ActivityKeepsTheTopSixAndTheLastTwelve)
@@ -88,9 +91,9 @@ TEST(KeepAwakeSettingsPlan, ActivityKeepsTheTopSixAndTheLastTwelve)
     // Eight reasons held for 1..8 hours, each opened and closed.
     for (int i = 1; i <= 8; ++i) {
         const QDateTime start = now.addDays(-1).addSecs(-i * 36000);
-        log.entries.append({start, QStringLiteral("started"), QStringLiteral("reason %1").arg(i), std::nullopt});
-        log.entries.append({start.addSecs(i * 3600), QStringLiteral("stopped"), QStringLiteral("reason %1").arg(i),
-                            std::nullopt});
+        log.entries.append({ start, QStringLiteral("started"), QStringLiteral("reason %1").arg(i), std::nullopt });
+        log.entries.append(
+            { start.addSecs(i * 3600), QStringLiteral("stopped"), QStringLiteral("reason %1").arg(i), std::nullopt });
     }
     const SettingsP::Activity activity = SettingsP::activity(log, now, utc, true);
     EXPECT_FALSE(activity.nothingYet);
@@ -105,13 +108,14 @@ TEST(KeepAwakeSettingsPlan, ActivityKeepsTheTopSixAndTheLastTwelve)
 
     KeepAwakeLog small;
     for (int i = 1; i <= 3; ++i)
-        small.entries.append({now.addSecs(-60 * (4 - i)), QStringLiteral("stopped"), QString::number(i), std::nullopt});
+        small.entries.append(
+            { now.addSecs(-60 * (4 - i)), QStringLiteral("stopped"), QString::number(i), std::nullopt });
     const SettingsP::Activity few = SettingsP::activity(small, now, utc, true);
     EXPECT_TRUE(few.nothingYet);
     QStringList order;
     for (const SettingsP::LogRow &row : few.log)
         order << row.reason;
-    EXPECT_EQ(order, (QStringList{"3", "2", "1"}));
+    EXPECT_EQ(order, (QStringList { "3", "2", "1" }));
     EXPECT_EQ(few.log.first().date, QStringLiteral("9 Mar, 11:59"));
 }
 
@@ -125,11 +129,11 @@ TEST(KeepAwakeSettingsPlan, OpeningAPageWhilePausedOnlyBeeps)
 TEST(StepAwaySettingsPlan, StatusLabelsAndChoices)
 {
     EXPECT_EQ(AwayP::lockStatusText(LockMethod::shortcut()),
-              QStringLiteral("Ready \u2014 uses the Lock Screen shortcut (\u2303\u2318Q)"));
+        QStringLiteral("Ready \u2014 uses the Lock Screen shortcut (\u2303\u2318Q)"));
     EXPECT_TRUE(AwayP::lockStatusOK(LockMethod::privateAPI()));
     const LockMethod none = LockMethod::unavailable(LockMethod::Reason::noAccessibility);
     EXPECT_EQ(AwayP::lockStatusText(none),
-              QStringLiteral("Unavailable \u2014 ") + LockMethod::unavailableReason(LockMethod::Reason::noAccessibility));
+        QStringLiteral("Unavailable \u2014 ") + LockMethod::unavailableReason(LockMethod::Reason::noAccessibility));
     EXPECT_FALSE(AwayP::lockStatusOK(none));
     EXPECT_EQ(AwayP::capLabel(4.0), QStringLiteral("4 h"));
     EXPECT_EQ(AwayP::capLabel(12.0), QStringLiteral("12 h"));
@@ -137,8 +141,9 @@ TEST(StepAwaySettingsPlan, StatusLabelsAndChoices)
     QStringList labels;
     for (const auto &kind : AwayP::forwardKinds())
         labels << kind.second;
-    EXPECT_EQ(labels, (QStringList{"An agent needs you", "An agent finished", "CI failed", "Stopped: Mac too hot",
-                                   "Stopped: battery low"}));
+    EXPECT_EQ(labels,
+        (QStringList {
+            "An agent needs you", "An agent finished", "CI failed", "Stopped: Mac too hot", "Stopped: battery low" }));
 }
 
 TEST(StepAwaySettingsPlan, ExtraApps)
@@ -153,14 +158,14 @@ TEST(StepAwaySettingsPlan, ExtraApps)
     QStringList thirty;
     for (int i = 0; i < 30; ++i)
         thirty << QStringLiteral("app%1").arg(i);
-    const QList<Case> cases{
-        {{}, QStringLiteral("  Zoom \t"), true, true, {"Zoom"}},
-        {{}, QString(80, u'z'), true, true, {QString(80, u'z')}},
-        {{}, QString(81, u'z'), false, false, {}},
-        {{}, QStringLiteral("   "), false, false, {}},
-        {{"Zoom"}, QStringLiteral("Zoom"), false, true, {"Zoom"}},
-        {{"Zoom"}, QStringLiteral("zoom"), true, true, {"Zoom", "zoom"}},
-        {thirty, QStringLiteral("more"), false, true, thirty},
+    const QList<Case> cases {
+        { {}, QStringLiteral("  Zoom \t"), true, true, { "Zoom" } },
+        { {}, QString(80, u'z'), true, true, { QString(80, u'z') } },
+        { {}, QString(81, u'z'), false, false, {} },
+        { {}, QStringLiteral("   "), false, false, {} },
+        { { "Zoom" }, QStringLiteral("Zoom"), false, true, { "Zoom" } },
+        { { "Zoom" }, QStringLiteral("zoom"), true, true, { "Zoom", "zoom" } },
+        { thirty, QStringLiteral("more"), false, true, thirty },
     };
     for (const Case &c : cases) {
         const AwayP::AddResult result = AwayP::addAwayApp(c.stored, c.typed);
@@ -168,7 +173,7 @@ TEST(StepAwaySettingsPlan, ExtraApps)
         EXPECT_EQ(result.clearField, c.clear) << c.typed.toStdString();
         EXPECT_EQ(result.names, c.after) << c.typed.toStdString();
     }
-    EXPECT_EQ(AwayP::removeAwayApp({"a", "Zoom", "b", "Zoom"}, "Zoom"), (QStringList{"a", "b"}));
+    EXPECT_EQ(AwayP::removeAwayApp({ "a", "Zoom", "b", "Zoom" }, "Zoom"), (QStringList { "a", "b" }));
 }
 
 TEST(StepAwaySheetPlan, QuestionAndPhoneRow)
@@ -204,8 +209,8 @@ TEST(StepAwaySheetPlan, QuestionAndPhoneRow)
     EXPECT_EQ(plan.phoneLine, QStringLiteral("Test sent \u2014 check your iPhone."));
     EXPECT_EQ(SheetP::testOutcome(QStringLiteral("Reminders: no access")), QStringLiteral("Reminders: no access"));
     in.testResult.reset();
-    for (StepAway::PhoneStatus status : {StepAway::PhoneStatus::noPermission, StepAway::PhoneStatus::noICloud,
-                                         StepAway::PhoneStatus::testBuild, StepAway::PhoneStatus::checking}) {
+    for (StepAway::PhoneStatus status : { StepAway::PhoneStatus::noPermission, StepAway::PhoneStatus::noICloud,
+             StepAway::PhoneStatus::testBuild, StepAway::PhoneStatus::checking }) {
         in.phoneStatus = status;
         plan = SheetP::make(in);
         EXPECT_FALSE(plan.sendTestShown) << int(status);
@@ -235,9 +240,9 @@ TEST(StepAwaySheetPlan, CaptionLidAndFooter)
         bool enabled;
         QString title;
     };
-    for (const Lid &c : QList<Lid>{{HelperState::ready, SheetP::LidControl::check, false, "You can close the lid"},
-                                   {HelperState::installing, SheetP::LidControl::button, false, "Keep the lid open"},
-                                   {HelperState::needsRepair, SheetP::LidControl::button, true, "Keep the lid open"}}) {
+    for (const Lid &c : QList<Lid> { { HelperState::ready, SheetP::LidControl::check, false, "You can close the lid" },
+             { HelperState::installing, SheetP::LidControl::button, false, "Keep the lid open" },
+             { HelperState::needsRepair, SheetP::LidControl::button, true, "Keep the lid open" } }) {
         in.helper = c.helper;
         plan = SheetP::make(in);
         EXPECT_EQ(plan.lidControl, c.control) << int(c.helper);
@@ -247,8 +252,9 @@ TEST(StepAwaySheetPlan, CaptionLidAndFooter)
     QStringList ids;
     for (const SheetP::FocusStop &stop : SheetP::focusStops(plan))
         ids << stop.id;
-    EXPECT_EQ(ids, (QStringList{"stepAway.askNo", "stepAway.askYes", "stepAway.allowLid", "stepAway.silence",
-                                "stepAway.cancel", "stepAway.lock"}));
+    EXPECT_EQ(ids,
+        (QStringList { "stepAway.askNo", "stepAway.askYes", "stepAway.allowLid", "stepAway.silence", "stepAway.cancel",
+            "stepAway.lock" }));
 }
 
 } // namespace
