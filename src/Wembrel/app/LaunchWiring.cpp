@@ -27,6 +27,8 @@
 #include "Wembrel/notch/NotchScheduler.h"
 #include "Wembrel/stepaway/AwayController.h"
 #include "Wembrel/stepaway/AwayReturnCard.h"
+#include "Wembrel/stepaway/StepAwaySheet.h"
+#include "Wembrel/keepawake/KeepAwakeSettingsView.h"
 #include "Wembrel/keepawake/KeepAwakeRulesEditor.h"
 #include "Wembrel/keepawake/KeepAwakeModule.h"
 #include "Wembrel/app/ModuleRegistry.h"
@@ -37,6 +39,9 @@
 #include "Wembrel/app/EventDelivery.h"
 #include "Wembrel/app/Notifier.h"
 #include "WembrelCore/hotkeys/HotkeyKeys.h"
+#include "WembrelCore/keepawake/StepAwayKeys.h"
+#include "WembrelCore/phone/PhoneKeys.h"
+#include "WembrelCore/phone/ReminderChannel.h"
 #include "WembrelCore/timers/ClockFormat.h"
 #include "WembrelCore/keepawake/StepAwaySystem.h"
 #include "Wembrel/updates/AppUpdater.h"
@@ -411,6 +416,70 @@ void LaunchWiring::wireKeepAwakeViews()
             KeepAwakeModule *module = keepAwakeOf(in.registry->module(KeepAwakeModule::moduleID));
             return module ? new ClosedLidHelperPage(*module, in.settings, in.model) : nullptr;
         });
+    wireStepAwayViews(keepAwakeOf);
+}
+
+void LaunchWiring::wireStepAwayViews(const std::function<KeepAwakeModule *(NotchModule *)> &keepAwakeOf)
+{
+    // The Step away sheet: it starts Step away through the one controller and
+    // sends its test alert the way away alerts go; the keep-awake settings page
+    // opens its panel pages like every settings button.
+    AppEnvironment &env = m_env;
+    PanelHooks &hooks = env.panelHooks();
+    AwayController *away = m_away.get();
+    AwayPhone *phone = m_awayPhone.get();
+    StepAwaySheetView::Host sheet;
+    sheet.stepAway = [away](bool silence) {
+        if (away)
+            away->begin(silence, false);
+    };
+    sheet.sendTest = [&env, phone](const QString &title, const QString &body,
+                                   std::function<void(std::optional<QString>)> done) {
+        phone->send(title, body, true, env.platform().stepAway().screenLocked().value_or(false), std::move(done));
+    };
+    StepAwaySheetView::setShared(std::move(sheet));
+    ReminderStore *reminders = env.platform().reminders();
+    UserDefaults *defaults = &m_defaults;
+    StepAwayPhoneStatus::Checks checks;
+    // Reads only the build kind and whether a store exists: safe off the main thread.
+    checks.status = [reminders, defaults] {
+        return ReminderChannel(reminders, *defaults, AppBundle::isRelease()).status();
+    };
+    StepAwayPhoneStatus::shared().setChecks(std::move(checks));
+    NotchModel &model = env.notch();
+    model.adaptiveDetails.insert(StepAway::sheetDetailID, [&env](double) -> std::optional<double> {
+        SettingsStore &settings = env.settings();
+        return StepAwayMetrics::sheet(
+            StepAway::asksAboutPhone(settings.value(Keys::awayPhoneAsked), settings.value(Keys::phoneViaReminders)));
+    });
+    if (!hooks.pages.contains(DetailRoutes::Page::stepAway))
+        hooks.pages.insert(DetailRoutes::Page::stepAway, [keepAwakeOf](const PanelHooks::PageInputs &in) -> QWidget * {
+            KeepAwakeModule *module = keepAwakeOf(in.registry->module(KeepAwakeModule::moduleID));
+            if (!module || !in.settings)
+                return nullptr;
+            return new StepAwaySheetView(module, *in.settings, in.model, StepAwayPhoneStatus::shared(),
+                                         StepAwaySheetView::shared());
+        });
+    KeepAwakeSettingsView::Host page;
+    page.settings = &env.settings();
+    page.away = away;
+    page.openDetail = [&env](const QString &routeID) {
+        const QString moduleID = KeepAwakeModule::moduleID;
+        switch (KeepAwakeSettingsPlan::openDetail(env.paused(), env.settings().moduleEnabled(moduleID))) {
+        case KeepAwakeSettingsPlan::OpenDetail::beep:
+            QApplication::beep();
+            return;
+        case KeepAwakeSettingsPlan::OpenDetail::moduleOnly:
+            env.notch().openModule(moduleID);
+            env.notch().openPinnedEditor(std::nullopt, moduleID);
+            return;
+        case KeepAwakeSettingsPlan::OpenDetail::moduleAndDetail:
+            env.notch().openModule(moduleID);
+            env.notch().openPinnedEditor(routeID, moduleID);
+            return;
+        }
+    };
+    KeepAwakeSettingsView::setShared(std::move(page));
 }
 
 void LaunchWiring::linkApprovals()

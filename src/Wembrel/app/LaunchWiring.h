@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace quendle {
@@ -21,6 +22,8 @@ class FeedbackModel;
 class NotchWindows;
 class StepAwaySilencer;
 class UserDefaults;
+class KeepAwakeModule;
+class NotchModule;
 
 // Fills the launch's hooks with this app's parts (tray, memory watch, updater,
 // crash card, Step away, notch windows) and owns those parts for the run, so
@@ -52,6 +55,7 @@ private:
     void linkCodingAgents();
     void linkApprovals();
     void wireKeepAwakeViews();
+    void wireStepAwayViews(const std::function<KeepAwakeModule *(NotchModule *)> &keepAwakeOf);
 
     AppEnvironment &m_env;
     UserDefaults &m_defaults;

@@ -5,6 +5,7 @@
 #include "Wembrel/keepawake/HelperInstallPrep.h"
 #include "Wembrel/keepawake/KeepAwakePanel.h"
 #include "Wembrel/keepawake/KeepAwakeRuleWatcher.h"
+#include "Wembrel/keepawake/KeepAwakeSettingsView.h"
 #include "Wembrel/keepawake/SystemPower.h"
 #include "Wembrel/platform/PlatformServices.h"
 #include "WembrelCore/foundation/SerialQueue.h"
@@ -696,6 +697,7 @@ void KeepAwakePreviewState::showIn(KeepAwakeModule &m) const
     m.m_radar = radar;
     m.m_lastMessage = lastMessage;
     m.m_rules = rules;
+    m.m_log = log;
     m.m_chips = KeepAwakeModule::Chips{battery, charging, onAC, temperature, battery.has_value()};
     m.publish();
 }
@@ -710,6 +712,15 @@ void KeepAwakeModule::stop()
 QWidget *KeepAwakeModule::makeView()
 {
     return new KeepAwakePanel(*this, KeepAwakePanel::shared());
+}
+
+QWidget *KeepAwakeModule::makeSettingsView()
+{
+    const KeepAwakeSettingsView::Host &host = KeepAwakeSettingsView::shared();
+    SettingsStore *settings = m_ctx ? &m_ctx->settings() : host.settings;
+    if (!settings)
+        return NotchModule::makeSettingsView();
+    return new KeepAwakeSettingsView(*settings, this, host);
 }
 
 QList<PaletteAction> KeepAwakeModule::paletteActions() const

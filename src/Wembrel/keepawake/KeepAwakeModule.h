@@ -97,6 +97,7 @@ struct KeepAwakePreviewState {
     QList<AwakeRadar::Row> radar;
     std::optional<QString> lastMessage;
     KeepAwakeRules rules;
+    KeepAwakeLog log;
     // Battery, charging, on AC, temperature, has battery.
     std::optional<int> battery = 82;
     bool charging = false;
@@ -153,6 +154,7 @@ public:
     std::optional<ModuleStartError> start(ModuleContext &context) override;
     void stop() override;
     QWidget *makeView() override;
+    QWidget *makeSettingsView() override;
     QList<PaletteAction> paletteActions() const override;
 
     // Hooks the module registry and Step away install.

@@ -128,6 +128,7 @@ void registerKeepAwakeViewSnapshots()
                   [] { return keepAwakeSnapshotReturn(4, 520); });
     snapshot::add(QStringLiteral("stepaway/return-card-scrolls"), QSize(460, 300),
                   [] { return keepAwakeSnapshotReturn(7, 300); });
+    registerKeepAwakeSettingsSnapshots();
 }
 
 } // namespace quendle

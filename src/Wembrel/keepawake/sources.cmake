@@ -28,6 +28,9 @@ target_sources(Wembrel PRIVATE
   keepawake/KeepAwakeRuleWatcher.cpp
   keepawake/HelperInstallPrep.h
   keepawake/HelperInstallPrep.cpp
+  keepawake/KeepAwakeSettingsView.h
+  keepawake/KeepAwakeSettingsView.cpp
+  keepawake/KeepAwakeSettingsSnapshots.cpp
 )
 
 # The closed-lid daemon this build ships and trusts: its files and their

@@ -61,6 +61,8 @@ public:
 
     bool isAway() const { return m_isAway; }
     const LockMethod &method() const { return m_method; }
+    // Finds out again how the screen can be locked; methodChanged tells when it moved.
+    void resolveMethod();
     const AwayTimeline &lastReturn() const { return m_lastReturn; }
 
     // Called by the keep-awake module when it starts, and with nulls when it stops:
@@ -112,7 +114,6 @@ signals:
     void lastReturnChanged();
 
 private:
-    void resolveMethod();
     void perform(const AwaySession::Effects &effects);
     void applyEffect(const AwaySession::Effect &effect);
     void reportFailure(const QString &symbol, const QString &title, const QString &text,

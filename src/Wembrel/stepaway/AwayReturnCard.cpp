@@ -9,6 +9,7 @@
 #include "Wembrel/notch/NotchModel.h"
 #include "Wembrel/panel/PanelScrollArea.h"
 #include "Wembrel/stepaway/AwayController.h"
+#include "Wembrel/stepaway/StepAwayTile.h"
 #include "WembrelCore/timers/ClockFormat.h"
 
 #include <QHBoxLayout>
@@ -30,39 +31,13 @@ DSLabel *awayReturnLabel(const QString &text, const QFont &font, const QColor &c
     return label;
 }
 
-// The 32-point rounded tile under a row's symbol.
-class AwayReturnTile : public QWidget {
-public:
-    explicit AwayReturnTile(const QString &symbol)
-    {
-        setFixedSize(32, 32);
-        auto *layout = new QHBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        auto *glyph = new DSSymbol(symbol);
-        glyph->setDSFont(DS::Font::symbol.font());
-        glyph->setColor(DS::Color::primary);
-        layout->addWidget(glyph, 0, Qt::AlignCenter);
-        setAccessibleName(QString());
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(DS::Color::control);
-        p.drawRoundedRect(QRectF(rect()), 8, 8);
-    }
-};
-
 QWidget *awayReturnRow(const AwayReturnCardPlan::Row &row)
 {
     auto *content = new QWidget;
     auto *line = new QHBoxLayout(content);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(12);
-    line->addWidget(new AwayReturnTile(row.symbol), 0, Qt::AlignVCenter);
+    line->addWidget(new StepAwayTile(row.symbol), 0, Qt::AlignVCenter);
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(1);

@@ -8,4 +8,9 @@ target_sources(Wembrel PRIVATE
   stepaway/AwayController.cpp
   stepaway/AwayPhone.h
   stepaway/AwayPhone.cpp
+  stepaway/StepAwayTile.h
+  stepaway/StepAwaySheet.h
+  stepaway/StepAwaySheet.cpp
+  stepaway/StepAwaySettings.h
+  stepaway/StepAwaySettings.cpp
 )

@@ -35,7 +35,7 @@ void registerKeepAwakeKeys(SettingRegistry &registry)
     registry.addName(u"away.screenNeedingExtra"_s,
                      textList(30, [](const QString &v) { return !v.isEmpty() && chars(v) <= 80; }));
     registry.add(keepAwakeCustomRules, decoded<QList<WorkloadRule>>([](const QList<WorkloadRule> &rules) {
-                         return rules.size() <= 50 && std::all_of(rules.begin(), rules.end(), [](const WorkloadRule &r) {
+                         return rules.size() <= WorkloadRule::maxCustom && std::all_of(rules.begin(), rules.end(), [](const WorkloadRule &r) {
                                     return r.isValid() && r.minCPU >= 0 && r.minCPU <= 100;
                                 });
                      }));

@@ -1,5 +1,6 @@
 #include "WembrelCore/keepawake/KeepAwakeRules.h"
 
+#include "WembrelCore/keepawake/KeepAwakeListLimit.h"
 #include "WembrelCore/settings/SettingCodec.h"
 
 #include <QJsonArray>
@@ -76,7 +77,7 @@ KeepAwakeRules KeepAwakeRules::adding(const QString &id) const
     while (end > start && (id[end - 1] == u' ' || id[end - 1] == u'\t'))
         --end;
     const QString trimmed = id.mid(start, end - start);
-    if (!isValidBundleID(trimmed) || appBundleIDs.size() >= maxApps)
+    if (!isValidBundleID(trimmed) || !KeepAwakeListLimit::hasRoom(appBundleIDs.size(), maxApps))
         return *this;
     for (const QString &existing : appBundleIDs) {
         if (existing.compare(trimmed, Qt::CaseInsensitive) == 0)

@@ -1,5 +1,6 @@
 #include "WembrelCore/keepawake/KeepAwakeRulesEditorPlan.h"
 
+#include "WembrelCore/keepawake/KeepAwakeListLimit.h"
 #include "WembrelCore/keepawake/KeepAwakeRulesMetrics.h"
 
 #include <QFileInfo>
@@ -126,13 +127,12 @@ KeepAwakeRulesEditorPlan::AddResult KeepAwakeRulesEditorPlan::add(const KeepAwak
             ++result.added;
         } else if (!KeepAwakeRules::isValidBundleID(id)) {
             ++invalid;
-        } else if (result.rules.appBundleIDs.size() >= KeepAwakeRules::maxApps) {
+        } else if (!KeepAwakeListLimit::hasRoom(result.rules.appBundleIDs.size(), KeepAwakeRules::maxApps)) {
             ++overLimit;
         }
     }
     if (overLimit > 0)
-        result.notice = QStringLiteral("At most %1 apps can keep the Mac awake. Remove one to add another.")
-                            .arg(KeepAwakeRules::maxApps);
+        result.notice = KeepAwakeListLimit::notice(KeepAwakeRules::maxApps, QStringLiteral("apps"));
     else if (invalid > 0)
         result.notice = invalid == 1 ? QStringLiteral("That app has no usable id, so it wasn't added.")
                                      : QStringLiteral("%1 apps have no usable id, so they weren't added.").arg(invalid);

@@ -23,6 +23,9 @@ struct EnumNames<WorkloadKind> {
 
 // A user rule: keep awake while a process whose command line matches runs busy enough.
 struct WorkloadRule {
+    // The most custom rules the user may keep.
+    static constexpr qsizetype maxCustom = 50;
+
     WorkloadKind kind = WorkloadKind::custom;
     QString match;
     double minCPU = 0;

@@ -78,4 +78,12 @@ target_sources(WembrelCore PRIVATE
   keepawake/SavedKeepAwake.h
   keepawake/SavedKeepAwake.cpp
   keepawake/KeepAwakeKeys.cpp
+  keepawake/KeepAwakeListLimit.h
+  keepawake/KeepAwakeListLimit.cpp
+  keepawake/KeepAwakeSettingsPlan.h
+  keepawake/KeepAwakeSettingsPlan.cpp
+  keepawake/StepAwaySheetPlan.h
+  keepawake/StepAwaySheetPlan.cpp
+  keepawake/StepAwaySettingsPlan.h
+  keepawake/StepAwaySettingsPlan.cpp
 )

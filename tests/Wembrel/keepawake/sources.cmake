@@ -6,4 +6,5 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   keepawake/KeepAwakeModuleTest.cpp
   keepawake/KeepAwakeSystemTest.cpp
   keepawake/KeepAwakeViewsTest.cpp
+  keepawake/KeepAwakeSettingsViewTest.cpp
 )

@@ -1,4 +1,5 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   stepaway/AwayControllerTest.cpp
   stepaway/AwayReturnCardTest.cpp
+  stepaway/StepAwaySheetTest.cpp
 )

@@ -20,4 +20,5 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   keepawake/KeepAwakeRuleEngineTest.cpp
   keepawake/WorkloadMatcherTest.cpp
   keepawake/WorkloadScannerTest.cpp
+  keepawake/KeepAwakeSettingsPlansTest.cpp
 )
