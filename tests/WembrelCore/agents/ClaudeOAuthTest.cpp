@@ -9,8 +9,8 @@ namespace {
 
 const QDateTime oauthNow = QDateTime(QDate(2026, 3, 2), QTime(10, 0), Qt::UTC);
 
-using K = ClaudeOAuth::KeychainRead::Kind;
-using S = ClaudeOAuth::Status::Kind;
+using OAuthKind = ClaudeOAuth::KeychainRead::Kind;
+using OAuthStatus = ClaudeOAuth::Status::Kind;
 
 QByteArray item(const QString &token, const char *extra = "")
 {
@@ -47,12 +47,12 @@ TEST(ClaudeOAuth, KeychainToolOutcomes)
         bool timedOut;
         ClaudeOAuth::KeychainRead expected;
     } cases[] = {
-        {44, "", "", false, {K::missing, {}}},
-        {1, "", "The specified item could not be found in the keychain.", false, {K::missing, {}}},
-        {1, "", "User interaction is not allowed.", false, {K::declined, {}}},
-        {0, "x\n", "", true, {K::declined, {}}},
-        {0, "x\n\n", "", false, {K::found, "x\n"}},
-        {0, "\n", "", false, {K::missing, {}}},
+        {44, "", "", false, {OAuthKind::missing, {}}},
+        {1, "", "The specified item could not be found in the keychain.", false, {OAuthKind::missing, {}}},
+        {1, "", "User interaction is not allowed.", false, {OAuthKind::declined, {}}},
+        {0, "x\n", "", true, {OAuthKind::declined, {}}},
+        {0, "x\n\n", "", false, {OAuthKind::found, "x\n"}},
+        {0, "\n", "", false, {OAuthKind::missing, {}}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(ClaudeOAuth::keychainRead(c.status, c.out, c.err, c.timedOut), c.expected) << c.status << c.out;
@@ -81,29 +81,29 @@ TEST(ClaudeOAuth, FetchOutcomes)
 {
     const QUrl good = ClaudeOAuth::usageURL();
     const auto found = [](QByteArray bytes) {
-        return [bytes] { return ClaudeOAuth::KeychainRead{K::found, bytes}; };
+        return [bytes] { return ClaudeOAuth::KeychainRead{OAuthKind::found, bytes}; };
     };
     struct Case {
         const char *name;
         ClaudeOAuth::Reader read;
         std::optional<ClaudeOAuth::Reply> reply;
-        S kind;
+        OAuthStatus kind;
         int code;
         bool sent;
     } cases[] = {
-        {"no item", [] { return ClaudeOAuth::KeychainRead{K::missing, {}}; }, {}, S::noCredential, 0, false},
-        {"declined", [] { return ClaudeOAuth::KeychainRead{K::declined, {}}; }, {}, S::declined, 0, false},
-        {"long token", found(item(QString(4097, 't'))), {}, S::noCredential, 0, false},
-        {"expired now", found(item("t", R"(,"expiresAt":1772445600000)")), {}, S::expired, 0, false},
-        {"transport failed", found(item("t")), std::nullopt, S::unavailable, 0, true},
-        {"ok", found(item("t")), ClaudeOAuth::Reply{okBody, 200, good}, S::ok, 0, true},
-        {"empty object", found(item("t")), ClaudeOAuth::Reply{"{}", 200, good}, S::unavailable, 200, true},
-        {"rejected", found(item("t", R"(,"expiresAt":9999999999999)")), ClaudeOAuth::Reply{"", 401, good}, S::expired, 0, true},
-        {"redirect", found(item("t")), ClaudeOAuth::Reply{"", 302, good}, S::unavailable, 302, true},
-        {"other host", found(item("t")), ClaudeOAuth::Reply{okBody, 200, QUrl("https://example.org/x")}, S::unavailable, 0, true},
+        {"no item", [] { return ClaudeOAuth::KeychainRead{OAuthKind::missing, {}}; }, {}, OAuthStatus::noCredential, 0, false},
+        {"declined", [] { return ClaudeOAuth::KeychainRead{OAuthKind::declined, {}}; }, {}, OAuthStatus::declined, 0, false},
+        {"long token", found(item(QString(4097, 't'))), {}, OAuthStatus::noCredential, 0, false},
+        {"expired now", found(item("t", R"(,"expiresAt":1772445600000)")), {}, OAuthStatus::expired, 0, false},
+        {"transport failed", found(item("t")), std::nullopt, OAuthStatus::unavailable, 0, true},
+        {"ok", found(item("t")), ClaudeOAuth::Reply{okBody, 200, good}, OAuthStatus::ok, 0, true},
+        {"empty object", found(item("t")), ClaudeOAuth::Reply{"{}", 200, good}, OAuthStatus::unavailable, 200, true},
+        {"rejected", found(item("t", R"(,"expiresAt":9999999999999)")), ClaudeOAuth::Reply{"", 401, good}, OAuthStatus::expired, 0, true},
+        {"redirect", found(item("t")), ClaudeOAuth::Reply{"", 302, good}, OAuthStatus::unavailable, 302, true},
+        {"other host", found(item("t")), ClaudeOAuth::Reply{okBody, 200, QUrl("https://example.org/x")}, OAuthStatus::unavailable, 0, true},
         {"plain http", found(item("t")),
-         ClaudeOAuth::Reply{okBody, 200, QUrl("http://" + ClaudeOAuth::host() + "/api/oauth/usage")}, S::unavailable, 0, true},
-        {"no final url", found(item("t")), ClaudeOAuth::Reply{okBody, 200, std::nullopt}, S::unavailable, 0, true},
+         ClaudeOAuth::Reply{okBody, 200, QUrl("http://" + ClaudeOAuth::host() + "/api/oauth/usage")}, OAuthStatus::unavailable, 0, true},
+        {"no final url", found(item("t")), ClaudeOAuth::Reply{okBody, 200, std::nullopt}, OAuthStatus::unavailable, 0, true},
     };
     for (const Case &c : cases) {
         FakeOAuthTransport transport{c.reply, 0, {}};
@@ -111,7 +111,7 @@ TEST(ClaudeOAuth, FetchOutcomes)
         EXPECT_EQ(status.kind, c.kind) << c.name;
         EXPECT_EQ(status.code, c.code) << c.name;
         EXPECT_EQ(transport.calls > 0, c.sent) << c.name;
-        if (c.kind == S::ok) {
+        if (c.kind == OAuthStatus::ok) {
             EXPECT_EQ(status.usage->windows.size(), 2) << c.name;
         }
     }
@@ -168,21 +168,21 @@ TEST(ClaudeOAuth, StatusTextsOfTheSettingsPage)
     const auto text = [](std::optional<ClaudeOAuth::Status> s) {
         return LimitEventText::pollStatus(s, QTimeZone::utc(), true);
     };
-    const auto status = [](S kind, int code = 0) {
+    const auto status = [](OAuthStatus kind, int code = 0) {
         ClaudeOAuth::Status s;
         s.kind = kind;
         s.code = code;
         return s;
     };
     EXPECT_EQ(text(std::nullopt), (PollStatus{"Waiting for the first check", false}));
-    EXPECT_EQ(text(status(S::unavailable)), (PollStatus{"Anthropic couldn't be reached", false}));
-    EXPECT_EQ(text(status(S::unavailable, 401)),
+    EXPECT_EQ(text(status(OAuthStatus::unavailable)), (PollStatus{"Anthropic couldn't be reached", false}));
+    EXPECT_EQ(text(status(OAuthStatus::unavailable, 401)),
               (PollStatus{QString::fromUtf8("Anthropic answered HTTP 401 \u2014 the unofficial endpoint may have changed"),
                           false}));
-    EXPECT_EQ(text(status(S::noCredential)).text, "Claude Code isn't signed in on this Mac");
-    EXPECT_TRUE(text(status(S::declined)).text.startsWith("Keychain access was declined"));
-    EXPECT_TRUE(text(status(S::expired)).text.startsWith("Sign-in expired"));
-    ClaudeOAuth::Status ok = status(S::ok);
+    EXPECT_EQ(text(status(OAuthStatus::noCredential)).text, "Claude Code isn't signed in on this Mac");
+    EXPECT_TRUE(text(status(OAuthStatus::declined)).text.startsWith("Keychain access was declined"));
+    EXPECT_TRUE(text(status(OAuthStatus::expired)).text.startsWith("Sign-in expired"));
+    ClaudeOAuth::Status ok = status(OAuthStatus::ok);
     ok.usage = ClaudeOAuth::parse(okBody, oauthNow);
     EXPECT_EQ(text(ok), (PollStatus{QString::fromUtf8("via Anthropic account (unofficial) \u00B7 updated 10:00"), true}));
 }
