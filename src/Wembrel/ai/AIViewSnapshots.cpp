@@ -1,4 +1,6 @@
+#include "Wembrel/ai/AIPanel.h"
 #include "Wembrel/ai/HistoryView.h"
+#include "Wembrel/ai/SessionList.h"
 #include "Wembrel/ai/RestartCard.h"
 #include "Wembrel/ai/UsageView.h"
 
@@ -9,6 +11,8 @@ void registerAIViewSnapshots()
     registerAIUsageViewSnapshots();
     registerAIRestartCardSnapshots();
     registerAIHistorySnapshots();
+    registerAISessionListSnapshots();
+    registerAIPanelSnapshots();
 }
 
 } // namespace quendle

@@ -1,6 +1,8 @@
 target_sources(Wembrel PRIVATE
   ai/AIModule.cpp
   ai/AIModule.h
+  ai/AIPanel.cpp
+  ai/AIPanel.h
   ai/AILimits.cpp
   ai/AILimits.h
   ai/AILimitsViews.cpp
@@ -16,6 +18,8 @@ target_sources(Wembrel PRIVATE
   ai/RestartCard.h
   ai/SessionRow.cpp
   ai/SessionRow.h
+  ai/SessionList.cpp
+  ai/SessionList.h
   ai/UsageView.cpp
   ai/UsageView.h
 )

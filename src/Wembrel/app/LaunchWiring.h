@@ -52,6 +52,7 @@ private:
     void linkCodingAgents();
     void linkApprovals();
     void wireKeepAwakeViews();
+    void wireAIViews();
 
     AppEnvironment &m_env;
     UserDefaults &m_defaults;
