@@ -1,4 +1,5 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  ai/AIEarOnScreenTest.cpp
   ai/AIModuleTest.cpp
   ai/AIPanelTest.cpp
   ai/AILimitsTest.cpp
