@@ -1,6 +1,7 @@
 #include "Wembrel/ai/AIPanel.h"
 
 #include "DesignSystem/controls/DSLabel.h"
+#include "DesignSystem/controls/EmptyState.h"
 #include "DesignSystem/forms/ClipKindViews.h"
 #include "DesignSystem/forms/DSSpinner.h"
 #include "DesignSystem/snapshots/SnapshotCatalogue.h"
@@ -21,6 +22,7 @@
 #include "WembrelCore/timers/ClockFormat.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QTimer>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -367,6 +369,11 @@ void AIPanel::rebuild()
     int usageRange = 1;
     if (auto *usage = m_contentView ? qobject_cast<AIUsageView *>(m_contentView) : nullptr)
         usageRange = usage->range();
+    // Typing in the history search rebuilds the page; the typing goes on in the new field.
+    std::optional<int> searchCursor;
+    if (auto *history = m_contentView ? qobject_cast<AgentHistoryList *>(m_contentView) : nullptr)
+        if (QLineEdit *edit = history->searchField()->lineEdit(); edit && edit->hasFocus())
+            searchCursor = edit->cursorPosition();
     if (m_page) {
         // A button of the old page may be running its own click.
         m_page->hide();
@@ -393,6 +400,13 @@ void AIPanel::rebuild()
         if (auto *usage = qobject_cast<AIUsageView *>(m_contentView))
             usage->setRange(usageRange);
         column->addWidget(m_contentView);
+        if (auto *history = qobject_cast<AgentHistoryList *>(m_contentView); history && searchCursor) {
+            QTimer::singleShot(0, history->searchField()->lineEdit(), [edit = history->searchField()->lineEdit(),
+                                                                       cursor = *searchCursor] {
+                edit->setFocus();
+                edit->setCursorPosition(cursor);
+            });
+        }
     }
     column->addStretch(1);
     layout()->addWidget(m_page);

@@ -11,12 +11,15 @@
 #include "DesignSystem/snapshots/SnapshotCatalogue.h"
 #include "DesignSystem/tokens/DSColor.h"
 #include "DesignSystem/tokens/DSFont.h"
+#include "Wembrel/navigation/HeroMatch.h"
+#include "Wembrel/navigation/NavReport.h"
 #include "Wembrel/notch/NotchModel.h"
 #include "Wembrel/panel/AdaptiveSections.h"
 #include "Wembrel/panel/PanelKeyboardFocus.h"
 #include "WembrelCore/agents/ResumeCommand.h"
 #include "WembrelCore/agents/StepTitle.h"
 #include "WembrelCore/design/Brand.h"
+#include "WembrelCore/navigation/HeroID.h"
 #include "WembrelCore/notch/NotchClock.h"
 #include "WembrelCore/timers/ClockFormat.h"
 
@@ -238,6 +241,8 @@ AgentSessionRow::AgentSessionRow(const AgentTimeline::Session &session, int row,
     m_title = new DSTruncatingText(m_name, TextOverflowMode::fileName, DS::Font::headline);
     m_title->setColor(DS::Color::primary);
     m_title->setObjectName(u"title"_s);
+    // The detail page opens out of this row; title and status fly between them.
+    HeroMatch::attach(m_title, HeroID::element(detailID, u"title"_s), std::nullopt, QPointF(0, 0.5));
     first->addWidget(m_title, 0);
     if (session.branch) {
         auto *tag = new QWidget;
@@ -273,6 +278,7 @@ AgentSessionRow::AgentSessionRow(const AgentTimeline::Session &session, int row,
         m_meta->setDSFont(DS::Font::footnote);
         m_meta->setTabularDigits(true);
         m_meta->setColor(session.state() == AgentTimeline::State::needsYou ? DS::Color::warn : DS::Color::secondary);
+        HeroMatch::attach(m_meta, HeroID::element(detailID, u"status"_s), std::nullopt, QPointF(1, 0.5));
         line->addWidget(m_meta, 0, Qt::AlignVCenter);
     }
 
@@ -288,6 +294,7 @@ AgentSessionRow::AgentSessionRow(const AgentTimeline::Session &session, int row,
     m_button->setToolTip(spec.tooltip);
     line->addWidget(m_button, 0, Qt::AlignVCenter);
 
+    NavContainerMark::attach(this, detailID, 0);
     refreshStatus();
     if (!inputs.ask) {
         m_minute.setInterval(60'000);
