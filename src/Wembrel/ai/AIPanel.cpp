@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -197,6 +198,24 @@ AIPanel::Host &aiPanelSharedHost()
     return host;
 }
 
+// Whether a page built from `b` would look like one built from `a`: the clock
+// and the parts the shown content does not draw are left out.
+bool aiPanelSameView(const AIPanelInputs &a, const AIPanelInputs &b, AIChip content)
+{
+    const auto drawn = [content](const AIPanelInputs &in) {
+        static const QList<AgentHistoryEntry> noHistory;
+        static const AIUsageSnapshot noUsage;
+        const bool history = content == AIChip::history;
+        return std::tie(in.chip, in.sessions, in.restartSessions, in.restart, history ? in.history : noHistory,
+                        in.historyQuery, in.historyFilter, in.historyLoaded, in.historyHasOlder, in.historyOlder,
+                        in.historyHidden, in.hasUsages, in.indexing, content == AIChip::usage ? in.usage : noUsage,
+                        in.steps, in.asks, in.resumed, in.copied, in.knownProjects, in.hookHint, in.setupOffered,
+                        in.setupIssues, in.setupShowAll, in.cleanupOffered, in.cleanup, in.clock.zone,
+                        in.clock.uses24Hour);
+    };
+    return drawn(a) == drawn(b);
+}
+
 QColor aiPanelDot(AIAdaptive::Chip::Dot dot)
 {
     return dot == AIAdaptive::Chip::Dot::warn ? DS::Color::warn : DS::Color::error;
@@ -354,10 +373,15 @@ void AIPanel::rebuild()
 {
     if (!m_module && !m_fixed)
         return;
-    m_inputs = m_module ? inputsFor(*m_module, m_host) : *m_fixed;
+    AIPanelInputs inputs = m_module ? inputsFor(*m_module, m_host) : *m_fixed;
     const bool expanded = m_host.model && m_host.model->disclosure().isExpanded(AdaptiveListID::agentSessions);
     const double oldHeight = m_layout.height;
-    m_layout = AIAdaptive::layout(m_inputs, expanded, budgetOf(m_host.model));
+    AIAdaptive::Layout next = AIAdaptive::layout(inputs, expanded, budgetOf(m_host.model));
+    // Nothing on the page would change: keep it, with its scroll position and hover.
+    if (m_page && next == m_layout && aiPanelSameView(inputs, m_inputs, next.content))
+        return;
+    m_inputs = std::move(inputs);
+    m_layout = std::move(next);
     // The last waiting session was answered: back to the sessions.
     if (m_inputs.chip == AIChip::needsYou && m_layout.groups.needsYou.isEmpty()) {
         if (m_module)

@@ -134,6 +134,10 @@ TEST(AIPanel, ChipsSwitchTheContent)
     EXPECT_NE(panel.limitsView(), nullptr);
     ASSERT_EQ(panel.chipButtons().size(), 4);
     EXPECT_TRUE(panel.chipButtons()[0]->isSelected());
+    // Nothing changed: the page stays as it is (scroll position, hover).
+    QWidget *sessions = panel.contentView();
+    panel.rebuild();
+    EXPECT_EQ(panel.contentView(), sessions);
 
     panel.chipButtons()[3]->click();
     EXPECT_NE(qobject_cast<AIUsageView *>(panel.contentView()), nullptr);
@@ -220,6 +224,12 @@ TEST_F(AIPanelModuleTest, ViewListsTheWorkingSessionFromATranscript)
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0]->displayName(), u"orbit"_s);
     EXPECT_EQ(rows[0]->session().state(), S::working);
+
+    // A new usage figure does not rebuild the sessions page.
+    QWidget *page = panel->contentView();
+    emit module->snapshotChanged();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel->contentView(), page);
 
     // The chip lives with the module, so a new view opens where the last one was.
     panel->choose(AIChip::usage);
