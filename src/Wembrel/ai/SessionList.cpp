@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTimeZone>
 #include <QVBoxLayout>
 
@@ -390,14 +391,28 @@ void AgentSessionRow::contextMenuEvent(QContextMenuEvent *event)
 
 void AgentSessionRow::paintEvent(QPaintEvent *)
 {
+    const bool waiting = m_session.state() == AgentTimeline::State::needsYou;
+    const bool hovered = underMouse();
+    if (!waiting && !hovered)
+        return;
     QPainter painter(this);
-    if (m_session.state() == AgentTimeline::State::needsYou) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath area;
+    area.addRect(QRectF(rect()));
+    // The first and last rows are cut at the card's rounded corners.
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto *card = qobject_cast<GroupCard *>(w)) {
+            area = area.intersected(GroupCardStyle::shape(QRectF(card->rect())).translated(mapFrom(card, QPoint(0, 0))));
+            break;
+        }
+    }
+    if (waiting) {
         QColor tint = DS::Color::warn;
         tint.setAlphaF(0.06f);
-        painter.fillRect(rect(), tint);
+        painter.fillPath(area, tint);
     }
-    if (underMouse())
-        painter.fillRect(rect(), DS::Color::rowHover);
+    if (hovered)
+        painter.fillPath(area, DS::Color::rowHover);
 }
 
 bool AgentSessionRow::event(QEvent *event)
