@@ -484,6 +484,11 @@ void LaunchWiring::wireAIViews()
         notch->openDetail(QStringLiteral("ai.ask"));
     };
     AIPanel::setShared(host);
+    // The session detail route ("ai.session") needs the AI module by class; its page
+    // reads the chosen session from AIPanelFeed::selected().
+    PanelHooks &hooks = m_env.panelHooks();
+    if (!hooks.classTests.contains(ModuleClass::ai))
+        hooks.classTests.insert(ModuleClass::ai, [](NotchModule *m) { return dynamic_cast<AIModule *>(m) != nullptr; });
     AIPanelFeed &feed = AIPanelFeed::of(*ai);
     QObject::connect(&center, &AgentAskCenter::changed, &feed, &AIPanelFeed::notify);
     ModuleRegistry &registry = m_env.registry();
