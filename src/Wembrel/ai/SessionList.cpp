@@ -302,7 +302,6 @@ AgentSessionRow::AgentSessionRow(const AgentTimeline::Session &session, int row,
         connect(&m_minute, &QTimer::timeout, this, [this] { refreshStatus(); });
         m_minute.start();
     }
-    setAccessibleName(focusLabel());
 
     if (focus) {
         PanelFocusable::Actions a;
@@ -331,6 +330,7 @@ QString AgentSessionRow::statusText() const
 void AgentSessionRow::refreshStatus()
 {
     m_status->setText(statusText());
+    setAccessibleName(focusLabel());
 }
 
 QString AgentSessionRow::focusLabel() const
