@@ -23,6 +23,8 @@
 #include "WembrelCore/notch/NotchClock.h"
 #include "WembrelCore/timers/ClockFormat.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -72,6 +74,33 @@ QWidget *sessionListColumn(QVBoxLayout *&column)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     return box;
+}
+
+// A session row is read as one element, with its two named actions.
+class SessionListRowAccessible : public QAccessibleWidget {
+public:
+    explicit SessionListRowAccessible(AgentSessionRow *row) : QAccessibleWidget(row, QAccessible::Button), m_row(row) {}
+
+    QStringList actionNames() const override { return {u"Open Terminal"_s, u"Show details"_s}; }
+    void doAction(const QString &name) override
+    {
+        if (name == u"Open Terminal"_s)
+            m_row->openTerminal();
+        else if (name == u"Show details"_s)
+            m_row->showDetails();
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+
+private:
+    AgentSessionRow *m_row;
+};
+
+QAccessibleInterface *sessionListAccessibleFactory(const QString &, QObject *object)
+{
+    if (auto *row = qobject_cast<AgentSessionRow *>(object))
+        return new SessionListRowAccessible(row);
+    return nullptr;
 }
 
 } // namespace
@@ -221,6 +250,11 @@ AgentSessionRow::AgentSessionRow(const AgentTimeline::Session &session, int row,
                                  PanelFocusState *focus, QWidget *parent)
     : QWidget(parent), m_session(session), m_inputs(inputs), m_sessionActions(sessionActions), m_actions(actions)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(sessionListAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     const QString detailID = u"ai.session."_s + session.id;
     setObjectName(detailID);
     setFixedHeight(AgentRowModel::rowHeight);
@@ -306,10 +340,7 @@ AgentSessionRow::AgentSessionRow(const AgentTimeline::Session &session, int row,
     if (focus) {
         PanelFocusable::Actions a;
         a.activate = [this] { open(); };
-        a.primary = [this] {
-            if (m_actions.focusTerminal)
-                m_actions.focusTerminal(m_session.app, m_session.tty, m_session.id);
-        };
+        a.primary = [this] { openTerminal(); };
         new PanelFocusable(this, u"agent."_s + session.id, HomeCanvas::Slot{0, row, 1, 1}, 12, focusLabel(), a,
                            *focus);
     }
@@ -338,6 +369,18 @@ QString AgentSessionRow::focusLabel() const
     return AgentRowModel::focusLabel(m_session.agent, m_name, statusText());
 }
 
+void AgentSessionRow::openTerminal()
+{
+    if (m_actions.focusTerminal)
+        m_actions.focusTerminal(m_session.app, m_session.tty, m_session.id);
+}
+
+void AgentSessionRow::showDetails()
+{
+    if (m_actions.showDetails)
+        m_actions.showDetails(m_session.id);
+}
+
 void AgentSessionRow::open()
 {
     if (m_inputs.ask) {
@@ -345,8 +388,7 @@ void AgentSessionRow::open()
             m_actions.showAsk(m_inputs.ask->id);
         return;
     }
-    if (m_actions.showDetails)
-        m_actions.showDetails(m_session.id);
+    showDetails();
 }
 
 QMenu *AgentSessionRow::makeMenu(QWidget *parent)

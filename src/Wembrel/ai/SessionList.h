@@ -142,6 +142,8 @@ public:
     QMenu *makeMenu(QWidget *parent);
     // Single click: the pending approval, else the detail page.
     void open();
+    void openTerminal();
+    void showDetails();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;

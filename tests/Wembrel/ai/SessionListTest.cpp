@@ -9,6 +9,7 @@
 
 #include "WembrelCore/agents/StepTitle.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMouseEvent>
@@ -222,7 +223,7 @@ TEST(AgentSessionsList, DrawsGroupsRowsAndActions)
     EXPECT_EQ(calls.calls.last(), u"clear"_s);
 }
 
-TEST(AgentSessionsList, EmptyAndNoAgentName)
+TEST(AgentSessionsList, EmptyStateAndSpokenRow)
 {
     AgentSessionListInputs inputs;
     AgentSessionsList empty(AgentSessionGroups{}, AIMetrics::sessions(0, 0, 0, false, false, 0, 500), 2, inputs);
@@ -233,8 +234,19 @@ TEST(AgentSessionsList, EmptyAndNoAgentName)
     AgentSessionRowInputs rowInputs;
     rowInputs.clock = sessionListClock;
     rowInputs.now = [] { return sessionListNow; };
-    AgentSessionRow row(sessionListSession({{S::working, 10}}, QString()), 2, rowInputs, {}, {});
+    SessionListCalls calls;
+    AgentSessionRow row(sessionListSession({{S::working, 10}}, QString()), 2, rowInputs, {}, calls.actions());
     EXPECT_EQ(row.focusLabel(), u"Agent, orbit, Working"_s);
+
+    // Screen readers hear one element with two named actions.
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(&row);
+    ASSERT_NE(spoken, nullptr);
+    ASSERT_NE(spoken->actionInterface(), nullptr);
+    EXPECT_EQ(spoken->actionInterface()->actionNames(), (QStringList{u"Open Terminal"_s, u"Show details"_s}));
+    EXPECT_EQ(spoken->childCount(), 0);
+    spoken->actionInterface()->doAction(u"Show details"_s);
+    spoken->actionInterface()->doAction(u"Open Terminal"_s);
+    EXPECT_EQ(calls.calls, (QStringList{u"details:s-1"_s, u"terminal:s-1@"_s}));
 }
 
 } // namespace
