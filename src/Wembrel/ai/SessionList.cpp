@@ -225,7 +225,7 @@ AIEyebrow::AIEyebrow(const QString &text, std::optional<int> count, QWidget *par
 {
     setFixedHeight(24);
     setAccessibleName(text);
-    setAccessibleDescription(u"Heading"_s);
+    DS::setHeader(this);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(12, 8, 12, 2);
     row->setSpacing(8);
