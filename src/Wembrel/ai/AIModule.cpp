@@ -1,5 +1,6 @@
 #include "Wembrel/ai/AIModule.h"
 
+#include "Wembrel/ai/AIPanel.h"
 #include "Wembrel/ai/ClaudeAccountAccess.h"
 #include "Wembrel/app/EventDelivery.h"
 #include "Wembrel/app/ModuleContext.h"
@@ -211,8 +212,7 @@ void AIModule::stop()
 
 QWidget *AIModule::makeView()
 {
-    // The AI panel's views are built apart; until they land the module's card stands in.
-    return new PlaceholderView(m_descriptor);
+    return new AIPanel(*this, AIPanel::shared());
 }
 
 QList<PaletteAction> AIModule::paletteActions() const

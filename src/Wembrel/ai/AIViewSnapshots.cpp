@@ -1,4 +1,6 @@
+#include "Wembrel/ai/AIPanel.h"
 #include "Wembrel/ai/HistoryView.h"
+#include "Wembrel/ai/SessionList.h"
 #include "Wembrel/ai/RestartCard.h"
 #include "Wembrel/ai/SessionDetailView.h"
 #include "Wembrel/ai/UsageView.h"
@@ -11,6 +13,8 @@ void registerAIViewSnapshots()
     registerAIRestartCardSnapshots();
     registerAIHistorySnapshots();
     registerAISessionDetailSnapshots();
+    registerAISessionListSnapshots();
+    registerAIPanelSnapshots();
 }
 
 } // namespace quendle

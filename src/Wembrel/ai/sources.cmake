@@ -4,6 +4,8 @@ target_sources(Wembrel PRIVATE
   ai/AIModuleAsks.cpp
   ai/AIModuleSessions.cpp
   ai/AIModuleFeeds.cpp
+  ai/AIPanel.cpp
+  ai/AIPanel.h
   ai/AILimits.cpp
   ai/AILimits.h
   ai/AILimitsViews.cpp
@@ -21,6 +23,8 @@ target_sources(Wembrel PRIVATE
   ai/SessionDetailView.h
   ai/SessionRow.cpp
   ai/SessionRow.h
+  ai/SessionList.cpp
+  ai/SessionList.h
   ai/UsageView.cpp
   ai/UsageView.h
 )

@@ -13,12 +13,14 @@
 #include "Wembrel/keepawake/AwakeRadarPage.h"
 #include "Wembrel/keepawake/ClosedLidHelperPage.h"
 #include "Wembrel/ai/AIModule.h"
+#include "Wembrel/ai/AIPanel.h"
 #include "Wembrel/keepawake/ClosedLidHelperPage.h"
 #include "Wembrel/keepawake/ClosedLidSafetyCard.h"
 #include "Wembrel/keepawake/KeepAwakeModule.h"
 #include "Wembrel/keepawake/KeepAwakePanel.h"
 #include "Wembrel/notch/NotchModel.h"
 #include "Wembrel/panel/DockEditorView.h"
+#include "Wembrel/panel/AdaptiveSections.h"
 #include "Wembrel/panel/DockView.h"
 #include "Wembrel/panel/PanelView.h"
 #include "Wembrel/platform/PlatformServices.h"
@@ -538,6 +540,55 @@ void LaunchWiring::linkApprovals()
         };
     if (!center.listening())
         center.start();
+    wireAIViews();
+}
+
+void LaunchWiring::wireAIViews()
+{
+    // The AI panel: its rows reach the terminals and the approval card; the
+    // panel sizes itself from the module's counts.
+    auto *ai = m_env.registry().moduleAs<AIModule>();
+    if (!ai)
+        return;
+    NotchModel *notch = &m_env.notch();
+    AgentAskCenter &center = AgentAskCenter::shared();
+    TerminalWindowOpener *terminals = m_terminalOpener.get();
+    AIPanel::Host host;
+    host.model = notch;
+    host.settings = &m_env.settings();
+    host.complete = [&center](AIPanelInputs &in) {
+        for (const AgentAskCenter::Pending &p : center.pending()) {
+            if (p.request.session.isEmpty() || in.asks.contains(p.request.session))
+                continue;
+            in.asks.insert(p.request.session, AgentPendingAsk{p.id, p.content.title,
+                                                              p.request.kind == AgentAskKind::question});
+        }
+    };
+    host.rowActions.focusTerminal = [terminals](const std::optional<QString> &app, const std::optional<QString> &tty,
+                                                const QString &) {
+        if (terminals)
+            terminals->focusSessionTerminal(app, tty);
+    };
+    host.rowActions.showAsk = [&center, notch](const QString &id) {
+        center.setShownID(id);
+        notch->openDetail(QStringLiteral("ai.ask"));
+    };
+    AIPanel::setShared(host);
+    // The session detail route ("ai.session") needs the AI module by class; its page
+    // reads the chosen session from AIPanelFeed::selected().
+    PanelHooks &hooks = m_env.panelHooks();
+    if (!hooks.classTests.contains(ModuleClass::ai))
+        hooks.classTests.insert(ModuleClass::ai, [](NotchModule *m) { return dynamic_cast<AIModule *>(m) != nullptr; });
+    AIPanelFeed &feed = AIPanelFeed::of(*ai);
+    QObject::connect(&center, &AgentAskCenter::changed, &feed, &AIPanelFeed::notify);
+    ModuleRegistry &registry = m_env.registry();
+    SettingsStore &settings = m_env.settings();
+    notch->adaptiveSections.insert(SurfaceSection::ai, [&registry, &settings](double budget) -> std::optional<double> {
+        auto *module = dynamic_cast<AIModule *>(registry.module(AIModule::moduleID));
+        if (!module || !RuntimeAdaptive::isLive(AIModule::moduleID, FeatureHealth::shared(), settings, registry))
+            return std::nullopt;
+        return AIPanel::layoutFor(*module, AIPanel::shared(), budget).height;
+    });
 }
 
 void LaunchWiring::notchWindowsBuilt()

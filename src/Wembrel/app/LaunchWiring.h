@@ -56,6 +56,7 @@ private:
     void linkApprovals();
     void wireKeepAwakeViews();
     void wireStepAwayViews(const std::function<KeepAwakeModule *(NotchModule *)> &keepAwakeOf);
+    void wireAIViews();
 
     AppEnvironment &m_env;
     UserDefaults &m_defaults;

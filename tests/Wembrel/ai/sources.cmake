@@ -1,8 +1,10 @@
 target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  ai/AIEarOnScreenTest.cpp
   ai/AIModuleTest.cpp
   ai/AIModuleAsksTest.cpp
   ai/AIModuleSessionsTest.cpp
   ai/AIModuleFeedsTest.cpp
+  ai/AIPanelTest.cpp
   ai/AILimitsTest.cpp
   ai/AILimitsViewsTest.cpp
   ai/AISettingsViewTest.cpp
@@ -11,5 +13,6 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   ai/HookCardOnScreenTest.cpp
   ai/RestartCardTest.cpp
   ai/SessionDetailViewTest.cpp
+  ai/SessionListTest.cpp
   ai/UsageViewTest.cpp
 )
