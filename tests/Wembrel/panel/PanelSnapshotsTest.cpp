@@ -15,7 +15,8 @@ TEST(PanelSnapshots, RenderThePanelOnEverySurfaceAndPage)
     QDir().mkpath(dir);
     const char *names[] = {"home", "home-editing", "dev", "stash", "focus-off", "system-stopped", "detail-module",
                            "detail-turn-on"};
-    ASSERT_EQ(SnapshotCatalogue::writeAll(dir, QStringLiteral("panel/")), int(std::size(names)));
+    // Other views (the dock) also file their snapshots under "panel/".
+    ASSERT_GE(SnapshotCatalogue::writeAll(dir, QStringLiteral("panel/")), int(std::size(names)));
     for (const char *name : names) {
         const QImage image(dir + QStringLiteral("/panel/%1.png").arg(QLatin1String(name)));
         ASSERT_FALSE(image.isNull()) << name;
