@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 
 namespace {
 
@@ -74,6 +75,44 @@ public:
         if (run(QStringLiteral("import"), {"-window", "root", "-screen", "png:-"}, &png) != 0)
             return {};
         return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
+    }
+    // The first of the screen tools the tests drive that is not installed; empty when all are.
+    static QString missingTool()
+    {
+        for (const char *tool : {"import", "xdotool", "xsetroot"}) {
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                return QString::fromLatin1(tool);
+        }
+        return {};
+    }
+    // A plain backdrop, and the pointer in a corner: a window appearing under
+    // it would open the notch on hover before the closed notch is seen.
+    bool prepareScreen(const QString &colour, int screenHeight)
+    {
+        return run("xsetroot", {"-solid", colour}) == 0
+            && run("xdotool", {"mousemove", "20", QString::number(screenHeight - 20)}) == 0;
+    }
+    bool startCompositor()
+    {
+        compositor.setProcessEnvironment(environment());
+        compositor.start("xcompmgr", {});
+        if (!compositor.waitForStarted(5000))
+            return false;
+        QThread::msleep(500);
+        return true;
+    }
+    // Screenshots until `ready` holds for one (at most 20 s); the last one taken.
+    template<typename Ready>
+    QImage waitForScreen(Ready ready)
+    {
+        QImage shot;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            QThread::msleep(200);
+            shot = screenshot();
+            if (!shot.isNull() && ready(shot))
+                break;
+        }
+        return shot;
     }
     ~XServer()
     {

@@ -47,13 +47,9 @@ TEST(NotchOnScreen, ClaudeTranscriptLinesShowTheAIWorkingEar)
     XServer x;
     if (!x.start(QStringLiteral("%1x%2x24").arg(aiEarScreenWidth).arg(aiEarScreenHeight)))
         GTEST_SKIP() << "no Xvfb";
-    for (const char *tool : {"import", "xdotool", "xsetroot"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            GTEST_SKIP() << "no " << tool;
-    }
-    ASSERT_EQ(x.run("xsetroot", {"-solid", "#3060A0"}), 0);
-    // The pointer away from the notch, so it stays closed.
-    ASSERT_EQ(x.run("xdotool", {"mousemove", "20", QString::number(aiEarScreenHeight - 20)}), 0);
+    if (const QString tool = XServer::missingTool(); !tool.isEmpty())
+        GTEST_SKIP() << "no " << qPrintable(tool);
+    ASSERT_TRUE(x.prepareScreen("#3060A0", aiEarScreenHeight));
     const int cx = aiEarScreenWidth / 2;
 
     QTemporaryDir home;
@@ -70,13 +66,7 @@ TEST(NotchOnScreen, ClaudeTranscriptLinesShowTheAIWorkingEar)
     ASSERT_TRUE(app.waitForStarted(10000));
 
     // The notch is up, closed, with no ear beside it.
-    QImage before;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        QThread::msleep(200);
-        before = x.screenshot();
-        if (!before.isNull() && screenDark(before.pixel(cx, 16)))
-            break;
-    }
+    const QImage before = x.waitForScreen([cx](const QImage &shot) { return screenDark(shot.pixel(cx, 16)); });
     ASSERT_FALSE(before.isNull());
     const QRect leftEar(cx - 150, 6, 60, 20);
     EXPECT_FALSE(screenDark(before.pixel(cx - 150, 16)));

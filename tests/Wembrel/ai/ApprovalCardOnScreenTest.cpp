@@ -27,12 +27,9 @@ TEST(NotchOnScreen, AnApprovalCardsAllowReachesTheAgent)
     XServer x;
     if (!x.start(QStringLiteral("%1x%2x24").arg(approvalCardScreenWidth).arg(approvalCardScreenHeight)))
         GTEST_SKIP() << "no Xvfb";
-    for (const char *tool : {"import", "xdotool", "xsetroot"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            GTEST_SKIP() << "no " << tool;
-    }
-    ASSERT_EQ(x.run("xsetroot", {"-solid", "#3060A0"}), 0);
-    ASSERT_EQ(x.run("xdotool", {"mousemove", "20", QString::number(approvalCardScreenHeight - 20)}), 0);
+    if (const QString tool = XServer::missingTool(); !tool.isEmpty())
+        GTEST_SKIP() << "no " << qPrintable(tool);
+    ASSERT_TRUE(x.prepareScreen("#3060A0", approvalCardScreenHeight));
     const int cx = approvalCardScreenWidth / 2;
 
     QTemporaryDir home;
@@ -45,13 +42,7 @@ TEST(NotchOnScreen, AnApprovalCardsAllowReachesTheAgent)
     app.start(QStringLiteral(QUENDLE_APP_BINARY), {});
     ASSERT_TRUE(app.waitForStarted(10000));
 
-    QImage before;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        QThread::msleep(200);
-        before = x.screenshot();
-        if (!before.isNull() && screenDark(before.pixel(cx, 16)))
-            break;
-    }
+    const QImage before = x.waitForScreen([cx](const QImage &shot) { return screenDark(shot.pixel(cx, 16)); });
     ASSERT_FALSE(before.isNull());
     ASSERT_TRUE(screenDark(before.pixel(cx, 16))) << "no notch";
     // The module switched the approval centre on.

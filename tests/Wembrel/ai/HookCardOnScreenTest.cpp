@@ -49,12 +49,9 @@ TEST(NotchOnScreen, AClaudeHookFileShowsItsCardAndLandsInTheHistory)
     XServer x;
     if (!x.start(QStringLiteral("%1x%2x24").arg(hookCardScreenWidth).arg(hookCardScreenHeight)))
         GTEST_SKIP() << "no Xvfb";
-    for (const char *tool : {"import", "xdotool", "xsetroot"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            GTEST_SKIP() << "no " << tool;
-    }
-    ASSERT_EQ(x.run("xsetroot", {"-solid", "#3060A0"}), 0);
-    ASSERT_EQ(x.run("xdotool", {"mousemove", "20", QString::number(hookCardScreenHeight - 20)}), 0);
+    if (const QString tool = XServer::missingTool(); !tool.isEmpty())
+        GTEST_SKIP() << "no " << qPrintable(tool);
+    ASSERT_TRUE(x.prepareScreen("#3060A0", hookCardScreenHeight));
     const int cx = hookCardScreenWidth / 2;
 
     QTemporaryDir home;
@@ -79,13 +76,7 @@ TEST(NotchOnScreen, AClaudeHookFileShowsItsCardAndLandsInTheHistory)
                                + '/' + quendle::KnownPaths::dataFolder();
 
     // The notch is up, and the watcher with it.
-    QImage before;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        QThread::msleep(200);
-        before = x.screenshot();
-        if (!before.isNull() && screenDark(before.pixel(cx, 16)))
-            break;
-    }
+    const QImage before = x.waitForScreen([cx](const QImage &shot) { return screenDark(shot.pixel(cx, 16)); });
     ASSERT_FALSE(before.isNull());
     ASSERT_TRUE(QFileInfo(dataFolder + "/inbox").isDir()) << qPrintable(dataFolder);
     QThread::msleep(1000);

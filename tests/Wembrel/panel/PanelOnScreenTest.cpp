@@ -27,10 +27,8 @@ TEST(NotchOnScreen, HoveringTheNotchOpensThePanelOnHome)
     XServer x;
     if (!x.start(QStringLiteral("%1x%2x24").arg(panelScreenWidth).arg(panelScreenHeight)))
         GTEST_SKIP() << "no Xvfb";
-    for (const char *tool : {"import", "xdotool", "xsetroot"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            GTEST_SKIP() << "no " << tool;
-    }
+    if (const QString tool = XServer::missingTool(); !tool.isEmpty())
+        GTEST_SKIP() << "no " << qPrintable(tool);
     ASSERT_EQ(x.run("xsetroot", {"-solid", "#3060A0"}), 0);
     const int cx = panelScreenWidth / 2;
     // Left of the notch, where the greeting stands in the open panel's header row.
@@ -39,11 +37,8 @@ TEST(NotchOnScreen, HoveringTheNotchOpensThePanelOnHome)
     for (bool composited : {false, true}) {
         SCOPED_TRACE(composited ? "with a compositor" : "without a compositor");
         if (composited) {
-            x.compositor.setProcessEnvironment(x.environment());
-            x.compositor.start("xcompmgr", {});
-            if (!x.compositor.waitForStarted(5000))
+            if (!x.startCompositor())
                 GTEST_SKIP() << "no xcompmgr";
-            QThread::msleep(500);
         }
         // The pointer starts away from the notch.
         ASSERT_EQ(x.run("xdotool", {"mousemove", "20", QString::number(panelScreenHeight - 20)}), 0);

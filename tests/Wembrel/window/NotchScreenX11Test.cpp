@@ -73,20 +73,15 @@ TEST(NotchOnScreen, TheClosedNotchCoversItsOutlineAndTheOpeningPanelShowsNoBand)
     XServer x;
     if (!x.start(QStringLiteral("%1x%2x24").arg(screenWidth).arg(screenHeight)))
         GTEST_SKIP() << "no Xvfb";
-    for (const char *tool : {"import", "xdotool", "xsetroot"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            GTEST_SKIP() << "no " << tool;
-    }
+    if (const QString tool = XServer::missingTool(); !tool.isEmpty())
+        GTEST_SKIP() << "no " << qPrintable(tool);
     ASSERT_EQ(x.run("xsetroot", {"-solid", rootColour.name()}), 0);
 
     for (bool composited : {false, true}) {
         SCOPED_TRACE(composited ? "with a compositor" : "without a compositor");
         if (composited) {
-            x.compositor.setProcessEnvironment(x.environment());
-            x.compositor.start("xcompmgr", {});
-            if (!x.compositor.waitForStarted(5000))
+            if (!x.startCompositor())
                 GTEST_SKIP() << "no xcompmgr";
-            QThread::msleep(500);
         }
         // The last round left the pointer on the notch: a new window appearing
         // under it would open on hover before the closed notch is seen.
