@@ -3,6 +3,7 @@
 #include "WembrelCore/agents/GitBranchSniffer.h"
 #include "WembrelCore/agents/TranscriptTimestamp.h"
 #include "WembrelCore/foundation/GraphemeText.h"
+#include "WembrelCore/foundation/JsonFields.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -30,12 +31,6 @@ std::optional<QJsonObject> titleObject(const QByteArray &line)
     if (error.error != QJsonParseError::NoError || !doc.isObject())
         return std::nullopt;
     return doc.object();
-}
-
-std::optional<QString> titleString(const QJsonObject &o, const char *key)
-{
-    const QJsonValue v = o.value(QLatin1StringView(key));
-    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
 }
 
 bool titleIsLineBreak(QChar c)
@@ -121,7 +116,7 @@ std::optional<QString> claude(const QList<QByteArray> &head, const QList<QByteAr
         const auto object = titleObject(line);
         if (!object)
             continue;
-        const auto type = titleString(*object, "type");
+        const auto type = textMember(*object, QLatin1StringView("type"));
         const char *key = nullptr;
         if (type == QLatin1String("custom-title"))
             key = "customTitle";
@@ -131,7 +126,7 @@ std::optional<QString> claude(const QList<QByteArray> &head, const QList<QByteAr
             key = "summary";
         if (!key)
             continue;
-        if (const auto value = titleString(*object, key)) {
+        if (const auto value = textMember(*object, QLatin1StringView(key))) {
             if (auto title = clean(*value))
                 return title;
         }
@@ -140,7 +135,7 @@ std::optional<QString> claude(const QList<QByteArray> &head, const QList<QByteAr
         if (!line.contains("\"user\""))
             continue;
         const auto object = titleObject(line);
-        if (!object || titleString(*object, "type") != QLatin1String("user")
+        if (!object || textMember(*object, QLatin1StringView("type")) != QLatin1String("user")
             || object->value(QLatin1StringView("isMeta")) == QJsonValue(true)
             || object->value(QLatin1StringView("isSidechain")) == QJsonValue(true)
             || !object->value(QLatin1StringView("message")).isObject())
@@ -153,7 +148,7 @@ std::optional<QString> claude(const QList<QByteArray> &head, const QList<QByteAr
             for (const QJsonValue &block : content.toArray()) {
                 const QJsonObject b = block.toObject();
                 if (b.value(QLatin1StringView("type")) == QLatin1String("text")) {
-                    text = titleString(b, "text");
+                    text = textMember(b, QLatin1StringView("text"));
                     break;
                 }
             }
@@ -175,18 +170,18 @@ std::optional<QString> codex(const QList<QByteArray> &head)
         if (!object)
             continue;
         const QJsonObject payload = object->value(QLatin1StringView("payload")).toObject();
-        const auto type = titleString(payload, "type");
+        const auto type = textMember(payload, QLatin1StringView("type"));
         if (type == QLatin1String("user_message")) {
-            if (const auto message = titleString(payload, "message")) {
+            if (const auto message = textMember(payload, QLatin1StringView("message"))) {
                 if (auto title = titlePrompt(*message))
                     return title;
             }
-        } else if (type == QLatin1String("message") && titleString(payload, "role") == QLatin1String("user")) {
+        } else if (type == QLatin1String("message") && textMember(payload, QLatin1StringView("role")) == QLatin1String("user")) {
             for (const QJsonValue &item : payload.value(QLatin1StringView("content")).toArray()) {
                 const QJsonObject o = item.toObject();
-                if (titleString(o, "type") != QLatin1String("input_text"))
+                if (textMember(o, QLatin1StringView("type")) != QLatin1String("input_text"))
                     continue;
-                if (const auto text = titleString(o, "text")) {
+                if (const auto text = textMember(o, QLatin1StringView("text"))) {
                     if (auto title = titlePrompt(*text))
                         return title;
                 }
@@ -204,7 +199,7 @@ std::optional<QDateTime> start(const QList<QByteArray> &lines)
         const auto object = titleObject(line);
         if (!object)
             continue;
-        if (const auto at = TranscriptTimestamp::parse(titleString(*object, "timestamp")))
+        if (const auto at = TranscriptTimestamp::parse(textMember(*object, QLatin1StringView("timestamp"))))
             return at;
     }
     return std::nullopt;

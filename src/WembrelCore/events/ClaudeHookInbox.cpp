@@ -1,5 +1,6 @@
 #include "WembrelCore/events/ClaudeHookInbox.h"
 
+#include "WembrelCore/foundation/JsonFields.h"
 #include "WembrelCore/integrations/CodexNotifyHelper.h"
 #include "WembrelCore/integrations/CommandInbox.h"
 #include "WembrelCore/integrations/ContextApp.h"
@@ -31,12 +32,6 @@ std::optional<QJsonObject> claudeHookObject(const QByteArray &bytes)
     if (!agent.isString() || agent.toString() != u"claude")
         return std::nullopt;
     return object;
-}
-
-std::optional<QString> claudeHookText(const QJsonObject &object, QLatin1StringView key)
-{
-    const QJsonValue value = object.value(key);
-    return value.isString() ? std::optional<QString>(value.toString()) : std::nullopt;
 }
 
 // The event word goes into the printf format; only the three known words are built.
@@ -112,7 +107,7 @@ std::optional<QString> ClaudeHookInbox::parse(const QByteArray &bytes)
     if (!object)
         return std::nullopt;
     QList<char32_t> kept;
-    for (const char32_t c : claudeHookText(*object, QLatin1StringView("project")).value_or(QString()).toUcs4()) {
+    for (const char32_t c : textMember(*object, QLatin1StringView("project")).value_or(QString()).toUcs4()) {
         if (kept.size() == 80)
             break;
         if (QChar::isLetterOrNumber(c) || c == u'.' || c == u'_' || c == u'-' || c == u' ')
@@ -126,7 +121,7 @@ std::optional<ClaudeHookEvent> ClaudeHookInbox::parseEvent(const QByteArray &byt
     const auto project = parse(bytes);
     if (!project)
         return std::nullopt;
-    const auto word = claudeHookText(*claudeHookObject(bytes), QLatin1StringView("event"));
+    const auto word = textMember(*claudeHookObject(bytes), QLatin1StringView("event"));
     if (!word || *word == u"notification")
         return ClaudeHookEvent{ClaudeHookEvent::Kind::needsInput, *project};
     if (*word == u"stop")
@@ -142,7 +137,7 @@ std::optional<QString> ClaudeHookInbox::parseSession(const QByteArray &bytes)
     if (!object)
         return std::nullopt;
     static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9-]{1,64}$"));
-    const auto session = claudeHookText(*object, QLatin1StringView("session"));
+    const auto session = textMember(*object, QLatin1StringView("session"));
     if (session && pattern.match(*session).hasMatch())
         return session;
     return std::nullopt;
@@ -153,7 +148,7 @@ std::optional<QString> ClaudeHookInbox::parseTTY(const QByteArray &bytes)
     const auto object = claudeHookObject(bytes);
     if (!object)
         return std::nullopt;
-    const auto tty = claudeHookText(*object, QLatin1StringView("tty"));
+    const auto tty = textMember(*object, QLatin1StringView("tty"));
     if (!tty)
         return std::nullopt;
     const QString rest = tty->startsWith(u"/dev/") ? tty->mid(5) : *tty;
@@ -169,8 +164,8 @@ std::optional<QString> ClaudeHookInbox::parseApp(const QByteArray &bytes)
     const auto object = claudeHookObject(bytes);
     if (!object)
         return std::nullopt;
-    return ContextApp::resolve(claudeHookText(*object, QLatin1StringView("app")),
-                               claudeHookText(*object, QLatin1StringView("term")));
+    return ContextApp::resolve(textMember(*object, QLatin1StringView("app")),
+                               textMember(*object, QLatin1StringView("term")));
 }
 
 void ClaudeHookInbox::discardAll(const QString &folder)

@@ -24,6 +24,13 @@ inline bool readOptionalText(const QJsonObject &object, const char *key, std::op
     return true;
 }
 
+// The string member `key`; none when it is absent or of another type.
+inline std::optional<QString> textMember(const QJsonObject &object, QLatin1StringView key)
+{
+    const QJsonValue v = object.value(key);
+    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
+}
+
 // The JSON object in `bytes`; none when they are longer than `max`, are not
 // JSON or hold another value at the top.
 inline std::optional<QJsonObject> jsonObjectOf(const QByteArray &bytes,

@@ -1,21 +1,12 @@
 #include "WembrelCore/integrations/CodexNotifyHelper.h"
 
+#include "WembrelCore/foundation/JsonFields.h"
 #include "WembrelCore/integrations/InboxFileName.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace quendle {
-
-namespace {
-
-std::optional<QString> codexNotifyText(const QJsonObject &object, QLatin1StringView key)
-{
-    const QJsonValue value = object.value(key);
-    return value.isString() ? std::optional<QString>(value.toString()) : std::nullopt;
-}
-
-} // namespace
 
 bool CodexNotifyHelper::isInboxFile(const QString &name)
 {
@@ -49,9 +40,9 @@ CodexNotifyHelper::Plan CodexNotifyHelper::plan(const QStringList &args, const s
     if (bytes.size() <= maxPayload) {
         const QJsonDocument doc = QJsonDocument::fromJson(bytes);
         const QJsonObject object = doc.object();
-        if (doc.isObject() && codexNotifyText(object, QLatin1StringView("type")) == QLatin1StringView("agent-turn-complete")
+        if (doc.isObject() && textMember(object, QLatin1StringView("type")) == QLatin1StringView("agent-turn-complete")
             && appRunning && appRunning()) {
-            const QString project = projectName(codexNotifyText(object, QLatin1StringView("cwd")).value_or(QString()));
+            const QString project = projectName(textMember(object, QLatin1StringView("cwd")).value_or(QString()));
             // Keys sorted, no spaces; the project holds nothing JSON would escape.
             plan.inbox = QByteArray(R"({"agent":"codex","event":"stop","project":")") + project.toUtf8()
                          + QByteArray(R"("})");
@@ -70,10 +61,10 @@ std::optional<QString> CodexNotifyHelper::parse(const QByteArray &bytes)
     if (!doc.isObject())
         return std::nullopt;
     const QJsonObject object = doc.object();
-    if (codexNotifyText(object, QLatin1StringView("agent")) != QLatin1StringView("codex")
-        || codexNotifyText(object, QLatin1StringView("event")) != QLatin1StringView("stop"))
+    if (textMember(object, QLatin1StringView("agent")) != QLatin1StringView("codex")
+        || textMember(object, QLatin1StringView("event")) != QLatin1StringView("stop"))
         return std::nullopt;
-    return codexNotifyText(object, QLatin1StringView("project"));
+    return textMember(object, QLatin1StringView("project"));
 }
 
 } // namespace quendle

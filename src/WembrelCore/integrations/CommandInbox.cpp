@@ -1,5 +1,6 @@
 #include "WembrelCore/integrations/CommandInbox.h"
 
+#include "WembrelCore/foundation/JsonFields.h"
 #include "WembrelCore/integrations/ContextApp.h"
 #include "WembrelCore/integrations/InboxFileName.h"
 
@@ -20,12 +21,6 @@ std::optional<qint64> commandInboxInteger(const QJsonValue &value)
     if (!std::isfinite(number) || number != std::trunc(number) || std::fabs(number) > 1e15)
         return std::nullopt;
     return qint64(number);
-}
-
-std::optional<QString> commandInboxText(const QJsonObject &object, QLatin1StringView key)
-{
-    const QJsonValue value = object.value(key);
-    return value.isString() ? std::optional<QString>(value.toString()) : std::nullopt;
 }
 
 } // namespace
@@ -65,18 +60,18 @@ std::optional<CommandFinished> CommandInbox::parse(const QByteArray &bytes)
     if (!doc.isObject())
         return std::nullopt;
     const QJsonObject object = doc.object();
-    if (commandInboxText(object, QLatin1StringView("kind")) != QLatin1StringView("command"))
+    if (textMember(object, QLatin1StringView("kind")) != QLatin1StringView("command"))
         return std::nullopt;
-    const std::optional<QString> name = cleanWord(commandInboxText(object, QLatin1StringView("name")).value_or(QString()));
+    const std::optional<QString> name = cleanWord(textMember(object, QLatin1StringView("name")).value_or(QString()));
     if (!name)
         return std::nullopt;
     const std::optional<qint64> seconds = commandInboxInteger(object.value(QLatin1StringView("s")));
     const std::optional<qint64> exit = commandInboxInteger(object.value(QLatin1StringView("exit")));
     if (!seconds || !exit || *seconds < 0 || *seconds > 86400 || *exit < -255 || *exit > 255)
         return std::nullopt;
-    const std::optional<QString> rawTerm = commandInboxText(object, QLatin1StringView("term"));
+    const std::optional<QString> rawTerm = textMember(object, QLatin1StringView("term"));
     const std::optional<QString> term = rawTerm ? cleanWord(*rawTerm) : std::nullopt;
-    const std::optional<QString> app = ContextApp::resolve(commandInboxText(object, QLatin1StringView("app")), rawTerm);
+    const std::optional<QString> app = ContextApp::resolve(textMember(object, QLatin1StringView("app")), rawTerm);
     return CommandFinished{*name, int(*seconds), int(*exit), term, app};
 }
 

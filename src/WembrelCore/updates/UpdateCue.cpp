@@ -1,5 +1,7 @@
 #include "WembrelCore/updates/UpdateCue.h"
 
+#include "WembrelCore/foundation/JsonFields.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -91,11 +93,8 @@ UpdateCue UpdateCue::fromJson(const QByteArray &bytes)
     if (!doc.isObject())
         return {};
     const QJsonObject o = doc.object();
-    auto text = [&](const QString &key) -> std::optional<QString> {
-        const QJsonValue v = o.value(key);
-        return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
-    };
-    return {text(u"version"_s), text(u"build"_s), text(u"earShownFor"_s)};
+    return {textMember(o, QLatin1StringView("version")), textMember(o, QLatin1StringView("build")),
+            textMember(o, QLatin1StringView("earShownFor"))};
 }
 
 namespace UpdateFeed {
