@@ -82,15 +82,11 @@ void HoverCardLayer::scheduleRefresh()
     // A hand-over changes the visible id and then the published bounds, one view at
     // a time: the layer looks once they have all spoken, so the card moves instead
     // of vanishing and reappearing.
-    if (m_refreshPending)
-        return;
-    m_refreshPending = true;
-    QMetaObject::invokeMethod(this, &HoverCardLayer::refresh, Qt::QueuedConnection);
+    m_refresh.request();
 }
 
 void HoverCardLayer::refresh()
 {
-    m_refreshPending = false;
     if (!m_center)
         return;
     const std::optional<QString> id = m_center->shownID();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DesignSystem/surfaces/NextTurnCall.h"
+
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
@@ -55,7 +57,7 @@ private:
     AnimatedValue *m_presence;
     std::optional<QRectF> m_placed;
     QPointer<QWidget> m_anchor;
-    bool m_refreshPending = false;
+    NextTurnCall m_refresh{this, [this] { refresh(); }};
 };
 
 // Lays a hover-card layer over a view, filling it and kept on top, fed by the shared

@@ -6,6 +6,7 @@ target_sources(DesignSystem PRIVATE
   surfaces/DSHoverSurface.h
   surfaces/DSHoverSurface.cpp
   surfaces/DSThemedSurface.h
+  surfaces/NextTurnCall.h
   surfaces/DSThemedSurface.cpp
   surfaces/FrameThrottle.h
   surfaces/LinkedHoverCenter.h

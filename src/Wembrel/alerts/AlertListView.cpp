@@ -114,10 +114,7 @@ void AlertListView::setTimeZone(const QTimeZone &zone)
 void AlertListView::scheduleRebuild()
 {
     // Buttons change the centre from inside their own click: draw on the next turn.
-    if (m_rebuildPending)
-        return;
-    m_rebuildPending = true;
-    QMetaObject::invokeMethod(this, [this] { rebuild(); }, Qt::QueuedConnection);
+    m_rebuild.request();
 }
 
 void AlertListView::pruneOpenStacks()
@@ -129,7 +126,6 @@ void AlertListView::pruneOpenStacks()
 
 void AlertListView::rebuild()
 {
-    m_rebuildPending = false;
     m_look = InboxLook::list(inputs());
     // A filter whose records are gone falls back to all in the centre too.
     if (m_center.filter() != m_look.effective) {

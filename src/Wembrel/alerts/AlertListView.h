@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WembrelCore/events/InboxLook.h"
+#include "DesignSystem/surfaces/NextTurnCall.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -69,7 +70,7 @@ private:
     QList<QWidget *> m_chips;
     DSButton *m_clear = nullptr;
     QScrollArea *m_scroll = nullptr;
-    bool m_rebuildPending = false;
+    NextTurnCall m_rebuild{this, [this] { rebuild(); }};
     QTimer m_clearLapse;
     QTimer m_completeLapse;
 };

@@ -81,15 +81,7 @@ AwakeRadarPage::AwakeRadarPage(KeepAwakeModule &module, NotchModel *model, Awake
              rebuild();
          }},
         [](const qint32 &pid) { return AwakeRadarLook::quitFocusID(pid); }, focusState(), scheduler);
-    connect(&module, &KeepAwakeModule::changed, this, [this] {
-        if (m_rebuildPending)
-            return;
-        m_rebuildPending = true;
-        QTimer::singleShot(0, this, [this] {
-            m_rebuildPending = false;
-            rebuild();
-        });
-    });
+    connect(&module, &KeepAwakeModule::changed, this, [this] { m_rebuild.request(); });
     if (model)
         connect(model, &NotchModel::adaptiveRevisionChanged, this, [this] { rebuild(); });
     rebuild();

@@ -3,6 +3,7 @@
 #include "Wembrel/keepawake/AwakeRadarQuit.h"
 #include "WembrelCore/keepawake/AwakeRadar.h"
 #include "WembrelCore/keepawake/KeepAwakeMetrics.h"
+#include "DesignSystem/surfaces/NextTurnCall.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -55,7 +56,7 @@ private:
     KeepAwakeMetrics::RadarLayout m_layout;
     std::optional<qint32> m_armed;
     std::optional<quint64> m_armedStart;
-    bool m_rebuildPending = false;
+    NextTurnCall m_rebuild{this, [this] { rebuild(); }};
 };
 
 } // namespace quendle

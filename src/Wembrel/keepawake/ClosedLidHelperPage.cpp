@@ -55,15 +55,7 @@ ClosedLidHelperPage::ClosedLidHelperPage(KeepAwakeModule &module, SettingsStore 
         m_ownFocus = new PanelFocusState(this);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    connect(&module, &KeepAwakeModule::changed, this, [this] {
-        if (m_rebuildPending)
-            return;
-        m_rebuildPending = true;
-        QTimer::singleShot(0, this, [this] {
-            m_rebuildPending = false;
-            rebuild();
-        });
-    });
+    connect(&module, &KeepAwakeModule::changed, this, [this] { m_rebuild.request(); });
     rebuild();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WembrelCore/keepawake/AwakeRadarLook.h"
+#include "DesignSystem/surfaces/NextTurnCall.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -53,7 +54,7 @@ private:
     DSButton *m_allow = nullptr;
     DSButton *m_remove = nullptr;
     DSButton *m_restore = nullptr;
-    bool m_rebuildPending = false;
+    NextTurnCall m_rebuild{this, [this] { rebuild(); }};
 };
 
 } // namespace quendle

@@ -223,13 +223,7 @@ void KeepAwakePanel::poll()
 
 void KeepAwakePanel::scheduleRebuild()
 {
-    if (m_rebuildPending)
-        return;
-    m_rebuildPending = true;
-    QTimer::singleShot(0, this, [this] {
-        m_rebuildPending = false;
-        rebuild();
-    });
+    m_rebuild.request();
 }
 
 qint64 KeepAwakePanel::batteryFloor() const

@@ -2,6 +2,7 @@
 
 #include "WembrelCore/keepawake/KeepAwakeMetrics.h"
 #include "WembrelCore/keepawake/KeepAwakeRecords.h"
+#include "DesignSystem/surfaces/NextTurnCall.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -86,7 +87,7 @@ private:
     KeepAwakeStatus m_status;
     QTimer m_tick;
     QTimer m_poll;
-    bool m_rebuildPending = false;
+    NextTurnCall m_rebuild{this, [this] { rebuild(); }};
 };
 
 } // namespace quendle

@@ -234,15 +234,11 @@ void PanelView::place()
 
 void PanelView::schedulePublish()
 {
-    if (m_publishPending)
-        return;
-    m_publishPending = true;
-    QMetaObject::invokeMethod(this, &PanelView::publishFocus, Qt::QueuedConnection);
+    m_publish.request();
 }
 
 void PanelView::publishFocus()
 {
-    m_publishPending = false;
     m_context.model.setFocusEntries(PanelFocusTag::collect(currentScreen()));
 }
 

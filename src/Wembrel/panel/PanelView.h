@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DesignSystem/surfaces/NextTurnCall.h"
 #include "Wembrel/panel/PanelHooks.h"
 #include "Wembrel/panel/PanelKey.h"
 #include "WembrelCore/panel/PanelScreenPlan.h"
@@ -88,7 +89,7 @@ private:
     QPointer<QWidget> m_light;
     QPointer<QWidget> m_cardLayer;
     bool m_heightByKey = false;
-    bool m_publishPending = false;
+    NextTurnCall m_publish{this, [this] { publishFocus(); }};
 };
 
 } // namespace quendle
