@@ -212,7 +212,7 @@ void AIModule::stop()
 
 QWidget *AIModule::makeView()
 {
-    return new AIPanel(*this, AIPanel::shared());
+    return new AIPanel(*this, AIPanel::withModule(*this, AIPanel::shared()));
 }
 
 QList<PaletteAction> AIModule::paletteActions() const

@@ -263,7 +263,8 @@ public:
 
     // The notch's pages; wired by the app (the module context reaches only ears and cards).
     struct NotchPages {
-        std::function<void(const QString &detailID)> openDetail;
+        // A detail route, and the id of what it opens out of (its hero container).
+        std::function<void(const QString &route, const std::optional<QString> &source)> openDetail;
         std::function<void()> closeDetail;
         std::function<std::optional<QString>()> detail;
         // The panel re-measures its content.
@@ -303,6 +304,8 @@ public:
     void copyResumeCommand(const QString &agent, const QString &id, const std::optional<QString> &folder);
     void openSession(const QString &id);
     void hideFromHistory(const QString &id);
+    // Opens a session's working folder in the file manager.
+    void openFolder(const QString &path);
     void focusSession(const QString &id, const std::optional<QString> &app);
     void setHistoryQuery(const QString &text);
     void showChip(AIChip chip);

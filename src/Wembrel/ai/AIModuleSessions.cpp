@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <cmath>
 
@@ -247,7 +248,7 @@ void AIModule::openSession(const QString &id)
     m_selected = id;
     emit sessionStateChanged();
     if (pages.openDetail)
-        pages.openDetail(u"ai.session."_s + id);
+        pages.openDetail(u"ai.session"_s, u"ai.session."_s + id);
 }
 
 void AIModule::hideFromHistory(const QString &id)
@@ -256,7 +257,15 @@ void AIModule::hideFromHistory(const QString &id)
         return;
     SettingsStore &settings = m_ctx->settings();
     settings.setValue(Keys::aiHistoryHidden, AgentHistory::hide(id, settings.value(Keys::aiHistoryHidden)));
+    // The list loses a row even when the page keeps its height.
+    emit historyChanged();
     contentChanged();
+}
+
+void AIModule::openFolder(const QString &path)
+{
+    if (m_ctx && folderExists(path))
+        m_ctx->platform().opener().openUrl(QUrl::fromLocalFile(path));
 }
 
 void AIModule::focusSession(const QString &id, const std::optional<QString> &app)

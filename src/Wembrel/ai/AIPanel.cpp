@@ -9,6 +9,7 @@
 #include "DesignSystem/tokens/DSFont.h"
 #include "Wembrel/ai/AIModule.h"
 #include "Wembrel/ai/RestartCard.h"
+#include "Wembrel/ai/SessionDetailView.h"
 #include "Wembrel/ai/UsageView.h"
 #include "Wembrel/notch/NotchModel.h"
 #include "Wembrel/panel/PanelFocusState.h"
@@ -23,6 +24,7 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTimer>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -160,34 +162,6 @@ Trailing trailing(const AIPanelInputs &inputs, const Layout &layout)
 
 } // namespace AIAdaptive
 
-// --- feed ---
-
-AIPanelFeed &AIPanelFeed::of(AIModule &module)
-{
-    if (auto *feed = module.findChild<AIPanelFeed *>(QString(), Qt::FindDirectChildrenOnly))
-        return *feed;
-    auto *feed = new AIPanelFeed(&module);
-    connect(&module, &AIModule::timelineChanged, feed, &AIPanelFeed::changed);
-    connect(&module, &AIModule::snapshotChanged, feed, &AIPanelFeed::changed);
-    connect(&module.limits(), &AILimits::usagesChanged, feed, &AIPanelFeed::changed);
-    return *feed;
-}
-
-bool AIPanelFeed::setChip(AIChip chip)
-{
-    if (chip == m_chip)
-        return false;
-    m_chip = chip;
-    emit changed();
-    return true;
-}
-
-void AIPanelFeed::select(const QString &id)
-{
-    m_selected = id;
-    emit detailRequested(id);
-}
-
 // --- panel ---
 
 namespace {
@@ -236,8 +210,27 @@ const AIPanel::Host &AIPanel::shared()
 AIPanelInputs AIPanel::inputsFor(AIModule &module, const Host &host)
 {
     AIPanelInputs in;
-    in.chip = AIPanelFeed::of(module).chip();
+    in.chip = module.chip();
     in.sessions = module.timeline().sessions;
+    in.restartSessions = module.restartSessions();
+    AgentRestartState restart = module.restartViewState();
+    in.restart = restart.restart;
+    in.resumed = std::move(restart.resumed);
+    in.copied = std::move(restart.copied);
+    in.steps = module.steps();
+    in.history = module.history();
+    in.historyQuery = module.historyQuery();
+    in.historyFilter = module.historyFilter();
+    in.historyLoaded = module.historyLoaded();
+    in.historyHasOlder = module.historyHasOlder();
+    in.historyOlder = module.historyOlder();
+    // The first waiting request of each session.
+    for (const AgentAskCenter::Pending &p : module.askCenter().pending()) {
+        if (p.request.session.isEmpty() || in.asks.contains(p.request.session))
+            continue;
+        in.asks.insert(p.request.session,
+                       AgentPendingAsk{p.id, p.content.title, p.request.kind == AgentAskKind::question});
+    }
     const AIModule::Snapshot &snapshot = module.snapshot();
     in.indexing = snapshot.indexing;
     in.usage = AIUsageSnapshot{snapshot.today, snapshot.week, snapshot.month, snapshot.streak, snapshot.heatmap};
@@ -255,6 +248,62 @@ AIPanelInputs AIPanel::inputsFor(AIModule &module, const Host &host)
     return in;
 }
 
+AIPanel::Host AIPanel::withModule(AIModule &module, Host base)
+{
+    QPointer<AIModule> weak(&module);
+    // Each action reaches the module only while it is there.
+    const auto on = [weak](auto run) {
+        return [weak, run](auto &&...args) {
+            if (weak)
+                run(*weak, args...);
+        };
+    };
+    using Folder = std::optional<QString>;
+    AgentSessionActions &a = base.sessionActions;
+    if (!a.resume)
+        a.resume = on([](AIModule &m, const QString &agent, const QString &id, const Folder &folder) {
+            m.resume(agent, id, folder);
+        });
+    if (!a.copyResumeCommand)
+        a.copyResumeCommand = on([](AIModule &m, const QString &agent, const QString &id, const Folder &folder) {
+            m.copyResumeCommand(agent, id, folder);
+        });
+    if (!a.showTranscript)
+        a.showTranscript = on([](AIModule &m, const QString &id) { m.showTranscript(id); });
+    if (!a.hideFromHistory)
+        a.hideFromHistory = on([](AIModule &m, const QString &id) { m.hideFromHistory(id); });
+    if (!a.openSession)
+        a.openSession = on([](AIModule &m, const QString &id) { m.openSession(id); });
+    if (!a.openFolder)
+        a.openFolder = on([](AIModule &m, const QString &folder) { m.openFolder(folder); });
+    if (!a.resumeAll)
+        a.resumeAll = on([](AIModule &m) { m.resumeAll(); });
+    if (!a.dismissRestartCard)
+        a.dismissRestartCard = on([](AIModule &m) { m.dismissRestartCard(); });
+    AgentLiveRowActions &rows = base.rowActions;
+    if (!rows.showDetails)
+        rows.showDetails = a.openSession;
+    if (!rows.clearFinished)
+        rows.clearFinished = on([](AIModule &m) { m.clearFinished(); });
+    if (!rows.focusTerminal)
+        rows.focusTerminal = on([](AIModule &m, const Folder &app, const Folder &, const QString &id) {
+            m.focusSession(id, app);
+        });
+    AgentHistoryCallbacks &history = base.historyCallbacks;
+    const AgentHistoryCallbacks own = module.historyCallbacks();
+    if (!history.setQuery)
+        history.setQuery = own.setQuery;
+    if (!history.setFilter)
+        history.setFilter = own.setFilter;
+    if (!history.showOlder)
+        history.showOlder = own.showOlder;
+    if (!history.visibilityChanged)
+        history.visibilityChanged = own.visibilityChanged;
+    if (!base.stepViewer)
+        base.stepViewer = on([](AIModule &m, const QString &token, bool shown) { m.setStepViewer(token, shown); });
+    return base;
+}
+
 double AIPanel::budgetOf(const NotchModel *model)
 {
     return model ? AIAdaptive::budget(model->adaptiveLimit(), model->metrics().notchSize.height())
@@ -270,7 +319,11 @@ AIAdaptive::Layout AIPanel::layoutFor(AIModule &module, const Host &host, double
 AIPanel::AIPanel(AIModule &module, Host host, QWidget *parent)
     : QWidget(parent), m_module(&module), m_host(std::move(host))
 {
-    connect(&AIPanelFeed::of(module), &AIPanelFeed::changed, this, &AIPanel::scheduleRebuild);
+    for (auto published : {&AIModule::timelineChanged, &AIModule::snapshotChanged, &AIModule::stepsChanged,
+                           &AIModule::historyChanged, &AIModule::sessionStateChanged})
+        connect(&module, published, this, &AIPanel::scheduleRebuild);
+    connect(&module.limits(), &AILimits::usagesChanged, this, &AIPanel::scheduleRebuild);
+    connect(&module.askCenter(), &AgentAskCenter::changed, this, &AIPanel::scheduleRebuild);
     setUp();
 }
 
@@ -347,8 +400,8 @@ void AIPanel::scheduleRebuild()
 void AIPanel::choose(AIChip chip)
 {
     if (m_module) {
-        if (AIPanelFeed::of(*m_module).setChip(chip) && m_host.model)
-            m_host.model->adaptiveContentChanged();
+        // The module asks the notch to re-measure when the chip changed.
+        m_module->showChip(chip);
         return;
     }
     if (m_fixed && m_fixed->chip != chip) {
@@ -363,8 +416,10 @@ void AIPanel::showDetails(const QString &id)
         m_host.rowActions.showDetails(id);
         return;
     }
-    if (m_module)
-        AIPanelFeed::of(*m_module).select(id);
+    if (m_module) {
+        m_module->openSession(id);
+        return;
+    }
     if (m_host.model)
         m_host.model->openDetail(u"ai.session"_s, u"ai.session."_s + id);
 }
@@ -564,6 +619,102 @@ QWidget *AIPanel::makeContent()
         return m_host.cleanupPage ? m_host.cleanupPage(m_layout.cleanup) : nullptr;
     }
     return nullptr;
+}
+
+// --- session detail page ---
+
+namespace {
+
+std::optional<AgentTimeline::Session> aiPanelSelectedSession(const AIModule &module)
+{
+    const std::optional<QString> &id = module.selected();
+    return id ? module.session(*id) : std::nullopt;
+}
+
+bool aiPanelSameDetail(const AISessionDetailModel &a, const AISessionDetailModel &b)
+{
+    return std::tie(a.session, a.steps, a.pending, a.lastMessage, a.transcriptAvailable, a.clock.zone,
+                    a.clock.uses24Hour)
+           == std::tie(b.session, b.steps, b.pending, b.lastMessage, b.transcriptAvailable, b.clock.zone,
+                       b.clock.uses24Hour);
+}
+
+} // namespace
+
+QString aiSessionDetailTitle(const AIModule &module)
+{
+    // No projects module in this build names folders: the folder's own name stands.
+    return AISessionDetail::title(aiPanelSelectedSession(module), {});
+}
+
+int aiSessionDetailHeight(const AIModule &module)
+{
+    const std::optional<AgentTimeline::Session> session = aiPanelSelectedSession(module);
+    std::optional<SessionSteps> feed;
+    if (session) {
+        const auto it = module.steps().constFind(session->id);
+        if (it != module.steps().constEnd())
+            feed = *it;
+    }
+    return AISessionDetail::height(session, feed);
+}
+
+AISessionDetailView *makeAISessionDetailPage(AIModule &module, const AIPanel::Host &base)
+{
+    const AIPanel::Host host = AIPanel::withModule(module, base);
+    NotchModel *model = host.model;
+    auto *view = new AISessionDetailView(model ? &model->focus() : nullptr);
+    QPointer<AIModule> weak(&module);
+    const auto refresh = [weak, view] {
+        if (!weak)
+            return;
+        const AISessionDetailModel next =
+            AISessionDetailModel::make(aiPanelSelectedSession(*weak), weak->steps(), &weak->askCenter(),
+                                       weak->lastMessage(), weak->indexer() != nullptr);
+        // A rebuild would drop the hover and a menu opened on the page.
+        if (!aiPanelSameDetail(next, view->model()))
+            view->setModel(next);
+    };
+    refresh();
+    for (auto published : {&AIModule::timelineChanged, &AIModule::stepsChanged, &AIModule::historyChanged,
+                           &AIModule::sessionStateChanged})
+        QObject::connect(&module, published, view, refresh);
+    QObject::connect(&module.askCenter(), &AgentAskCenter::changed, view, refresh);
+
+    QObject::connect(view, &AISessionDetailView::stepViewerChanged, view, [weak](const QString &token, bool on) {
+        if (weak)
+            weak->setStepViewer(token, on);
+    });
+    QObject::connect(view, &AISessionDetailView::heightChanged, view, [model](int) {
+        if (model)
+            model->adaptiveContentChanged();
+    });
+    QObject::connect(view, &AISessionDetailView::answerRequested, view, [weak](const QString &requestID) {
+        if (weak)
+            weak->askCenter().review(requestID);
+    });
+    QObject::connect(view, &AISessionDetailView::openTerminalRequested, view,
+                     [weak](const AgentTimeline::Session &session, bool) {
+                         // The module looks the session up again and brings its current terminal forward.
+                         if (weak)
+                             weak->focusSession(session.id, session.app);
+                     });
+    QObject::connect(view, &AISessionDetailView::copyResumeRequested, view,
+                     [weak](const QString &agent, const QString &id, const std::optional<QString> &folder) {
+                         if (weak)
+                             weak->copyResumeCommand(agent, id, folder);
+                     });
+    QObject::connect(view, &AISessionDetailView::transcriptRequested, view, [weak](const QString &id) {
+        if (weak)
+            weak->showTranscript(id);
+    });
+    QObject::connect(view, &AISessionDetailView::contextMenuRequested, view,
+                     [view, host](const AgentTimeline::Session &session, const QPoint &at) {
+                         QMenu *menu = agentSessionMenu(session, host.sessionActions, host.rowActions, view);
+                         menu->setAttribute(Qt::WA_DeleteOnClose);
+                         menu->popup(at);
+                     });
+    return view;
 }
 
 // --- snapshots ---

@@ -18,6 +18,7 @@
 namespace quendle {
 
 class AIModule;
+class AISessionDetailView;
 class DSFilterChip;
 class NotchModel;
 class SettingsStore;
@@ -99,32 +100,6 @@ inline const QString indexingText = QStringLiteral("Indexing\u2026");
 
 } // namespace AIAdaptive
 
-// The panel state the module does not keep itself: the chosen chip and the
-// session whose detail page is open. One per module, a child of it.
-class AIPanelFeed : public QObject {
-    Q_OBJECT
-public:
-    static AIPanelFeed &of(AIModule &module);
-
-    AIChip chip() const { return m_chip; }
-    // True when the chip changed.
-    bool setChip(AIChip chip);
-    std::optional<QString> selected() const { return m_selected; }
-    void select(const QString &id);
-    // Something the providers read changed (approvals, projects, settings).
-    void notify() { emit changed(); }
-
-signals:
-    void changed();
-    // The session detail page for `id` is to open; its page reads `selected()`.
-    void detailRequested(const QString &id);
-
-private:
-    explicit AIPanelFeed(QObject *parent) : QObject(parent) {}
-    AIChip m_chip = AIChip::sessions;
-    std::optional<QString> m_selected;
-};
-
 // The AI module's main view: limits, the chip row and the chosen content.
 class AIPanel : public QWidget {
     Q_OBJECT
@@ -133,8 +108,7 @@ public:
     struct Host {
         NotchModel *model = nullptr;
         SettingsStore *settings = nullptr;
-        // Fills what the module does not publish itself (history, restart card,
-        // step feeds, approvals, projects, hook hint, setup and clean-up state).
+        // Fills what the module does not publish itself (projects, hook hint).
         std::function<void(AIPanelInputs &)> complete;
         AgentSessionActions sessionActions;
         AgentLiveRowActions rowActions;
@@ -146,6 +120,9 @@ public:
     };
     static void setShared(Host host);
     static const Host &shared();
+    // `base` with the module's own session actions, history callbacks and step
+    // feeds; what the base already sets (a test's fakes) stays.
+    static Host withModule(AIModule &module, Host base);
 
     // The module's state and the host's additions now.
     static AIPanelInputs inputsFor(AIModule &module, const Host &host);
@@ -197,6 +174,14 @@ private:
     bool m_rebuildPending = false;
     bool m_shown = false;
 };
+
+// The detail page of the module's selected session: rebuilt on every publish of
+// the module and of the approval centre, its actions run on the module, its menu
+// is the session rows' menu. `host` gives the notch model and the row actions.
+AISessionDetailView *makeAISessionDetailPage(AIModule &module, const AIPanel::Host &host);
+// The detail page's title and preferred height for the module's selected session.
+QString aiSessionDetailTitle(const AIModule &module);
+int aiSessionDetailHeight(const AIModule &module);
 
 // A sample of the panel's inputs on the given chip (snapshots, tests).
 AIPanelInputs aiPanelSampleInputs(AIChip chip, bool sessions, bool usages);

@@ -391,11 +391,12 @@ void AgentSessionRow::open()
     showDetails();
 }
 
-QMenu *AgentSessionRow::makeMenu(QWidget *parent)
+QMenu *agentSessionMenu(const AgentTimeline::Session &session, const AgentSessionActions &sessionActions,
+                        const AgentLiveRowActions &actions, QWidget *parent)
 {
     auto *menu = new QMenu(parent);
     using A = AgentSessionRowModel::MenuItem::Action;
-    const AgentTimeline::Session s = m_session;
+    const AgentTimeline::Session s = session;
     for (const AgentSessionRowModel::MenuItem &item : AgentSessionRowModel::menu(s)) {
         if (item.dividerBefore)
             menu->addSeparator();
@@ -404,18 +405,23 @@ QMenu *AgentSessionRow::makeMenu(QWidget *parent)
             action->setToolTip(item.help);
         std::function<void()> run;
         switch (item.action) {
-        case A::openTerminal: run = [f = m_actions.focusTerminal, s] { if (f) f(s.app, s.tty, s.id); }; break;
-        case A::showDetails: run = [f = m_actions.showDetails, s] { if (f) f(s.id); }; break;
+        case A::openTerminal: run = [f = actions.focusTerminal, s] { if (f) f(s.app, s.tty, s.id); }; break;
+        case A::showDetails: run = [f = actions.showDetails, s] { if (f) f(s.id); }; break;
         case A::copyResume:
-            run = [f = m_sessionActions.copyResumeCommand, s] { if (f) f(s.agent, s.id, s.path); };
+            run = [f = sessionActions.copyResumeCommand, s] { if (f) f(s.agent, s.id, s.path); };
             break;
-        case A::showTranscript: run = [f = m_sessionActions.showTranscript, s] { if (f) f(s.id); }; break;
-        case A::clearFinished: run = [f = m_actions.clearFinished] { if (f) f(); }; break;
+        case A::showTranscript: run = [f = sessionActions.showTranscript, s] { if (f) f(s.id); }; break;
+        case A::clearFinished: run = [f = actions.clearFinished] { if (f) f(); }; break;
         }
-        connect(action, &QAction::triggered, menu, run);
+        QObject::connect(action, &QAction::triggered, menu, run);
     }
     menu->setToolTipsVisible(true);
     return menu;
+}
+
+QMenu *AgentSessionRow::makeMenu(QWidget *parent)
+{
+    return agentSessionMenu(m_session, m_sessionActions, m_actions, parent);
 }
 
 void AgentSessionRow::mouseReleaseEvent(QMouseEvent *event)

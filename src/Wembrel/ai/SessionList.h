@@ -213,6 +213,11 @@ private:
     QList<AgentSessionRow *> m_rows;
 };
 
+// A session's context menu: Open Terminal, Show Details, Copy Resume Command,
+// Show Transcript and, for a finished session, Clear finished sessions.
+QMenu *agentSessionMenu(const AgentTimeline::Session &session, const AgentSessionActions &sessionActions,
+                        const AgentLiveRowActions &actions, QWidget *parent);
+
 AgentSessionRowInputs agentRowInputs(const AgentSessionListInputs &inputs, const QString &sessionID);
 
 // Two waiting, three working and one finished session around `now` (snapshots, tests).

@@ -44,6 +44,8 @@ AgentHistoryRowShell::AgentHistoryRowShell(const QString &agent, const QString &
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(1);
+    // The two lines sit together in the middle of the row, whatever the branch tag's own height.
+    texts->addStretch(1);
     auto *first = new QHBoxLayout;
     first->setSpacing(6);
     m_project = sessionRowLabel(project, DS::Font::headline, DS::Color::primary, Qt::ElideMiddle);
@@ -62,6 +64,7 @@ AgentHistoryRowShell::AgentHistoryRowShell(const QString &agent, const QString &
         m_branch = sessionRowLabel(*branch, DS::Font::footnoteMono, DS::Color::secondary, Qt::ElideRight);
         m_branch->setMinimumWidth(0);
         chipRow->addWidget(m_branch, 1, Qt::AlignVCenter);
+        chip->setFixedHeight(m_project->sizeHint().height());
         first->addWidget(chip, 1);
     } else {
         first->addStretch(1);
@@ -79,6 +82,7 @@ AgentHistoryRowShell::AgentHistoryRowShell(const QString &agent, const QString &
         second->addWidget(m_line, 1);
         texts->addLayout(second);
     }
+    texts->addStretch(1);
     row->addLayout(texts, 1);
     row->addSpacing(8);
 

@@ -14,6 +14,8 @@
 #include "Wembrel/keepawake/ClosedLidHelperPage.h"
 #include "Wembrel/ai/AIModule.h"
 #include "Wembrel/ai/AIPanel.h"
+#include "Wembrel/ai/SessionDetailView.h"
+#include "WembrelCore/agents/AISessionDetail.h"
 #include "Wembrel/keepawake/ClosedLidHelperPage.h"
 #include "Wembrel/keepawake/ClosedLidSafetyCard.h"
 #include "Wembrel/keepawake/KeepAwakeModule.h"
@@ -21,6 +23,7 @@
 #include "Wembrel/notch/NotchModel.h"
 #include "Wembrel/panel/DockEditorView.h"
 #include "Wembrel/panel/AdaptiveSections.h"
+#include "Wembrel/panel/DetailHost.h"
 #include "Wembrel/panel/DockView.h"
 #include "Wembrel/panel/PanelView.h"
 #include "Wembrel/platform/PlatformServices.h"
@@ -184,7 +187,9 @@ void LaunchWiring::linkCodingAgents()
     };
     // The module's pages in the notch, and its answers to Step away and keep-awake.
     NotchModel &notch = m_env.notch();
-    ai->pages.openDetail = [&notch](const QString &id) { notch.openDetail(id); };
+    ai->pages.openDetail = [&notch](const QString &route, const std::optional<QString> &source) {
+        notch.openDetail(route, source);
+    };
     ai->pages.closeDetail = [&notch] { notch.closeDetail(); };
     ai->pages.detail = [&notch] { return notch.detail(); };
     ai->pages.contentChanged = [&notch] { notch.adaptiveContentChanged(); };
@@ -528,6 +533,7 @@ void LaunchWiring::linkApprovals()
         ai->focusTerminal = [terminals](const std::optional<QString> &app, const std::optional<QString> &tty) {
             terminals->focusSessionTerminal(app, tty);
         };
+        wireAIViews();
         return;
     }
     if (!center.onAdd)
@@ -545,8 +551,8 @@ void LaunchWiring::linkApprovals()
 
 void LaunchWiring::wireAIViews()
 {
-    // The AI panel: its rows reach the terminals and the approval card; the
-    // panel sizes itself from the module's counts.
+    // The AI panel and the session detail page: their rows reach the terminals
+    // and the approval card; both size themselves from the module's state.
     auto *ai = m_env.registry().moduleAs<AIModule>();
     if (!ai)
         return;
@@ -556,38 +562,52 @@ void LaunchWiring::wireAIViews()
     AIPanel::Host host;
     host.model = notch;
     host.settings = &m_env.settings();
-    host.complete = [&center](AIPanelInputs &in) {
-        for (const AgentAskCenter::Pending &p : center.pending()) {
-            if (p.request.session.isEmpty() || in.asks.contains(p.request.session))
-                continue;
-            in.asks.insert(p.request.session, AgentPendingAsk{p.id, p.content.title,
-                                                              p.request.kind == AgentAskKind::question});
-        }
-    };
     host.rowActions.focusTerminal = [terminals](const std::optional<QString> &app, const std::optional<QString> &tty,
                                                 const QString &) {
         if (terminals)
             terminals->focusSessionTerminal(app, tty);
     };
-    host.rowActions.showAsk = [&center, notch](const QString &id) {
-        center.setShownID(id);
-        notch->openDetail(QStringLiteral("ai.ask"));
-    };
+    host.rowActions.showAsk = [&center](const QString &id) { center.review(id); };
     AIPanel::setShared(host);
-    // The session detail route ("ai.session") needs the AI module by class; its page
-    // reads the chosen session from AIPanelFeed::selected().
+
+    // The session detail route ("ai.session") needs the AI module by class.
     PanelHooks &hooks = m_env.panelHooks();
     if (!hooks.classTests.contains(ModuleClass::ai))
         hooks.classTests.insert(ModuleClass::ai, [](NotchModule *m) { return dynamic_cast<AIModule *>(m) != nullptr; });
-    AIPanelFeed &feed = AIPanelFeed::of(*ai);
-    QObject::connect(&center, &AgentAskCenter::changed, &feed, &AIPanelFeed::notify);
     ModuleRegistry &registry = m_env.registry();
+    const auto module = [&registry] { return dynamic_cast<AIModule *>(registry.module(AIModule::moduleID)); };
+    if (!hooks.pages.contains(DetailRoutes::Page::aiSession))
+        hooks.pages.insert(DetailRoutes::Page::aiSession, [module](const PanelHooks::PageInputs &in) -> QWidget * {
+            AIModule *ai = module();
+            if (!ai)
+                return nullptr;
+            AIPanel::Host page = AIPanel::shared();
+            page.model = in.model;
+            AISessionDetailView *view = makeAISessionDetailPage(*ai, page);
+            // The detail host takes the route's height when it opens; this page grows
+            // and shrinks with its rows while shown (steps arrive after it opens).
+            NotchModel *model = in.model;
+            QObject::connect(view, &AISessionDetailView::heightChanged, view, [view, model] {
+                if (auto *host = qobject_cast<DetailHost *>(view->parentWidget()); host && model)
+                    host->setFixedHeight(qRound(model->detailHeight(QStringLiteral("ai.session"))));
+            });
+            return view;
+        });
+    if (!hooks.titles.aiSession)
+        hooks.titles.aiSession = [module] {
+            const AIModule *ai = module();
+            return ai ? aiSessionDetailTitle(*ai) : AISessionDetail::title(std::nullopt, {});
+        };
+    notch->adaptiveDetails.insert(QStringLiteral("ai.session"), [module](double) -> std::optional<double> {
+        const AIModule *ai = module();
+        return ai ? aiSessionDetailHeight(*ai) : AISessionDetail::height(std::nullopt, std::nullopt);
+    });
     SettingsStore &settings = m_env.settings();
-    notch->adaptiveSections.insert(SurfaceSection::ai, [&registry, &settings](double budget) -> std::optional<double> {
-        auto *module = dynamic_cast<AIModule *>(registry.module(AIModule::moduleID));
-        if (!module || !RuntimeAdaptive::isLive(AIModule::moduleID, FeatureHealth::shared(), settings, registry))
+    notch->adaptiveSections.insert(SurfaceSection::ai, [module, &registry, &settings](double budget) -> std::optional<double> {
+        AIModule *ai = module();
+        if (!ai || !RuntimeAdaptive::isLive(AIModule::moduleID, FeatureHealth::shared(), settings, registry))
             return std::nullopt;
-        return AIPanel::layoutFor(*module, AIPanel::shared(), budget).height;
+        return AIPanel::layoutFor(*ai, AIPanel::shared(), budget).height;
     });
 }
 

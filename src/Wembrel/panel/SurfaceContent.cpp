@@ -2,6 +2,7 @@
 
 #include "Wembrel/app/ModuleRegistry.h"
 #include "Wembrel/navigation/NavReport.h"
+#include "Wembrel/navigation/NavScreen.h"
 #include "Wembrel/navigation/NavStack.h"
 #include "Wembrel/navigation/NotchNavSource.h"
 #include "Wembrel/notch/NotchModel.h"
@@ -181,17 +182,9 @@ SurfaceContent::SurfaceContent(Surface surface, const PanelContext &context, QWi
             }
             return nullptr;
         });
-        const auto height = [this](const QString &key) {
-            for (SurfaceSection s : sections(m_surface)) {
-                if (surfaceContentSectionKey(s) == key)
-                    return SurfaceLayout::sectionHeight(s, m_context.model.metrics().notchSize.height(),
-                                                        m_context.model.surfaceLimit(), 0,
-                                                        m_context.model.adaptiveSectionHeight(s));
-            }
-            return 0.0;
-        };
-        m_sections->setMinimumHeight(int(height(surfaceContentSectionKey(*shown))));
-        m_sections->setHeightFor(height);
+        refreshSectionHeights();
+        // A section whose content grows or shrinks while shown (a chip, a "+n more" pill) gets its new height.
+        connect(&context.model, &NotchModel::adaptiveRevisionChanged, this, &SurfaceContent::refreshSectionHeights);
         holderLayout->addWidget(m_sections);
         inner = holder;
         connect(&context.model, &NotchModel::sectionsChanged, this, [this] {
@@ -314,12 +307,38 @@ void SurfaceContent::updateClock()
     m_dateLine->setText(SurfacePlan::dateLine(now.date(), NotchLocale::locale()));
 }
 
+double SurfaceContent::sectionHeight(SurfaceSection s) const
+{
+    NotchModel &model = m_context.model;
+    return SurfaceLayout::sectionHeight(s, model.metrics().notchSize.height(), model.surfaceLimit(), 0,
+                                        model.adaptiveSectionHeight(s));
+}
+
+void SurfaceContent::refreshSectionHeights()
+{
+    if (!m_sections)
+        return;
+    for (SurfaceSection s : sections(m_surface)) {
+        NavScreen *screen = m_sections->screen(surfaceContentSectionKey(s));
+        if (auto *host = screen ? qobject_cast<SectionHost *>(screen->content()) : nullptr)
+            host->setFixedHeight(qRound(sectionHeight(s)));
+    }
+    if (const auto shown = m_context.model.section(m_surface))
+        m_sections->setMinimumHeight(int(sectionHeight(*shown)));
+    // Lays the screens out again at the heights just read.
+    m_sections->setHeightFor([this](const QString &key) {
+        for (SurfaceSection s : sections(m_surface)) {
+            if (surfaceContentSectionKey(s) == key)
+                return sectionHeight(s);
+        }
+        return 0.0;
+    });
+}
+
 QWidget *SurfaceContent::sectionScreen(SurfaceSection s)
 {
     auto *host = new SectionHost(s, m_context);
-    const double nH = m_context.model.metrics().notchSize.height();
-    host->setFixedHeight(qRound(SurfaceLayout::sectionHeight(s, nH, m_context.model.surfaceLimit(), 0,
-                                                             m_context.model.adaptiveSectionHeight(s))));
+    host->setFixedHeight(qRound(sectionHeight(s)));
     const SurfacePlan::Stagger stagger =
         SurfacePlan::stagger(m_context.model.reducesMotion(), m_context.model.animationsEnabled,
                              m_context.model.entrance(), NotchClock::now());

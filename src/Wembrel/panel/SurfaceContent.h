@@ -66,6 +66,8 @@ private:
     void buildSurfaceHeader(QBoxLayout *row);
     void updateClock();
     QWidget *sectionScreen(SurfaceSection section);
+    double sectionHeight(SurfaceSection section) const;
+    void refreshSectionHeights();
 
     Surface m_surface;
     PanelContext m_context;

@@ -3,6 +3,10 @@
 #include "FakePlatform.h"
 
 #include "Wembrel/ai/AIModule.h"
+#include "Wembrel/ai/AIPanel.h"
+#include "Wembrel/ai/SessionDetailView.h"
+#include "DesignSystem/controls/DSButton.h"
+#include "DesignSystem/controls/DSLabel.h"
 #include "Wembrel/app/ModuleContext.h"
 #include "WembrelCore/agents/AgentKeys.h"
 #include "WembrelCore/agents/AgentTimelineFile.h"
@@ -12,7 +16,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QApplication>
 #include <QFile>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -35,6 +42,14 @@ struct AIFeedsSignalCount {
 
 const QString aiFeedsIDA = u"5f0c1a2b-3c4d-4e5f-8a9b-0c1d2e3f4a5b"_s;
 const QString aiFeedsIDB = u"5f0c1a2b-3c4d-4e5f-8a9b-0c1d2e3f4a5c"_s;
+
+QStringList aiFeedsRowTitles(const QList<AISessionDetail::Row> &rows)
+{
+    QStringList titles;
+    for (const AISessionDetail::Row &r : rows)
+        titles << r.title;
+    return titles;
+}
 
 // The module on a temporary home whose Claude Code transcripts are real files;
 // work "off the main thread" runs at once and comes back through the event loop.
@@ -65,18 +80,19 @@ protected:
     QString transcriptPath(const QString &id) const { return root() + u"/-w-app/"_s + id + u".jsonl"_s; }
 
     // Appends one assistant line that reads (or edits) a file.
-    void appendLine(const QString &id, const QString &tool, const QString &file, int n)
+    void appendLine(const QString &id, const QString &tool, const QString &file, int n,
+                    const QString &cwd = u"/w/app"_s)
     {
         QDir().mkpath(root() + u"/-w-app"_s);
         QFile out(transcriptPath(id));
         ASSERT_TRUE(out.open(QIODevice::Append));
         out.write(QStringLiteral(
-                      R"({"type":"assistant","timestamp":"%1","sessionId":"%2","cwd":"/w/app","gitBranch":"main",)"
+                      R"({"type":"assistant","timestamp":"%1","sessionId":"%2","cwd":"%6","gitBranch":"main",)"
                       R"("message":{"id":"m%3-%2","model":"claude-sonnet-4-6","usage":{"input_tokens":10,"output_tokens":5},)"
                       R"("content":[{"type":"tool_use","id":"t%3","name":"%4","input":{"file_path":"/w/app/%5"}}]}})")
                       .arg(wall.addSecs(-60 + n).toString(Qt::ISODate), id)
                       .arg(n)
-                      .arg(tool, file)
+                      .arg(tool, file, cwd)
                       .toUtf8()
                   + "\n");
     }
@@ -98,6 +114,25 @@ protected:
     {
         module->transcriptsChanged({transcriptPath(id)});
         QCoreApplication::processEvents();
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 6; ++i)
+            QCoreApplication::processEvents();
+    }
+    static void click(QWidget *w)
+    {
+        const QPointF at(w->width() / 2.0, w->height() / 2.0);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(w, &release);
+    }
+    static DSButton *button(const QList<DSButton *> &buttons, const QString &title)
+    {
+        for (DSButton *b : buttons)
+            if (b->title() == title)
+                return b;
+        return nullptr;
     }
     QList<AgentStepKind> stepKinds(const QString &id) const
     {
@@ -370,6 +405,142 @@ TEST_F(AIModuleFeedsTest, RestartCardIsPublishedAndWithdrawn)
     module->publishRestartCard(check(bootTime, true, timeline.sessions), {{aiFeedsIDA, boot.addSecs(-300)}});
     EXPECT_FALSE(module->restart());
     EXPECT_EQ(settings.value(Keys::aiRestartBoot), bootTime + 3600);
+}
+
+} // namespace
+} // namespace quendle
+
+namespace quendle {
+namespace {
+
+TEST_F(AIModuleFeedsTest, RowClickOpensTheDetailPageOfItsSessionWithItsSteps)
+{
+    appendLine(aiFeedsIDA, u"Read"_s, u"a.ts"_s, 1);
+    startIndexed();
+    appendLine(aiFeedsIDA, u"Edit"_s, u"b.ts"_s, 2);
+    changed(aiFeedsIDA);
+    ASSERT_EQ(module->timeline().sessions.size(), 1);
+    QStringList opened;
+    module->pages.openDetail = [&opened](const QString &route, const std::optional<QString> &source) {
+        opened << route + u" "_s + source.value_or(QString());
+    };
+
+    // The panel watches steps while shown, so its rows carry the session's feed.
+    std::unique_ptr<QWidget> view(module->makeView());
+    view->resize(668, 500);
+    view->show();
+    settle();
+    EXPECT_EQ(stepKinds(aiFeedsIDA), (QList<AgentStepKind>{AgentStepKind::read, AgentStepKind::edit}));
+    const QList<AgentSessionRow *> rows = view->findChildren<AgentSessionRow *>();
+    ASSERT_EQ(rows.size(), 1);
+    click(rows[0]);
+    EXPECT_EQ(opened, QStringList{u"ai.session ai.session."_s + aiFeedsIDA});
+    EXPECT_EQ(module->selected(), aiFeedsIDA);
+
+    // The page the route builds shows that session and its recent steps, newest first.
+    std::unique_ptr<AISessionDetailView> page(makeAISessionDetailPage(*module, AIPanel::Host{}));
+    page->show();
+    settle();
+    ASSERT_TRUE(page->model().session);
+    EXPECT_EQ(page->model().session->id, aiFeedsIDA);
+    const QStringList titles = aiFeedsRowTitles(page->rows());
+    ASSERT_GE(titles.size(), 3);
+    EXPECT_TRUE(titles[0].contains(u"b.ts"_s)) << titles.join(u" | "_s).toStdString();
+    EXPECT_TRUE(titles[1].contains(u"a.ts"_s)) << titles.join(u" | "_s).toStdString();
+    EXPECT_EQ(titles.last(), u"Started"_s);
+    EXPECT_EQ(aiSessionDetailTitle(*module), u"Claude Code \u00B7 app"_s);
+    EXPECT_EQ(aiSessionDetailHeight(*module), AISessionDetail::height(page->rows().size()));
+
+    // It follows the module: a new line lands at the top without reopening the page.
+    appendLine(aiFeedsIDA, u"Read"_s, u"c.ts"_s, 3);
+    changed(aiFeedsIDA);
+    settle();
+    EXPECT_TRUE(aiFeedsRowTitles(page->rows()).value(0).contains(u"c.ts"_s));
+    // The panel gone, the page alone keeps the feeds alive; with it gone they stop.
+    view.reset();
+    EXPECT_FALSE(module->steps().isEmpty());
+    page.reset();
+    EXPECT_TRUE(module->steps().isEmpty());
+}
+
+TEST_F(AIModuleFeedsTest, PanelAndDetailActionsRunOnTheModule)
+{
+    // The session's folder exists, so it resumes in a terminal.
+    appendLine(aiFeedsIDA, u"Read"_s, u"a.ts"_s, 1, home.path());
+    startIndexed();
+    // Claude Code sessions stay out of the timeline: this one lives in the history only.
+    settings.setValue(Keys::aiAgents, QStringList{u"codex"_s});
+    QList<QStringList> launched;
+    module->findExecutable = [](const QString &name) {
+        return name == u"xterm"_s ? u"/usr/bin/xterm"_s : QString();
+    };
+    module->startTerminal = [&launched](const QString &program, const QStringList &arguments, const QString &) {
+        launched << (QStringList{program} + arguments);
+        return true;
+    };
+    QStringList copied;
+    module->copyText = [&copied](const QString &text) { copied << text; };
+
+    std::unique_ptr<QWidget> view(module->makeView());
+    auto *panel = qobject_cast<AIPanel *>(view.get());
+    ASSERT_NE(panel, nullptr);
+    view->resize(668, 500);
+    view->show();
+    panel->choose(AIChip::history);
+    settle();
+    // The history chip shows what the module built.
+    EXPECT_EQ(module->chip(), AIChip::history);
+    EXPECT_TRUE(module->historyVisible());
+    ASSERT_EQ(module->history().size(), 1);
+    EXPECT_EQ(panel->panelInputs().history, module->history());
+    auto *list = qobject_cast<AgentHistoryList *>(panel->contentView());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->rows().size(), 1);
+    AgentHistoryRow *row = list->rows()[0];
+    EXPECT_EQ(row->entryID(), aiFeedsIDA);
+
+    // Resume: the terminal gets the resume line as one argument.
+    row->setHovered(true);
+    DSButton *resume = button(row->findChildren<DSButton *>(), u"Resume"_s);
+    ASSERT_NE(resume, nullptr);
+    resume->click();
+    ASSERT_EQ(launched.size(), 1);
+    EXPECT_EQ(launched[0].mid(0, 2), (QStringList{u"/usr/bin/xterm"_s, u"-e"_s}));
+    EXPECT_TRUE(launched[0].last().contains(aiFeedsIDA));
+    EXPECT_TRUE(module->resumed().contains(aiFeedsIDA));
+
+    // A click on the row opens its detail page; copy and transcript there run on the module.
+    click(row);
+    EXPECT_EQ(module->selected(), aiFeedsIDA);
+    std::unique_ptr<AISessionDetailView> page(makeAISessionDetailPage(*module, AIPanel::Host{}));
+    page->show();
+    settle();
+    ASSERT_TRUE(page->model().session); // rebuilt from the history
+    DSButton *copy = button(page->buttons(), u"Copy resume command"_s);
+    ASSERT_NE(copy, nullptr);
+    copy->click();
+    settle();
+    ASSERT_EQ(copied.size(), 1);
+    EXPECT_TRUE(copied[0].contains(aiFeedsIDA));
+    ASSERT_NE(page->messageLabel(), nullptr);
+    EXPECT_EQ(page->messageLabel()->text(), u"Copied the resume command"_s);
+    DSButton *transcript = button(page->buttons(), u"Show transcript"_s);
+    ASSERT_NE(transcript, nullptr);
+    transcript->click();
+    settle();
+    EXPECT_EQ(platform.fakeOpener().opened, QList<QUrl>{QUrl::fromLocalFile(root() + u"/-w-app"_s)});
+
+    // The page's menu is the session rows' menu.
+    emit page->contextMenuRequested(*page->model().session, QPoint(10, 10));
+    QMenu *menu = page->findChild<QMenu *>();
+    ASSERT_NE(menu, nullptr);
+    QStringList items;
+    for (QAction *a : menu->actions())
+        if (!a->isSeparator())
+            items << a->text();
+    EXPECT_EQ(items, (QStringList{u"Open Terminal"_s, u"Show Details"_s, u"Copy Resume Command"_s,
+                                  u"Show Transcript in Finder"_s, u"Clear finished sessions"_s}));
+    menu->close();
 }
 
 } // namespace

@@ -74,7 +74,9 @@ protected:
             return terminalStarts;
         };
         module->copyText = [this](const QString &text) { clipboard = text; };
-        module->pages.openDetail = [this](const QString &id) { details.append(id); };
+        module->pages.openDetail = [this](const QString &route, const std::optional<QString> &source) {
+            details.append(route + u" "_s + source.value_or(QString()));
+        };
         module->pages.contentChanged = [this] { ++remeasured; };
         module->start(context);
         module->checkRestart(nullptr);
@@ -245,7 +247,7 @@ TEST_F(AIModuleSessionsTest, TimelineClearingAndSessionActions)
 
     module->openSession(u"b"_s);
     EXPECT_EQ(module->selected(), u"b"_s);
-    EXPECT_EQ(details, QStringList{u"ai.session.b"_s});
+    EXPECT_EQ(details, QStringList{u"ai.session ai.session.b"_s});
 
     // Hiding keeps one entry per id, newest last.
     module->hideFromHistory(u"x"_s);

@@ -3,6 +3,7 @@
 #include "DesignSystem/controls/DSButton.h"
 #include "DesignSystem/controls/DSLabel.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QApplication>
@@ -101,4 +102,15 @@ TEST(AgentRestartCard, MenuWithoutHideAndUnknownAgentMark)
     EXPECT_TRUE(claude.markSymbol().isEmpty());
     ASSERT_NE(claude.branchLabel(), nullptr);
     EXPECT_EQ(claude.branchLabel()->text(), "feature/x");
+
+    // A branch tag leaves the second line where it is, inside the 48-point row.
+    unknown.resize(600, 48);
+    claude.resize(600, 48);
+    unknown.show();
+    claude.show();
+    QCoreApplication::processEvents();
+    const QRect plain = unknown.lineLabel()->geometry();
+    const QRect tagged = claude.lineLabel()->geometry();
+    EXPECT_EQ(tagged.top(), plain.top());
+    EXPECT_LE(tagged.bottom(), 47);
 }

@@ -1,6 +1,7 @@
 #include "PanelFixture.h"
 
 #include "Wembrel/modules/PlaceholderModule.h"
+#include "Wembrel/navigation/NavScreen.h"
 #include "Wembrel/navigation/NavStack.h"
 #include "Wembrel/panel/DetailHost.h"
 #include "Wembrel/panel/PanelScrollArea.h"
@@ -193,4 +194,30 @@ TEST_F(PanelTest, AStoppedModuleRetriesAndThenShowsItsView)
     auto *off = section->findChild<EmptyState *>();
     ASSERT_NE(off, nullptr);
     EXPECT_TRUE(off->titleLabel()->text().endsWith(QStringLiteral(" is off")));
+}
+
+TEST_F(PanelTest, SectionTakesItsNewHeightWhenItsContentChangesWhileShown)
+{
+    // The AI section's own measure: a chip switch or a "+n more" pill changes it.
+    double measured = 200;
+    model->adaptiveSections.insert(SurfaceSection::ai, [&measured](double) { return std::optional(measured); });
+    model->jumpToSurface(Surface::dev);
+    model->selectSection(SurfaceSection::ai);
+    auto *panel = show(new PanelView(context()), QSize(760, 700));
+    SurfaceContent *dev = panel->currentScreen()->surfaceContent();
+    ASSERT_NE(dev, nullptr);
+    const auto heights = [dev] {
+        NavScreen *screen = dev->sectionStack()->screen(QStringLiteral("section.ai"));
+        return QList<int>{screen ? screen->height() : -1, screen ? screen->content()->height() : -1,
+                          dev->sectionStack()->minimumHeight()};
+    };
+    EXPECT_EQ(heights(), (QList<int>{200, 200, 200}));
+
+    for (double next : {320.0, 150.0}) {
+        measured = next;
+        model->adaptiveContentChanged();
+        settle();
+        const int h = int(next);
+        EXPECT_EQ(heights(), (QList<int>{h, h, h})) << next;
+    }
 }
