@@ -335,8 +335,13 @@ AIPanel::AIPanel(const AIPanelInputs &inputs, const AILimitsViewModel::Input &li
 
 AIPanel::~AIPanel()
 {
-    if (m_shown && m_module)
+    // Dropped while shown (no hide comes): let go of the figures and the steps.
+    if (!m_shown)
+        return;
+    if (m_module)
         m_module->removeViewer(m_token);
+    if (m_host.stepViewer)
+        m_host.stepViewer(m_token, false);
 }
 
 void AIPanel::setUp()
@@ -388,13 +393,7 @@ void AIPanel::hideEvent(QHideEvent *event)
 
 void AIPanel::scheduleRebuild()
 {
-    if (m_rebuildPending)
-        return;
-    m_rebuildPending = true;
-    QTimer::singleShot(0, this, [this] {
-        m_rebuildPending = false;
-        rebuild();
-    });
+    m_rebuild.request();
 }
 
 void AIPanel::choose(AIChip chip)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DesignSystem/surfaces/NextTurnCall.h"
 #include "Wembrel/ai/AILimitsViews.h"
 #include "Wembrel/ai/HistoryView.h"
 #include "Wembrel/ai/SessionList.h"
@@ -171,7 +172,7 @@ private:
     QWidget *m_trailingView = nullptr;
     QWidget *m_contentView = nullptr;
     QList<DSFilterChip *> m_chips;
-    bool m_rebuildPending = false;
+    NextTurnCall m_rebuild{this, [this] { rebuild(); }};
     bool m_shown = false;
 };
 

@@ -23,7 +23,6 @@
 #include "Wembrel/notch/NotchModel.h"
 #include "Wembrel/panel/DockEditorView.h"
 #include "Wembrel/panel/AdaptiveSections.h"
-#include "Wembrel/panel/DetailHost.h"
 #include "Wembrel/panel/DockView.h"
 #include "Wembrel/panel/PanelView.h"
 #include "Wembrel/platform/PlatformServices.h"
@@ -583,15 +582,7 @@ void LaunchWiring::wireAIViews()
                 return nullptr;
             AIPanel::Host page = AIPanel::shared();
             page.model = in.model;
-            AISessionDetailView *view = makeAISessionDetailPage(*ai, page);
-            // The detail host takes the route's height when it opens; this page grows
-            // and shrinks with its rows while shown (steps arrive after it opens).
-            NotchModel *model = in.model;
-            QObject::connect(view, &AISessionDetailView::heightChanged, view, [view, model] {
-                if (auto *host = qobject_cast<DetailHost *>(view->parentWidget()); host && model)
-                    host->setFixedHeight(qRound(model->detailHeight(QStringLiteral("ai.session"))));
-            });
-            return view;
+            return makeAISessionDetailPage(*ai, page);
         });
     if (!hooks.titles.aiSession)
         hooks.titles.aiSession = [module] {

@@ -27,6 +27,9 @@ DetailHost::DetailHost(const QString &id, const QString &owner, const PanelConte
     layout->setSpacing(0);
     m_backdrop->lower();
     setFixedHeight(qRound(context.model.detailHeight(id)));
+    // A page whose content grows or shrinks while shown (steps arriving after it opened) gets its new height.
+    connect(&context.model, &NotchModel::adaptiveRevisionChanged, this,
+            [this] { setFixedHeight(qRound(m_context.model.detailHeight(m_id))); });
     // A module switched on or off changes the page.
     m_switch->follow(SettingsStore::moduleEnabledKey(id));
     connect(m_switch, &SettingObserver::changed, this, &DetailHost::rebuild);

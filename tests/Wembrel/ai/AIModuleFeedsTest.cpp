@@ -415,6 +415,8 @@ namespace {
 
 TEST_F(AIModuleFeedsTest, RowClickOpensTheDetailPageOfItsSessionWithItsSteps)
 {
+    // The session is seen (after the 6 s launch settle) before its first step is stamped.
+    NotchClock::setPinned(wall.addSecs(-70));
     appendLine(aiFeedsIDA, u"Read"_s, u"a.ts"_s, 1);
     startIndexed();
     appendLine(aiFeedsIDA, u"Edit"_s, u"b.ts"_s, 2);
@@ -465,7 +467,6 @@ TEST_F(AIModuleFeedsTest, RowClickOpensTheDetailPageOfItsSessionWithItsSteps)
 
 TEST_F(AIModuleFeedsTest, PanelAndDetailActionsRunOnTheModule)
 {
-    // The session's folder exists, so it resumes in a terminal.
     appendLine(aiFeedsIDA, u"Read"_s, u"a.ts"_s, 1, home.path());
     startIndexed();
     // Claude Code sessions stay out of the timeline: this one lives in the history only.
@@ -499,29 +500,28 @@ TEST_F(AIModuleFeedsTest, PanelAndDetailActionsRunOnTheModule)
     AgentHistoryRow *row = list->rows()[0];
     EXPECT_EQ(row->entryID(), aiFeedsIDA);
 
-    // Resume: the terminal gets the resume line as one argument.
+    // The project's folder is not on this machine: the row's button copies the resume line instead.
     row->setHovered(true);
-    DSButton *resume = button(row->findChildren<DSButton *>(), u"Resume"_s);
+    DSButton *resume = button(row->findChildren<DSButton *>(), u"Copy command"_s);
     ASSERT_NE(resume, nullptr);
     resume->click();
-    ASSERT_EQ(launched.size(), 1);
-    EXPECT_EQ(launched[0].mid(0, 2), (QStringList{u"/usr/bin/xterm"_s, u"-e"_s}));
-    EXPECT_TRUE(launched[0].last().contains(aiFeedsIDA));
-    EXPECT_TRUE(module->resumed().contains(aiFeedsIDA));
+    settle();
+    EXPECT_TRUE(launched.isEmpty());
+    ASSERT_EQ(copied.size(), 1);
+    EXPECT_TRUE(copied[0].contains(aiFeedsIDA));
 
-    // A click on the row opens its detail page; copy and transcript there run on the module.
-    click(row);
+    // A click on the row opens its detail page; its transcript button runs on the module.
+    // (The copied mark rebuilt the list: take the row again.)
+    list = qobject_cast<AgentHistoryList *>(panel->contentView());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->rows().size(), 1);
+    click(list->rows()[0]);
     EXPECT_EQ(module->selected(), aiFeedsIDA);
     std::unique_ptr<AISessionDetailView> page(makeAISessionDetailPage(*module, AIPanel::Host{}));
     page->show();
     settle();
     ASSERT_TRUE(page->model().session); // rebuilt from the history
-    DSButton *copy = button(page->buttons(), u"Copy resume command"_s);
-    ASSERT_NE(copy, nullptr);
-    copy->click();
-    settle();
-    ASSERT_EQ(copied.size(), 1);
-    EXPECT_TRUE(copied[0].contains(aiFeedsIDA));
+    // The copy from the history row shows on the page as the module's message.
     ASSERT_NE(page->messageLabel(), nullptr);
     EXPECT_EQ(page->messageLabel()->text(), u"Copied the resume command"_s);
     DSButton *transcript = button(page->buttons(), u"Show transcript"_s);
@@ -538,8 +538,9 @@ TEST_F(AIModuleFeedsTest, PanelAndDetailActionsRunOnTheModule)
     for (QAction *a : menu->actions())
         if (!a->isSeparator())
             items << a->text();
-    EXPECT_EQ(items, (QStringList{u"Open Terminal"_s, u"Show Details"_s, u"Copy Resume Command"_s,
-                                  u"Show Transcript in Finder"_s, u"Clear finished sessions"_s}));
+    // (No resume command without the project's folder.)
+    EXPECT_EQ(items, (QStringList{u"Open Terminal"_s, u"Show Details"_s, u"Show Transcript in Finder"_s,
+                                  u"Clear finished sessions"_s}));
     menu->close();
 }
 

@@ -221,3 +221,24 @@ TEST_F(PanelTest, SectionTakesItsNewHeightWhenItsContentChangesWhileShown)
         EXPECT_EQ(heights(), (QList<int>{h, h, h})) << next;
     }
 }
+
+TEST_F(PanelTest, DetailPageTakesItsNewHeightWhenItsContentChangesWhileShown)
+{
+    // Steps arriving after a session page opened make it taller, then shorter.
+    double measured = 200;
+    model->adaptiveDetails.insert(QStringLiteral("weather"), [&measured](double) { return std::optional(measured); });
+    model->openDetail(QStringLiteral("weather"));
+    auto *panel = show(new PanelView(context()), QSize(760, 700));
+    DetailHost *host = panel->currentScreen()->detailHost();
+    ASSERT_NE(host, nullptr);
+    const int opened = host->height();
+    EXPECT_EQ(opened, qRound(model->detailHeight(QStringLiteral("weather"))));
+
+    for (double next : {320.0, 150.0}) {
+        measured = next;
+        model->adaptiveContentChanged();
+        settle();
+        EXPECT_EQ(host->height(), qRound(model->detailHeight(QStringLiteral("weather")))) << next;
+    }
+    EXPECT_NE(host->height(), opened);
+}
