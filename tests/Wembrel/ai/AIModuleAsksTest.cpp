@@ -1,6 +1,4 @@
-#include "FakeNotchAccess.h"
-#include "FakeNotchScheduler.h"
-#include "FakePlatform.h"
+#include "ModuleTestBed.h"
 
 #include "Wembrel/agents/AgentAskCenter.h"
 #include "Wembrel/ai/AIModule.h"
@@ -81,7 +79,7 @@ AgentAskRequest aiAsksBash(const QString &session, const QString &command, const
                            QString::fromUtf8(QJsonDocument(QJsonObject{{"command", command}}).toJson(QJsonDocument::Compact)));
 }
 
-class AIModuleAsksTest : public ::testing::Test {
+class AIModuleAsksTest : public ::testing::Test, protected ModuleTestBed {
 protected:
     void SetUp() override
     {
@@ -129,12 +127,6 @@ protected:
     AgentAskCenter center;
     int pagesOpened = 0;
     std::optional<QString> detail;
-    MemoryUserDefaults defaults;
-    SettingsStore settings{defaults};
-    FakePlatform platform;
-    FakeNotchAccess notch;
-    FakeNotchScheduler scheduler;
-    ModuleContext context{settings, platform, &notch};
     std::unique_ptr<AIModule> module;
 };
 

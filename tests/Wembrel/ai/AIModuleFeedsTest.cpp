@@ -1,6 +1,4 @@
-#include "FakeNotchAccess.h"
-#include "FakeNotchScheduler.h"
-#include "FakePlatform.h"
+#include "ModuleTestBed.h"
 
 #include "Wembrel/ai/AIModule.h"
 #include "Wembrel/ai/AIPanel.h"
@@ -53,7 +51,7 @@ QStringList aiFeedsRowTitles(const QList<AISessionDetail::Row> &rows)
 
 // The module on a temporary home whose Claude Code transcripts are real files;
 // work "off the main thread" runs at once and comes back through the event loop.
-class AIModuleFeedsTest : public ::testing::Test {
+class AIModuleFeedsTest : public ::testing::Test, protected ModuleTestBed {
 protected:
     void SetUp() override
     {
@@ -145,12 +143,6 @@ protected:
     const QDateTime wall = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), QTimeZone::utc());
     QTemporaryDir data;
     QTemporaryDir home;
-    MemoryUserDefaults defaults;
-    SettingsStore settings{defaults};
-    FakePlatform platform;
-    FakeNotchAccess notch;
-    FakeNotchScheduler scheduler;
-    ModuleContext context{settings, platform, &notch};
     std::unique_ptr<AIModule> module;
 };
 

@@ -1,6 +1,4 @@
-#include "FakeNotchAccess.h"
-#include "FakeNotchScheduler.h"
-#include "FakePlatform.h"
+#include "ModuleTestBed.h"
 
 #include "Wembrel/ai/AIModule.h"
 #include "Wembrel/app/ModuleContext.h"
@@ -34,7 +32,7 @@ struct AIModuleSessionsLaunch {
     QString folder;
 };
 
-class AIModuleSessionsTest : public ::testing::Test {
+class AIModuleSessionsTest : public ::testing::Test, protected ModuleTestBed {
 protected:
     void SetUp() override
     {
@@ -98,12 +96,6 @@ protected:
     qint64 boot = 0;
     QString project;
     QTemporaryDir data;
-    MemoryUserDefaults defaults;
-    SettingsStore settings{defaults};
-    FakePlatform platform;
-    FakeNotchAccess notch;
-    FakeNotchScheduler scheduler;
-    ModuleContext context{settings, platform, &notch};
     std::unique_ptr<AIModule> module;
     QHash<QString, QString> terminals{{u"xterm"_s, u"/usr/bin/xterm"_s}};
     bool terminalStarts = true;

@@ -1,6 +1,4 @@
-#include "FakeNotchAccess.h"
-#include "FakeNotchScheduler.h"
-#include "FakePlatform.h"
+#include "ModuleTestBed.h"
 
 #include "Wembrel/ai/AIModule.h"
 #include "Wembrel/app/ModuleContext.h"
@@ -59,7 +57,7 @@ struct AIModuleTestProcesses : WorkloadProcessSource {
     std::optional<double> cpuTime(qint32) override { return std::nullopt; }
 };
 
-class AIModuleTest : public ::testing::Test {
+class AIModuleTest : public ::testing::Test, protected ModuleTestBed {
 protected:
     void SetUp() override
     {
@@ -125,12 +123,6 @@ protected:
     const QDateTime start = QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
     QTemporaryDir data;
     QTemporaryDir home;
-    MemoryUserDefaults defaults;
-    SettingsStore settings{defaults};
-    FakePlatform platform;
-    FakeNotchAccess notch;
-    FakeNotchScheduler scheduler;
-    ModuleContext context{settings, platform, &notch};
     std::shared_ptr<AIModuleTestProcesses> processes = std::make_shared<AIModuleTestProcesses>();
     QList<EventRequest> events;
     std::unique_ptr<AIModule> module;

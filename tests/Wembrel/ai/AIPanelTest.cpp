@@ -1,6 +1,4 @@
-#include "FakeNotchAccess.h"
-#include "FakeNotchScheduler.h"
-#include "FakePlatform.h"
+#include "ModuleTestBed.h"
 
 #include "Wembrel/ai/AIModule.h"
 #include "Wembrel/ai/AIPanel.h"
@@ -150,20 +148,8 @@ TEST(AIPanel, ChipsSwitchTheContent)
 }
 
 // A temporary home with a real transcript: the module's own view lists the session.
-class AIPanelModuleTest : public ::testing::Test {
+class AIPanelModuleTest : public ::testing::Test, protected ModuleTestBed {
 protected:
-    struct NoProcesses : WorkloadProcessSource {
-        qint32 ownPid() override { return 1; }
-        uint currentUid() override { return 1000; }
-        QList<qint32> pids() override { return {}; }
-        std::optional<QString> name(qint32) override { return std::nullopt; }
-        std::optional<uint> effectiveUid(qint32) override { return std::nullopt; }
-        std::optional<quint64> startMicros(qint32) override { return std::nullopt; }
-        std::optional<QString> executablePath(qint32) override { return std::nullopt; }
-        std::optional<QStringList> arguments(qint32) override { return std::nullopt; }
-        std::optional<QString> workingFolder(qint32) override { return std::nullopt; }
-        std::optional<double> cpuTime(qint32) override { return std::nullopt; }
-    };
     void SetUp() override
     {
         NotchClock::setPinned(now);
@@ -171,7 +157,7 @@ protected:
         options.dataFolder = data.path();
         options.home = home.path();
         options.scheduler = &scheduler;
-        options.processes = std::make_shared<NoProcesses>();
+        options.processes = std::make_shared<EmptyProcessTable>();
         options.workQueue = [](std::function<void()> work) { work(); };
         options.hookQueue = [](std::function<void()> work) { work(); };
         options.deliver = [](const EventRequest &) {};
@@ -187,12 +173,6 @@ protected:
     const QDateTime now = QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
     QTemporaryDir data;
     QTemporaryDir home;
-    MemoryUserDefaults defaults;
-    SettingsStore settings{defaults};
-    FakePlatform platform;
-    FakeNotchAccess notch;
-    FakeNotchScheduler scheduler;
-    ModuleContext context{settings, platform, &notch};
     std::unique_ptr<AIModule> module;
 };
 

@@ -3,6 +3,7 @@
 #include "FakeNotchAccess.h"
 #include "FakeNotchScheduler.h"
 #include "FakePlatform.h"
+#include "ModuleTestBed.h"
 
 #include "Wembrel/app/EventDelivery.h"
 #include "Wembrel/app/ModuleContext.h"
@@ -35,20 +36,6 @@ struct RecordingEventServices : EventServices {
         texts.append(event.coalesceKey);
         return EventServices::decide(event, duration, settings);
     }
-};
-
-// A process table with nothing in it: scans find no workloads.
-struct EmptyProcessTable : WorkloadProcessSource {
-    qint32 ownPid() override { return 1; }
-    uint currentUid() override { return 1000; }
-    QList<qint32> pids() override { return {}; }
-    std::optional<QString> name(qint32) override { return std::nullopt; }
-    std::optional<uint> effectiveUid(qint32) override { return std::nullopt; }
-    std::optional<quint64> startMicros(qint32) override { return std::nullopt; }
-    std::optional<QString> executablePath(qint32) override { return std::nullopt; }
-    std::optional<QStringList> arguments(qint32) override { return std::nullopt; }
-    std::optional<QString> workingFolder(qint32) override { return std::nullopt; }
-    std::optional<double> cpuTime(qint32) override { return std::nullopt; }
 };
 
 // The keep-awake module on fakes of every platform facility, on a pinned clock
