@@ -1,7 +1,10 @@
 #include "DesignSystem/forms/DSFormSection.h"
 
 #include <QPainter>
+#include <QResizeEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "DesignSystem/controls/DSLabel.h"
 #include "DesignSystem/controls/DSPaint.h"
@@ -98,6 +101,25 @@ void DSFormSection::refresh()
     DSEnvironment::set(this, FormFold::wholeKey, m_outcome == FormFold::SectionOutcome::shownWhole);
     FormFold::setVisibility(this, m_outcome != FormFold::SectionOutcome::hidden);
     m_group->update();
+}
+
+QSize DSFormSection::sizeHint() const
+{
+    QSize hint = QWidget::sizeHint();
+    // The section keeps to its hint (it never stretches into a column's free
+    // space), so the hint must be the height the layout needs at this width.
+    if (width() > 0 && layout()->hasHeightForWidth())
+        hint.setHeight(std::max(hint.height(), layout()->totalHeightForWidth(width())));
+    return hint;
+}
+
+void DSFormSection::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (width() != m_hintWidth) {
+        m_hintWidth = width();
+        updateGeometry();
+    }
 }
 
 bool DSFormSection::event(QEvent *event)

@@ -33,8 +33,12 @@ public:
 
     static constexpr double spacing = 6;
 
+    // As tall as its content at its present width: a wrapping footer counts all its lines.
+    QSize sizeHint() const override;
+
 protected:
     bool event(QEvent *) override;
+    void resizeEvent(QResizeEvent *) override;
 
 private:
     void refresh();
@@ -46,6 +50,7 @@ private:
     DSWrappingText *m_footer = nullptr;
     FormFold::SectionOutcome m_outcome = FormFold::SectionOutcome::shown;
     bool m_built = false;
+    int m_hintWidth = -1;
 };
 
 } // namespace quendle

@@ -158,16 +158,16 @@ void registerKeepAwakeSettingsSnapshots()
         return;
     done = true;
     snapshot::add(
-        QStringLiteral("keepawake-settings/page"), QSize(680, 1320),
+        QStringLiteral("keepawake-settings/page"), QSize(680, 1640),
         [] { return keepAwakeSettingsSnapshotPage(false); }, {}, kSettingsSnapshotBackdrop);
     snapshot::add(
-        QStringLiteral("keepawake-settings/page-refused-command"), QSize(680, 1160),
+        QStringLiteral("keepawake-settings/page-refused-command"), QSize(680, 1640),
         [] { return keepAwakeSettingsSnapshotPage(true); }, {}, kSettingsSnapshotBackdrop);
     snapshot::add(
-        QStringLiteral("stepaway/settings"), QSize(680, 560), [] { return keepAwakeSettingsSnapshotAway(false); }, {},
+        QStringLiteral("stepaway/settings"), QSize(680, 640), [] { return keepAwakeSettingsSnapshotAway(false); }, {},
         kSettingsSnapshotBackdrop);
     snapshot::add(
-        QStringLiteral("stepaway/settings-unavailable"), QSize(680, 580),
+        QStringLiteral("stepaway/settings-unavailable"), QSize(680, 660),
         [] { return keepAwakeSettingsSnapshotAway(true); }, {}, kSettingsSnapshotBackdrop);
     snapshot::add(QStringLiteral("stepaway/sheet-asking"), QSize(592, 300),
         [] { return keepAwakeSettingsSnapshotSheet(SheetSnapshot::asking); });

@@ -102,9 +102,6 @@ KeepAwakeSettingsView::KeepAwakeSettingsView(
     column->addWidget(away);
     column->addWidget(activitySection());
     column->addStretch(1);
-    // A section's hint counts its footer on one line; let it take the wrapped height.
-    for (DSFormSection *section : findChildren<DSFormSection *>())
-        section->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 
     connect(m_observer, &SettingObserver::changed, this, &KeepAwakeSettingsView::refresh);
     if (module)

@@ -255,3 +255,30 @@ TEST(DSIconTile, MeasuresAndGradient)
     DSIconTile bad(QStringLiteral("bolt.fill"), QStringLiteral("orange"), std::nullopt, 40);
     EXPECT_EQ(bad.startColor(), QColor(Qt::white));
 }
+
+TEST(DSFormSection, AWrappingFooterGetsItsWholeHeight)
+{
+    // A narrow settings column: the footer wraps over several lines, and the
+    // section must grow to hold them rather than cut its rows or footer.
+    QWidget column;
+    auto *layout = new QVBoxLayout(&column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *section = new DSFormSection(QStringLiteral("Safety"),
+                                      QStringLiteral("Stops keeping the computer awake when the battery runs low, when it "
+                                                     "gets too hot, or after the longest session you allow, so a "
+                                                     "forgotten session never drains the battery or cooks the lid."));
+    section->addRow(new DSFormRow(QStringLiteral("Stop on low battery"), std::nullopt, std::nullopt, false, nullptr));
+    layout->addWidget(section);
+    layout->addStretch(1);
+    column.resize(300, 600);
+    column.show();
+    QApplication::processEvents();
+
+    DSWrappingText *footer = section->footer();
+    ASSERT_NE(footer, nullptr);
+    const int wrapped = footer->heightForWidth(footer->width());
+    ASSERT_GT(wrapped, 2 * footer->fontMetrics().height()) << "the footer wraps";
+    EXPECT_GE(footer->height(), wrapped);
+    EXPECT_LE(footer->geometry().bottom(), section->height());
+    EXPECT_GE(section->group()->height(), section->group()->sizeHint().height());
+}
