@@ -55,12 +55,10 @@ CodexNotifyHelper::Plan CodexNotifyHelper::plan(const QStringList &args, const s
 
 std::optional<QString> CodexNotifyHelper::parse(const QByteArray &bytes)
 {
-    if (bytes.size() > maxBytes)
+    const std::optional<QJsonObject> parsed = jsonObjectOf(bytes, maxBytes);
+    if (!parsed)
         return std::nullopt;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes);
-    if (!doc.isObject())
-        return std::nullopt;
-    const QJsonObject object = doc.object();
+    const QJsonObject &object = *parsed;
     if (textMember(object, QLatin1StringView("agent")) != QLatin1StringView("codex")
         || textMember(object, QLatin1StringView("event")) != QLatin1StringView("stop"))
         return std::nullopt;

@@ -54,12 +54,10 @@ std::optional<QString> CommandInbox::cleanWord(const QString &text)
 
 std::optional<CommandFinished> CommandInbox::parse(const QByteArray &bytes)
 {
-    if (bytes.size() > maxBytes)
+    const std::optional<QJsonObject> parsed = jsonObjectOf(bytes, maxBytes);
+    if (!parsed)
         return std::nullopt;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes);
-    if (!doc.isObject())
-        return std::nullopt;
-    const QJsonObject object = doc.object();
+    const QJsonObject &object = *parsed;
     if (textMember(object, QLatin1StringView("kind")) != QLatin1StringView("command"))
         return std::nullopt;
     const std::optional<QString> name = cleanWord(textMember(object, QLatin1StringView("name")).value_or(QString()));
