@@ -7,6 +7,7 @@ target_sources(DesignSystem PRIVATE
   surfaces/DSHoverSurface.cpp
   surfaces/DSThemedSurface.h
   surfaces/NextTurnCall.h
+  surfaces/RetireLater.h
   surfaces/DSThemedSurface.cpp
   surfaces/FrameThrottle.h
   surfaces/LinkedHoverCenter.h

@@ -1,5 +1,6 @@
 #include "Wembrel/ai/SessionDetailView.h"
 
+#include "DesignSystem/surfaces/RetireLater.h"
 #include "Wembrel/agents/AgentAskCenter.h"
 #include "Wembrel/navigation/HeroMatch.h"
 #include "Wembrel/panel/PanelKeyboardFocus.h"
@@ -142,11 +143,8 @@ void AISessionDetailView::reportHeight()
 
 void AISessionDetailView::rebuild()
 {
-    // A button's own click can lead here (the module publishes at once), so the old page goes later.
-    if (m_content) {
-        m_content->hide();
-        m_content->deleteLater();
-    }
+    // A button's own click can lead here (the module publishes at once).
+    retireLater(m_content);
     m_facts = m_status = m_message = m_placeholder = nullptr;
     m_actionRow = nullptr;
     m_buttons.clear();

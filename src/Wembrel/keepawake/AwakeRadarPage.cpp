@@ -1,5 +1,6 @@
 #include "Wembrel/keepawake/AwakeRadarPage.h"
 
+#include "DesignSystem/surfaces/RetireLater.h"
 #include "DesignSystem/controls/DSButton.h"
 #include "DesignSystem/controls/DSLabel.h"
 #include "DesignSystem/controls/DSSymbol.h"
@@ -159,12 +160,7 @@ void AwakeRadarPage::rebuild()
     const double oldHeight = m_layout.height;
     m_layout = layoutFor(module, m_model);
 
-    // A button of the old content may be running its own click.
-    if (m_content) {
-        m_content->hide();
-        layout()->removeWidget(m_content);
-        m_content->deleteLater();
-    }
+    retireLater(m_content);
     m_content = new QWidget(this);
     auto *column = new QVBoxLayout(m_content);
     column->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,6 @@
 #include "Wembrel/keepawake/ClosedLidHelperPage.h"
 
+#include "DesignSystem/surfaces/RetireLater.h"
 #include "DesignSystem/controls/DSButton.h"
 #include "DesignSystem/controls/DSLabel.h"
 #include "DesignSystem/controls/DSSymbol.h"
@@ -91,11 +92,7 @@ void ClosedLidHelperPage::rebuild()
     const double oldHeight = m_look.height;
     m_look = ClosedLidHelperPageLook::look({module.helper(), module.lastMessage(), module.leaseHeld(),
                                             module.staleSleepDisabled(), module.staleIsOurs()});
-    if (m_content) {
-        m_content->hide();
-        layout()->removeWidget(m_content);
-        m_content->deleteLater();
-    }
+    retireLater(m_content);
     m_allow = m_remove = m_restore = nullptr;
     m_content = new QWidget(this);
     auto *column = new QVBoxLayout(m_content);

@@ -1,5 +1,6 @@
 #include "Wembrel/keepawake/KeepAwakePanel.h"
 
+#include "DesignSystem/surfaces/RetireLater.h"
 #include "DesignSystem/controls/DSButton.h"
 #include "DesignSystem/controls/DSLabel.h"
 #include "DesignSystem/controls/DSPaint.h"
@@ -286,12 +287,7 @@ void KeepAwakePanel::rebuild()
     const double oldHeight = m_layout.height;
     m_layout = layoutFor(module, budgetOf(m_host.model));
 
-    // A button of the old content may be running its own click.
-    if (m_content) {
-        m_content->hide();
-        layout()->removeWidget(m_content);
-        m_content->deleteLater();
-    }
+    retireLater(m_content);
     m_content = new QWidget(this);
     auto *column = new QVBoxLayout(m_content);
     column->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,6 @@
 #include "Wembrel/keepawake/KeepAwakeRulesEditor.h"
 
+#include "DesignSystem/surfaces/RetireLater.h"
 #include "DesignSystem/controls/DSLabel.h"
 #include "DesignSystem/controls/DSMenuStyle.h"
 #include "DesignSystem/controls/DSSymbol.h"
@@ -153,12 +154,7 @@ void KeepAwakeRulesView::rebuild()
     m_layout = KeepAwakeRulesMetrics::layout(
         widths, trailing, m_model.disclosure().isExpanded(AdaptiveListID::keepAwakeApps), budget);
 
-    // A switch or chip of the old body may be the sender: let it finish first.
-    if (m_body) {
-        m_body->hide();
-        m_body->setParent(nullptr);
-        m_body->deleteLater();
-    }
+    retireLater(m_body);
     m_body = new QWidget;
     auto *column = new QVBoxLayout(m_body);
     column->setContentsMargins(0, 0, 0, 0);

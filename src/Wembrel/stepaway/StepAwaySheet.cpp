@@ -1,5 +1,6 @@
 #include "Wembrel/stepaway/StepAwaySheet.h"
 
+#include "DesignSystem/surfaces/RetireLater.h"
 #include "DesignSystem/controls/DSButton.h"
 #include "DesignSystem/controls/DSLabel.h"
 #include "DesignSystem/controls/DSSymbol.h"
@@ -241,12 +242,7 @@ void StepAwaySheetView::rebuild()
     m_rebuildQueued = false;
     const double previousHeight = m_plan.height;
     m_plan = StepAwaySheetPlan::make(inputs());
-    // Out of the sheet at once; deleted once the click that changed it is over.
-    if (m_body) {
-        m_body->hide();
-        m_body->setParent(nullptr);
-        m_body->deleteLater();
-    }
+    retireLater(m_body);
     m_body = new QWidget;
     m_body->setFixedHeight(int(m_plan.pageHeight));
     auto *column = new QVBoxLayout(m_body);

@@ -63,6 +63,13 @@ protected:
     {
         NotchClock::setPinned(start);
         settings.setValue(Keys::moduleShowsEars(AIModule::moduleID), true);
+        AIModule::Options options = baseOptions();
+        options.limits.now = [] { return NotchClock::now(); };
+        module = std::make_unique<AIModule>(std::move(options));
+    }
+    // The temporary home, the fake clock and process table; work runs at once; events recorded.
+    AIModule::Options baseOptions()
+    {
         AIModule::Options options;
         options.dataFolder = data.path();
         options.home = home.path();
@@ -71,8 +78,7 @@ protected:
         options.workQueue = [](std::function<void()> work) { work(); };
         options.hookQueue = [](std::function<void()> work) { work(); };
         options.deliver = [this](const EventRequest &event) { events.append(event); };
-        options.limits.now = [] { return NotchClock::now(); };
-        module = std::make_unique<AIModule>(std::move(options));
+        return options;
     }
     void TearDown() override
     {
@@ -409,14 +415,7 @@ TEST_F(AIModuleTest, InboxFileBecomesAnAlertWhileTheHookSettingIsOn)
 TEST_F(AIModuleTest, ClaudeStopAlertsOnlyAfterALongEnoughRunWithinTheRateLimit)
 {
     double uptime = 100;
-    AIModule::Options options;
-    options.dataFolder = data.path();
-    options.home = home.path();
-    options.scheduler = &scheduler;
-    options.processes = processes;
-    options.workQueue = [](std::function<void()> work) { work(); };
-    options.hookQueue = [](std::function<void()> work) { work(); };
-    options.deliver = [this](const EventRequest &event) { events.append(event); };
+    AIModule::Options options = baseOptions();
     options.uptime = [&uptime] { return uptime; };
     module = std::make_unique<AIModule>(std::move(options));
     settings.setValue(Keys::claudeHookInbox, true);
@@ -481,14 +480,7 @@ TEST_F(AIModuleTest, CommandAndCodexFilesBecomeItemsInListingOrder)
 TEST_F(AIModuleTest, CodexTurnFinishesTheSessionAndAlertsOnceWithinTheRateLimit)
 {
     double uptime = 100;
-    AIModule::Options options;
-    options.dataFolder = data.path();
-    options.home = home.path();
-    options.scheduler = &scheduler;
-    options.processes = processes;
-    options.workQueue = [](std::function<void()> work) { work(); };
-    options.hookQueue = [](std::function<void()> work) { work(); };
-    options.deliver = [this](const EventRequest &event) { events.append(event); };
+    AIModule::Options options = baseOptions();
     options.uptime = [&uptime] { return uptime; };
     module = std::make_unique<AIModule>(std::move(options));
     QStringList away;
@@ -531,14 +523,7 @@ TEST_F(AIModuleTest, FinishedCommandAlertsUnlessItsAppIsInFront)
 {
     double uptime = 100;
     std::optional<QString> front;
-    AIModule::Options options;
-    options.dataFolder = data.path();
-    options.home = home.path();
-    options.scheduler = &scheduler;
-    options.processes = processes;
-    options.workQueue = [](std::function<void()> work) { work(); };
-    options.hookQueue = [](std::function<void()> work) { work(); };
-    options.deliver = [this](const EventRequest &event) { events.append(event); };
+    AIModule::Options options = baseOptions();
     options.uptime = [&uptime] { return uptime; };
     options.frontmostApp = [&front] { return front; };
     module = std::make_unique<AIModule>(std::move(options));
@@ -586,13 +571,8 @@ TEST_F(AIModuleTest, FinishedCommandAlertsUnlessItsAppIsInFront)
 
 TEST_F(AIModuleTest, FinishedCommandsCardBringsBackTheTerminal)
 {
-    AIModule::Options options;
-    options.dataFolder = data.path();
-    options.home = home.path();
-    options.scheduler = &scheduler;
-    options.processes = processes;
-    options.workQueue = [](std::function<void()> work) { work(); };
-    options.hookQueue = [](std::function<void()> work) { work(); };
+    AIModule::Options options = baseOptions();
+    options.deliver = {}; // through the module context, as the app delivers
     module = std::make_unique<AIModule>(std::move(options));
     settings.setValue(Keys::commandHookEnabled, true);
     module->start(context);
@@ -626,13 +606,8 @@ TEST_F(AIModuleTest, IndexPassFollowsRealTranscripts)
     };
     aiModuleTestWrite(path, line(1));
 
-    AIModule::Options options;
-    options.dataFolder = data.path();
-    options.home = home.path();
-    options.scheduler = &scheduler;
-    options.processes = processes;
-    options.workQueue = [](std::function<void()> work) { work(); };
-    options.hookQueue = [](std::function<void()> work) { work(); };
+    AIModule::Options options = baseOptions();
+    options.deliver = {}; // through the module context, as the app delivers
     options.transcriptRoots = std::pair{root, home.path() + u"/codex-sessions"_s};
     module = std::make_unique<AIModule>(std::move(options));
     module->start(context);
