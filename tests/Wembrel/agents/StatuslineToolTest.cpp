@@ -125,10 +125,12 @@ TEST_F(StatuslineToolTest, RecordsTheLimitsAndPrintsTheLine)
 
 TEST_F(StatuslineToolTest, WrapPassesOnTheUsersLineAndStatus)
 {
-    StatuslineToolRun tool(home, {"--wrap", "printf 'mine: '; cat; exit 3"}, statuslineToolInput(5, 1));
+    // One input: a second call could fall in the next second and stamp other reset times.
+    const QByteArray input = statuslineToolInput(5, 1);
+    StatuslineToolRun tool(home, {"--wrap", "printf 'mine: '; cat; exit 3"}, input);
     ASSERT_TRUE(tool.finished());
     EXPECT_EQ(tool.process.exitCode(), 3);
-    EXPECT_EQ(tool.process.readAllStandardOutput(), "mine: " + statuslineToolInput(5, 1));
+    EXPECT_EQ(tool.process.readAllStandardOutput(), "mine: " + input);
     EXPECT_TRUE(QFileInfo::exists(StatuslineHelper::statusFile(home)));
 }
 
