@@ -3,5 +3,6 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   agents/AgentAskCardTest.cpp
   agents/AgentAskRelayTest.cpp
   agents/StatuslineToolTest.cpp
+  agents/StatuslineLeanTest.cpp
   agents/CodexNotifyToolTest.cpp
   agents/TerminalWindowOpenerTest.cpp)
