@@ -32,7 +32,7 @@ template <class F> bool statuslineToolSpin(F done)
 
 int statuslineToolMode(const QString &path)
 {
-    struct stat info { };
+    struct stat info {};
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
 }
 
@@ -41,12 +41,12 @@ QByteArray statuslineToolInput(double h5, double d7)
 {
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     return QJsonDocument(
-        QJsonObject { { "session_id", "3f1c2a" },
-            { "model", QJsonObject { { "id", "model-large" }, { "display_name", "Large" } } },
-            { "workspace", QJsonObject { { "current_dir", "/home/a/proj" }, { "project_dir", "/home/a/proj" } } },
-            { "rate_limits",
-                QJsonObject { { "five_hour", QJsonObject { { "used_percentage", h5 }, { "resets_at", now + 3600 } } },
-                    { "seven_day", QJsonObject { { "used_percentage", d7 }, { "resets_at", now + 86400 } } } } } })
+               QJsonObject{{"session_id", "3f1c2a"},
+                           {"model", QJsonObject{{"id", "model-large"}, {"display_name", "Large"}}},
+                           {"workspace", QJsonObject{{"current_dir", "/home/a/proj"}, {"project_dir", "/home/a/proj"}}},
+                           {"rate_limits",
+                            QJsonObject{{"five_hour", QJsonObject{{"used_percentage", h5}, {"resets_at", now + 3600}}},
+                                        {"seven_day", QJsonObject{{"used_percentage", d7}, {"resets_at", now + 86400}}}}}})
         .toJson(QJsonDocument::Compact);
 }
 
@@ -117,7 +117,7 @@ TEST_F(StatuslineToolTest, RecordsTheLimitsAndPrintsTheLine)
     EXPECT_FALSE(record.isEmpty());
 
     // Not the agent's JSON: nothing printed, the stored record kept, still status 0.
-    StatuslineToolRun garbage(home, { "anything" }, "not json");
+    StatuslineToolRun garbage(home, {"anything"}, "not json");
     ASSERT_TRUE(garbage.finished());
     EXPECT_EQ(garbage.process.exitCode(), 0);
     EXPECT_TRUE(garbage.process.readAllStandardOutput().isEmpty());
@@ -128,7 +128,7 @@ TEST_F(StatuslineToolTest, WrapPassesOnTheUsersLineAndStatus)
 {
     // One input: a second call could fall in the next second and stamp other reset times.
     const QByteArray input = statuslineToolInput(5, 1);
-    StatuslineToolRun tool(home, { "--wrap", "printf 'mine: '; cat; exit 3" }, input);
+    StatuslineToolRun tool(home, {"--wrap", "printf 'mine: '; cat; exit 3"}, input);
     ASSERT_TRUE(tool.finished());
     EXPECT_EQ(tool.process.exitCode(), 3);
     EXPECT_EQ(tool.process.readAllStandardOutput(), "mine: " + input);
@@ -139,8 +139,9 @@ TEST_F(StatuslineToolTest, WrapPastTheLimitLeavesNoProcessBehind)
 {
     // The grandchild is the subshell's child: the wrapped shell never sees it.
     const QString pidFile = home + "/grandchild.pid";
-    const QString command = QStringLiteral("(sleep 60 & echo $! > '%1'; wait); sleep 60").arg(pidFile);
-    StatuslineToolRun tool(home, { "--wrap", command }, statuslineToolInput(5, 1));
+    const QString command =
+        QStringLiteral("(sleep 60 & echo $! > '%1'; wait); sleep 60").arg(pidFile);
+    StatuslineToolRun tool(home, {"--wrap", command}, statuslineToolInput(5, 1));
     ASSERT_TRUE(tool.finished());
     const int code = tool.process.exitCode();
     EXPECT_TRUE(code == 128 + 15 || code == 128 + 9) << code;
@@ -156,7 +157,7 @@ TEST_F(StatuslineToolTest, WrapPastTheLimitLeavesNoProcessBehind)
 
 TEST_F(StatuslineToolTest, HelpPrintsTheUsage)
 {
-    StatuslineToolRun tool(home, { "--help" }, {});
+    StatuslineToolRun tool(home, {"--help"}, {});
     ASSERT_TRUE(tool.finished());
     EXPECT_EQ(tool.process.exitCode(), 0);
     EXPECT_TRUE(tool.process.readAllStandardOutput().startsWith("Usage: wembrel-statusline"));
