@@ -301,9 +301,8 @@ private:
                     unit(out, u, pendingHigh, lone);
                     continue;
                 }
-                if (e >= 0x80)
-                    return false;
-                char plain = char(e); // any other escaped character stands for itself
+                // Any other escaped byte stands for itself, read as Latin-1.
+                std::uint32_t plain = e;
                 switch (e) {
                 case 'b':
                     plain = '\b';
@@ -325,7 +324,7 @@ private:
                 }
                 flush(out, pendingHigh, lone);
                 if (out)
-                    *out += plain;
+                    leanAppendUtf8(*out, plain);
                 continue;
             }
             const std::size_t n = leanUtf8Length(m_p, m_end);

@@ -69,7 +69,7 @@ TEST(StatuslineLeanTest, TakesAndRefusesWhatTheAppsReaderDoes)
         // Texts: raw control characters pass, UTF-8 must be well formed, unknown escapes stand for themselves.
         "{\"a\":\"\x01\"}", R"({"a":"\x"})", R"({"a":"\u12"})", R"({"a":"\uD800"})", "{\"a\":\"\xC0\x80\"}",
         "{\"a\":\"\xED\xA0\x80\"}", "{\"a\":\"\xF4\x90\x80\x80\"}", "{\"a\":\"\xFF\"}", "{\"a\":\"\\\xC3\xA9\"}",
-        R"({"a":"\)", "{\"a\":\"\xF0\x9F\x98\x80\"}" };
+        R"({"a":"\)", "{\"a\":\"\xF0\x9F\x98\x80\"}", "{\"a\":\"\\\xBF\"}" };
     for (const char *document : documents) {
         const QByteArray bytes(document);
         EXPECT_EQ(LeanJson::parseObject(document, {}).has_value(), jsonObjectOf(bytes).has_value()) << document;
@@ -86,6 +86,12 @@ TEST(StatuslineLeanTest, TakesAndRefusesWhatTheAppsReaderDoes)
     const auto o = LeanJson::parseObject(R"({"a":1,"b":{"x":1},"a":"two"})", { "a" });
     ASSERT_TRUE(o && o->member("a"));
     EXPECT_EQ(o->member("a")->text, "two");
+    // Escapes decode as the app's reader does: a stray escaped byte reads as Latin-1, a pair as one character.
+    const char *escaped = "{\"a\":\"\\\xE9t\\u00e9\\n\\q\\ud83d\\ude00\\/\"}";
+    const auto decoded = LeanJson::parseObject(escaped, {"a"});
+    ASSERT_TRUE(decoded && decoded->member("a"));
+    EXPECT_EQ(decoded->member("a")->text,
+              jsonObjectOf(escaped)->value("a").toString().toStdString());
 }
 
 TEST(StatuslineLeanTest, MakesTheSameRecordAsTheApp)
