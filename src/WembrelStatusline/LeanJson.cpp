@@ -179,8 +179,8 @@ private:
             space();
             const bool keepMember = keep && !lone && leanKept(m_keep, name);
             if (keepMember) {
-                out.members.emplace_back(name, Value {});
-                if (!value(out.members.back().second, true, depth))
+                out.members.push_back(Member { name, Value {} });
+                if (!value(out.members.back().value, true, depth))
                     return false;
             } else {
                 Value skipped;
@@ -189,8 +189,8 @@ private:
                 if (keep && !lone) {
                     // Its kind still counts when a later reader asks for the name.
                     skipped.text.clear();
-                    out.members.emplace_back(name, std::move(skipped));
-                    out.members.back().second.members.clear();
+                    out.members.push_back(Member { name, std::move(skipped) });
+                    out.members.back().value.members.clear();
                 }
             }
             space();
@@ -416,8 +416,8 @@ const Value *Value::member(std::string_view name) const
     if (kind != Kind::object)
         return nullptr;
     for (auto it = members.rbegin(); it != members.rend(); ++it) {
-        if (it->first == name)
-            return &it->second;
+        if (it->name == name)
+            return &it->value;
     }
     return nullptr;
 }

@@ -9,10 +9,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace quendle::LeanJson {
+
+struct Member;
 
 struct Value {
     enum class Kind : std::uint8_t { null, boolean, number, string, array, object };
@@ -23,13 +24,18 @@ struct Value {
     double number = 0;
     std::string text;
     // Kept members only, in document order; a repeated name means its last value.
-    std::vector<std::pair<std::string, Value>> members;
+    std::vector<Member> members;
 
     bool isNumber() const { return kind == Kind::number; }
     bool isString() const { return kind == Kind::string; }
     bool isObject() const { return kind == Kind::object; }
     // The member's value (the last one of that name); none when absent or this is no object.
     const Value *member(std::string_view name) const;
+};
+
+struct Member {
+    std::string name;
+    Value value;
 };
 
 // Member names whose values are kept whole; the values of any other member

@@ -257,6 +257,7 @@ protected:
         const auto line = LeanStatus::run(input.toStdString(), places, now);
         ASSERT_TRUE(line) << what;
         EXPECT_EQ(*line, leanStd(expected.stdoutBytes)) << what;
+        EXPECT_FALSE(leanFolder(folder(appHome)).isEmpty()) << what;
         EXPECT_EQ(leanFolder(folder(leanHome)), leanFolder(folder(appHome))) << what;
     }
 
