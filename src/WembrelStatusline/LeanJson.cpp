@@ -186,12 +186,9 @@ private:
                 Value skipped;
                 if (!value(skipped, false, depth))
                     return false;
-                if (keep && !lone) {
-                    // Its kind still counts when a later reader asks for the name.
-                    skipped.text.clear();
+                // Its kind still counts when a later reader asks for the name.
+                if (keep && !lone)
                     out.members.push_back(Member { name, std::move(skipped) });
-                    out.members.back().value.members.clear();
-                }
             }
             space();
             if (m_p == m_end)
@@ -342,7 +339,6 @@ private:
     // exponent; too large, or too small to be told from zero, is refused.
     bool number(double &out)
     {
-        const unsigned char *start = m_p;
         bool negative = false;
         if (m_p < m_end && *m_p == '-') {
             negative = true;
@@ -383,7 +379,6 @@ private:
             if (exponentDigits == 0)
                 return false;
         }
-        (void)start;
         double parsed = 0;
         const auto [end, error]
             = std::from_chars(reinterpret_cast<const char *>(mantissa), reinterpret_cast<const char *>(m_p), parsed);
