@@ -11,14 +11,69 @@ namespace quendle {
 
 namespace {
 
-const QString askKindNames[] = {QStringLiteral("permission"), QStringLiteral("question"), QStringLiteral("plan")};
-const QString askActionNames[] = {QStringLiteral("allow"), QStringLiteral("deny"), QStringLiteral("answer"),
-                                  QStringLiteral("pass")};
+const QString askKindNames[] = { QStringLiteral("permission"), QStringLiteral("question"), QStringLiteral("plan") };
+const QString askActionNames[]
+    = { QStringLiteral("allow"), QStringLiteral("deny"), QStringLiteral("answer"), QStringLiteral("pass") };
 
 void askPutOptional(QJsonObject &object, const QString &key, const std::optional<QString> &value)
 {
     if (value)
         object.insert(key, *value);
+}
+
+// The raw text of the top-level "v" value of a valid JSON object: absent when
+// the key is missing or written more than once. The parsed value cannot tell
+// 1 from 1.0, as whole doubles are kept as integers.
+std::optional<QByteArray> askVersionToken(const QByteArray &json)
+{
+    const qsizetype n = json.size();
+    const auto skipSpace = [&](qsizetype at) {
+        while (at < n && (json[at] == ' ' || json[at] == '\t' || json[at] == '\n' || json[at] == '\r'))
+            ++at;
+        return at;
+    };
+    std::optional<QByteArray> token;
+    int depth = 0;
+    for (qsizetype i = 0; i < n;) {
+        const char c = json[i];
+        if (c != '"') {
+            if (c == '{' || c == '[')
+                ++depth;
+            else if (c == '}' || c == ']')
+                --depth;
+            ++i;
+            continue;
+        }
+        const qsizetype start = ++i;
+        while (i < n && json[i] != '"')
+            i += json[i] == '\\' ? 2 : 1;
+        const QByteArray text = json.mid(start, i - start);
+        ++i;
+        qsizetype at = skipSpace(i);
+        if (depth != 1 || at >= n || json[at] != ':' || (text != "v" && text != "\\u0076"))
+            continue;
+        if (token)
+            return std::nullopt;
+        const qsizetype from = skipSpace(at + 1);
+        at = from;
+        while (at < n && json[at] != ',' && json[at] != '}' && json[at] != ' ' && json[at] != '\t' && json[at] != '\n'
+            && json[at] != '\r')
+            ++at;
+        token = json.mid(from, at - from);
+    }
+    return token;
+}
+
+bool askWholeNumber(const QByteArray &token)
+{
+    const qsizetype digits = token.startsWith('-') ? 1 : 0;
+    if (token.size() <= digits)
+        return false;
+    for (qsizetype i = digits; i < token.size(); ++i) {
+        if (token[i] < '0' || token[i] > '9')
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -38,12 +93,19 @@ std::optional<AgentAskKind> agentAskKindFromRaw(const QString &raw)
 }
 
 AgentAskRequest::AgentAskRequest(AgentAskKind kind, QString session, QString project, QString cwd,
-                                 std::optional<QString> app, std::optional<QString> term, std::optional<QString> tty,
-                                 QString tool, QString input, std::optional<QString> suggestions,
-                                 std::optional<QString> agent)
-    : kind(kind), session(std::move(session)), project(std::move(project)), cwd(std::move(cwd)), app(std::move(app)),
-      term(std::move(term)), tty(std::move(tty)), tool(std::move(tool)), input(std::move(input)),
-      suggestions(std::move(suggestions)), agent(std::move(agent))
+    std::optional<QString> app, std::optional<QString> term, std::optional<QString> tty, QString tool, QString input,
+    std::optional<QString> suggestions, std::optional<QString> agent)
+    : kind(kind)
+    , session(std::move(session))
+    , project(std::move(project))
+    , cwd(std::move(cwd))
+    , app(std::move(app))
+    , term(std::move(term))
+    , tty(std::move(tty))
+    , tool(std::move(tool))
+    , input(std::move(input))
+    , suggestions(std::move(suggestions))
+    , agent(std::move(agent))
 {
 }
 
@@ -79,26 +141,24 @@ std::optional<AgentAskRequest> AgentAskRequest::decode(const QByteArray &json)
     AgentAskRequest r;
     // The version must be a whole number as written, not 1.0.
     const QVariant version = o.value(QStringLiteral("v")).toVariant();
-    if (version.typeId() != QMetaType::LongLong)
+    const std::optional<QByteArray> versionToken = askVersionToken(json);
+    if (version.typeId() != QMetaType::LongLong || !versionToken || !askWholeNumber(*versionToken))
         return std::nullopt;
     r.v = version.toLongLong();
     const std::optional<AgentAskKind> kind = agentAskKindFromRaw(o.value(QStringLiteral("kind")).toString());
     if (!o.value(QStringLiteral("kind")).isString() || !kind)
         return std::nullopt;
     r.kind = *kind;
-    for (const auto &[key, field] : {std::pair{QStringLiteral("session"), &r.session},
-                                      std::pair{QStringLiteral("project"), &r.project},
-                                      std::pair{QStringLiteral("cwd"), &r.cwd}, std::pair{QStringLiteral("tool"), &r.tool},
-                                      std::pair{QStringLiteral("input"), &r.input}}) {
+    for (const auto &[key, field] : { std::pair { QStringLiteral("session"), &r.session },
+             std::pair { QStringLiteral("project"), &r.project }, std::pair { QStringLiteral("cwd"), &r.cwd },
+             std::pair { QStringLiteral("tool"), &r.tool }, std::pair { QStringLiteral("input"), &r.input } }) {
         const QJsonValue value = o.value(key);
         if (!value.isString())
             return std::nullopt;
         *field = value.toString();
     }
-    if (!readOptionalText(o, "app", r.app) || !readOptionalText(o, "term", r.term)
-        || !readOptionalText(o, "tty", r.tty)
-        || !readOptionalText(o, "suggestions", r.suggestions)
-        || !readOptionalText(o, "agent", r.agent))
+    if (!readOptionalText(o, "app", r.app) || !readOptionalText(o, "term", r.term) || !readOptionalText(o, "tty", r.tty)
+        || !readOptionalText(o, "suggestions", r.suggestions) || !readOptionalText(o, "agent", r.agent))
         return std::nullopt;
     return r;
 }

@@ -13,11 +13,8 @@ namespace {
 
 QByteArray askHookInput(const QJsonObject &extra)
 {
-    QJsonObject o{{"hook_event_name", "PermissionRequest"},
-                  {"tool_name", "Bash"},
-                  {"tool_input", QJsonObject{{"command", "ls -la"}}},
-                  {"session_id", "s-1"},
-                  {"cwd", "/home/a/proj"}};
+    QJsonObject o { { "hook_event_name", "PermissionRequest" }, { "tool_name", "Bash" },
+        { "tool_input", QJsonObject { { "command", "ls -la" } } }, { "session_id", "s-1" }, { "cwd", "/home/a/proj" } };
     for (auto it = extra.begin(); it != extra.end(); ++it)
         o.insert(it.key(), it.value());
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
@@ -32,10 +29,10 @@ ClaudeAskHook::Parsed askParsed(const QJsonObject &extra)
 
 TEST(AgentAskTest, RequestsRoundTripAndRefuseWhatTheyCannotRead)
 {
-    const AgentAskRequest bare(AgentAskKind::plan, "s", "proj", "/p", std::nullopt, std::nullopt, std::nullopt,
-                               "ExitPlanMode", "{}");
+    const AgentAskRequest bare(
+        AgentAskKind::plan, "s", "proj", "/p", std::nullopt, std::nullopt, std::nullopt, "ExitPlanMode", "{}");
     const QByteArray line = bare.encoded();
-    for (const char *absent : {"\"app\"", "\"term\"", "\"tty\"", "\"suggestions\"", "\"agent\""})
+    for (const char *absent : { "\"app\"", "\"term\"", "\"tty\"", "\"suggestions\"", "\"agent\"" })
         EXPECT_FALSE(line.contains(absent)) << absent;
     EXPECT_FALSE(line.contains('\n'));
     EXPECT_EQ(AgentAskRequest::decode(line), bare);
@@ -48,17 +45,26 @@ TEST(AgentAskTest, RequestsRoundTripAndRefuseWhatTheyCannotRead)
     EXPECT_EQ(AgentAskRequest::decode(full.encoded()), full);
     EXPECT_FALSE(full.encoded().contains('\n')) << "line feeds inside strings stay escaped";
 
-    const QByteArray good = R"({"v":1,"kind":"permission","session":"","project":"p","cwd":"","tool":"Bash","input":"{}"})";
+    const QByteArray good
+        = R"({"v":1,"kind":"permission","session":"","project":"p","cwd":"","tool":"Bash","input":"{}"})";
     EXPECT_TRUE(AgentAskRequest::decode(good));
-    EXPECT_TRUE(AgentAskRequest::decode(R"({"v":1,"kind":"question","session":"","project":"p","cwd":"","tool":"T","input":"{}","extra":[1],"app":null})"));
-    for (const QByteArray &bad : {
-             QByteArray(R"({"v":1,"kind":"Plan","session":"","project":"p","cwd":"","tool":"T","input":"{}"})"),
-             QByteArray(R"({"v":"1","kind":"plan","session":"","project":"p","cwd":"","tool":"T","input":"{}"})"),
-             QByteArray(R"({"v":1.5,"kind":"plan","session":"","project":"p","cwd":"","tool":"T","input":"{}"})"),
-             QByteArray(R"({"v":1,"kind":"plan","project":"p","cwd":"","tool":"T","input":"{}"})"),
-             QByteArray(R"({"v":1,"kind":"plan","session":"","project":"p","cwd":"","tool":"T","input":{}})"),
-             QByteArray(R"({"v":1,"kind":"plan","session":"","project":"p","cwd":"","tool":"T","input":"{}","tty":3})"),
-             QByteArray("[1]"), QByteArray("{")}) {
+    EXPECT_TRUE(AgentAskRequest::decode(
+        R"({"v":1,"kind":"question","session":"","project":"p","cwd":"","tool":"T","input":"{}","extra":[1],"app":null})"));
+    // Only the top level's "v" counts: nested ones, and "v" as a text value, are other fields.
+    EXPECT_TRUE(AgentAskRequest::decode(
+        R"({"x":{"v":1.0},"y":"v","kind":"plan","session":"a\"v\":2","project":"p","cwd":"","tool":"T","input":"{}", "v" : 1 })"));
+    for (const QByteArray &bad :
+        { QByteArray(R"({"v":1,"kind":"Plan","session":"","project":"p","cwd":"","tool":"T","input":"{}"})"),
+            QByteArray(R"({"v":"1","kind":"plan","session":"","project":"p","cwd":"","tool":"T","input":"{}"})"),
+            QByteArray(R"({"v":1.5,"kind":"plan","session":"","project":"p","cwd":"","tool":"T","input":"{}"})"),
+            QByteArray(R"({"v":1.0,"kind":"plan","session":"","project":"p","cwd":"","tool":"T","input":"{}"})"),
+            QByteArray(R"({"v" : 1e0 ,"kind":"plan","session":"","project":"p","cwd":"","tool":"T","input":"{}"})"),
+            QByteArray(R"({"kind":"plan","\u0076":10E-1,"session":"","project":"p","cwd":"","tool":"T","input":"{}"})"),
+            QByteArray(R"({"v":1,"v":1,"kind":"plan","session":"","project":"p","cwd":"","tool":"T","input":"{}"})"),
+            QByteArray(R"({"v":1,"kind":"plan","project":"p","cwd":"","tool":"T","input":"{}"})"),
+            QByteArray(R"({"v":1,"kind":"plan","session":"","project":"p","cwd":"","tool":"T","input":{}})"),
+            QByteArray(R"({"v":1,"kind":"plan","session":"","project":"p","cwd":"","tool":"T","input":"{}","tty":3})"),
+            QByteArray("[1]"), QByteArray("{") }) {
         EXPECT_FALSE(AgentAskRequest::decode(bad)) << bad.constData();
     }
 }
@@ -78,11 +84,13 @@ TEST(AgentAskTest, SessionsAgentsAndReplies)
     EXPECT_FALSE(b.isCodex());
 
     EXPECT_EQ(AgentAskReply::decode(R"({"action":"pass"})"), AgentAskReply::pass());
-    const AgentAskReply answer(AgentAskReply::Action::answer, std::nullopt, QMap<QString, QString>{{"Which?", "B"}});
+    const AgentAskReply answer(
+        AgentAskReply::Action::answer, std::nullopt, QMap<QString, QString> { { "Which?", "B" } });
     EXPECT_EQ(AgentAskReply::decode(answer.encoded()), answer);
     EXPECT_EQ(AgentAskReply::decode(R"({"action":"allow","forSession":true,"message":null})"),
-              AgentAskReply(AgentAskReply::Action::allow, std::nullopt, std::nullopt, true));
-    for (const char *bad : {R"({"action":"answer","answers":{"q":1}})", R"({"action":"ok"})", R"({"action":"allow","forSession":"yes"})"})
+        AgentAskReply(AgentAskReply::Action::allow, std::nullopt, std::nullopt, true));
+    for (const char *bad : { R"({"action":"answer","answers":{"q":1}})", R"({"action":"ok"})",
+             R"({"action":"allow","forSession":"yes"})" })
         EXPECT_FALSE(AgentAskReply::decode(bad)) << bad;
 }
 
@@ -93,26 +101,33 @@ TEST(AgentAskTest, HookInputBecomesARequest)
         QJsonObject extra;
         bool parses;
     };
-    const QList<Case> cases{
-        {"other event", {{"hook_event_name", "PreToolUse"}}, false},
-        {"empty tool", {{"tool_name", ""}}, false},
-        {"input not an object", {{"tool_input", "x"}}, false},
-        {"question without questions", {{"tool_name", "AskUserQuestion"}, {"tool_input", QJsonObject{{"questions", QJsonArray{}}}}}, false},
-        {"question", {{"tool_name", "AskUserQuestion"}, {"tool_input", QJsonObject{{"questions", QJsonArray{QJsonObject{}}}}}}, true},
+    const QList<Case> cases {
+        { "other event", { { "hook_event_name", "PreToolUse" } }, false },
+        { "empty tool", { { "tool_name", "" } }, false },
+        { "input not an object", { { "tool_input", "x" } }, false },
+        { "question without questions",
+            { { "tool_name", "AskUserQuestion" }, { "tool_input", QJsonObject { { "questions", QJsonArray {} } } } },
+            false },
+        { "question",
+            { { "tool_name", "AskUserQuestion" },
+                { "tool_input", QJsonObject { { "questions", QJsonArray { QJsonObject {} } } } } },
+            true },
     };
     for (const Case &c : cases)
         EXPECT_EQ(ClaudeAskHook::parse(askHookInput(c.extra), {}, std::nullopt).has_value(), c.parses) << c.name;
     EXPECT_FALSE(ClaudeAskHook::parse("not json", {}, std::nullopt));
-    EXPECT_EQ(askParsed({{"tool_name", "AskUserQuestion"}, {"tool_input", QJsonObject{{"questions", QJsonArray{QJsonObject{}}}}}}).request.kind,
-              AgentAskKind::question);
-    EXPECT_EQ(askParsed({{"tool_name", "ExitPlanMode"}}).request.kind, AgentAskKind::plan);
+    EXPECT_EQ(askParsed({ { "tool_name", "AskUserQuestion" },
+                            { "tool_input", QJsonObject { { "questions", QJsonArray { QJsonObject {} } } } } })
+                  .request.kind,
+        AgentAskKind::question);
+    EXPECT_EQ(askParsed({ { "tool_name", "ExitPlanMode" } }).request.kind, AgentAskKind::plan);
 
     // Folders and names from the environment.
     QJsonObject noCwd = QJsonDocument::fromJson(askHookInput({})).object();
     noCwd.remove("cwd");
     noCwd.insert("session_id", QString(100, QLatin1Char('s')));
     const auto parsed = ClaudeAskHook::parse(QJsonDocument(noCwd).toJson(),
-                                             {{"PWD", "/tmp/x"}, {"CLAUDE_PROJECT_DIR", "/Users/a/proj/"}}, "/dev/pts/4");
+        { { "PWD", "/tmp/x" }, { "CLAUDE_PROJECT_DIR", "/Users/a/proj/" } }, "/dev/pts/4");
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->request.cwd, "/tmp/x");
     EXPECT_EQ(parsed->request.project, "proj");
@@ -126,9 +141,10 @@ TEST(AgentAskTest, HookInputBecomesARequest)
     QJsonArray many;
     for (int i = 0; i < 300; ++i)
         many.append(i);
-    const auto big = askParsed({{"tool_input", QJsonObject{{"text", QString(20000, QLatin1Char('x'))}, {"list", many}}},
-                                {"transcript_path", "/t.jsonl"},
-                                {"permission_suggestions", QJsonArray{QJsonObject{{"type", "addRules"}}}}});
+    const auto big
+        = askParsed({ { "tool_input", QJsonObject { { "text", QString(20000, QLatin1Char('x')) }, { "list", many } } },
+            { "transcript_path", "/t.jsonl" },
+            { "permission_suggestions", QJsonArray { QJsonObject { { "type", "addRules" } } } } });
     const QJsonObject sent = QJsonDocument::fromJson(big.request.input.toUtf8()).object();
     EXPECT_EQ(sent.value("text").toString().size(), 16000);
     EXPECT_EQ(sent.value("list").toArray().size(), 200);
@@ -136,61 +152,77 @@ TEST(AgentAskTest, HookInputBecomesARequest)
     EXPECT_EQ(big.toolInput.value("list").toArray().size(), 300);
     EXPECT_EQ(big.request.suggestions, QStringLiteral(R"([{"type":"addRules"}])"));
     EXPECT_EQ(big.transcript, QStringLiteral("/t.jsonl"));
-    EXPECT_FALSE(askParsed({{"permission_suggestions", QJsonArray{1}}}).request.suggestions);
+    EXPECT_FALSE(askParsed({ { "permission_suggestions", QJsonArray { 1 } } }).request.suggestions);
 }
 
 TEST(AgentAskTest, DecisionDocumentsAreExact)
 {
     using A = AgentAskReply::Action;
     const auto permission = askParsed({});
-    const auto plan = askParsed({{"tool_name", "ExitPlanMode"}});
-    const auto question = askParsed({{"tool_name", "AskUserQuestion"},
-                                     {"tool_input", QJsonObject{{"questions", QJsonArray{QJsonObject{{"question", "Which?"}}}}}}});
+    const auto plan = askParsed({ { "tool_name", "ExitPlanMode" } });
+    const auto question = askParsed({ { "tool_name", "AskUserQuestion" },
+        { "tool_input", QJsonObject { { "questions", QJsonArray { QJsonObject { { "question", "Which?" } } } } } } });
 
     EXPECT_EQ(*ClaudeAskHook::output(AgentAskReply(A::deny), permission),
-              R"({"hookSpecificOutput":{"decision":{"behavior":"deny","message":"The user denied this from Quendle."},"hookEventName":"PermissionRequest"}})");
+        R"({"hookSpecificOutput":{"decision":{"behavior":"deny","message":"The user denied this from Quendle."},"hookEventName":"PermissionRequest"}})");
     EXPECT_EQ(*ClaudeAskHook::output(AgentAskReply(A::deny), plan),
-              R"({"hookSpecificOutput":{"decision":{"behavior":"deny","message":"Keep planning."},"hookEventName":"PermissionRequest"}})");
-    const QByteArray longDeny = *ClaudeAskHook::output(AgentAskReply(A::deny, QString(5000, QLatin1Char('m'))), permission);
-    EXPECT_EQ(QJsonDocument::fromJson(longDeny).object()["hookSpecificOutput"].toObject()["decision"].toObject()["message"].toString().size(), 2000);
-    EXPECT_EQ(*ClaudeAskHook::output(AgentAskReply(A::answer, std::nullopt, QMap<QString, QString>{{"Which?", "B"}}), question),
-              R"({"hookSpecificOutput":{"decision":{"behavior":"allow","updatedInput":{"answers":{"Which?":"B"},"questions":[{"question":"Which?"}]}},"hookEventName":"PermissionRequest"}})");
+        R"({"hookSpecificOutput":{"decision":{"behavior":"deny","message":"Keep planning."},"hookEventName":"PermissionRequest"}})");
+    const QByteArray longDeny
+        = *ClaudeAskHook::output(AgentAskReply(A::deny, QString(5000, QLatin1Char('m'))), permission);
+    EXPECT_EQ(QJsonDocument::fromJson(longDeny)
+                  .object()["hookSpecificOutput"]
+                  .toObject()["decision"]
+                  .toObject()["message"]
+                  .toString()
+                  .size(),
+        2000);
+    EXPECT_EQ(*ClaudeAskHook::output(
+                  AgentAskReply(A::answer, std::nullopt, QMap<QString, QString> { { "Which?", "B" } }), question),
+        R"({"hookSpecificOutput":{"decision":{"behavior":"allow","updatedInput":{"answers":{"Which?":"B"},"questions":[{"question":"Which?"}]}},"hookEventName":"PermissionRequest"}})");
 
     // Nothing printed: the agent asks in its own terminal.
     EXPECT_FALSE(ClaudeAskHook::output(AgentAskReply::pass(), permission));
     EXPECT_FALSE(ClaudeAskHook::output(AgentAskReply(A::allow), question));
     EXPECT_FALSE(ClaudeAskHook::output(AgentAskReply(A::deny), question));
     EXPECT_FALSE(ClaudeAskHook::output(AgentAskReply(A::answer), question));
-    EXPECT_FALSE(ClaudeAskHook::output(AgentAskReply(A::answer, std::nullopt, QMap<QString, QString>{{"q", "a"}}), permission));
+    EXPECT_FALSE(ClaudeAskHook::output(
+        AgentAskReply(A::answer, std::nullopt, QMap<QString, QString> { { "q", "a" } }), permission));
 
     // Allowing for the session keeps the first qualifying rule, aimed at the session.
-    const auto withRules = askParsed({{"permission_suggestions",
-                                       QJsonArray{QJsonObject{{"type", "addRules"}, {"destination", "localSettings"}, {"rules", QJsonArray{"Bash(ls:*)"}}}}}});
+    const auto withRules = askParsed({ { "permission_suggestions",
+        QJsonArray { QJsonObject { { "type", "addRules" }, { "destination", "localSettings" },
+            { "rules", QJsonArray { "Bash(ls:*)" } } } } } });
     const AgentAskReply forSession(A::allow, std::nullopt, std::nullopt, true);
     EXPECT_EQ(*ClaudeAskHook::output(forSession, withRules),
-              R"j({"hookSpecificOutput":{"decision":{"behavior":"allow","updatedPermissions":[{"destination":"session","rules":["Bash(ls:*)"],"type":"addRules"}]},"hookEventName":"PermissionRequest"}})j");
+        R"j({"hookSpecificOutput":{"decision":{"behavior":"allow","updatedPermissions":[{"destination":"session","rules":["Bash(ls:*)"],"type":"addRules"}]},"hookEventName":"PermissionRequest"}})j");
     EXPECT_EQ(*ClaudeAskHook::output(AgentAskReply(A::allow), withRules),
-              R"({"hookSpecificOutput":{"decision":{"behavior":"allow"},"hookEventName":"PermissionRequest"}})");
-    const auto setModeFirst = askParsed({{"permission_suggestions",
-                                          QJsonArray{QJsonObject{{"type", "setMode"}, {"mode", "plan"}}, QJsonObject{{"type", "addRules"}}}}});
+        R"({"hookSpecificOutput":{"decision":{"behavior":"allow"},"hookEventName":"PermissionRequest"}})");
+    const auto setModeFirst = askParsed({ { "permission_suggestions",
+        QJsonArray {
+            QJsonObject { { "type", "setMode" }, { "mode", "plan" } }, QJsonObject { { "type", "addRules" } } } } });
     EXPECT_EQ(*ClaudeAskHook::output(forSession, setModeFirst),
-              R"({"hookSpecificOutput":{"decision":{"behavior":"allow"},"hookEventName":"PermissionRequest"}})");
+        R"({"hookSpecificOutput":{"decision":{"behavior":"allow"},"hookEventName":"PermissionRequest"}})");
     EXPECT_EQ(ClaudeAskHook::output(forSession, withRules), ClaudeAskHook::output(forSession, withRules));
 }
 
 TEST(AgentAskTest, TerminalAnswersAreSeenOnlyWhenNew)
 {
-    const QJsonObject input{{"command", "ls"}};
-    const QByteArray use = R"({"message":{"content":[{"type":"tool_use","name":"Bash","id":"t1","input":{"command":"ls"}}]}})";
+    const QJsonObject input { { "command", "ls" } };
+    const QByteArray use
+        = R"({"message":{"content":[{"type":"tool_use","name":"Bash","id":"t1","input":{"command":"ls"}}]}})";
     const QByteArray result = R"({"message":{"content":[{"type":"tool_result","tool_use_id":"t1"}]}})";
-    const QByteArray other = R"({"message":{"content":[{"type":"tool_use","name":"Bash","id":"t1","input":{"command":"ls","x":1}}]}})";
-    const QByteArray both = R"({"message":{"content":[{"type":"tool_use","name":"Bash","id":"t1","input":{"command":"ls"}},{"type":"tool_result","tool_use_id":"t1"}]}})";
+    const QByteArray other
+        = R"({"message":{"content":[{"type":"tool_use","name":"Bash","id":"t1","input":{"command":"ls","x":1}}]}})";
+    const QByteArray both
+        = R"({"message":{"content":[{"type":"tool_use","name":"Bash","id":"t1","input":{"command":"ls"}},{"type":"tool_result","tool_use_id":"t1"}]}})";
     const QByteArray tail = use + '\n' + result + '\n';
     const qint64 resultOffset = use.size() + 1;
 
     EXPECT_TRUE(ClaudeTranscriptWatch::answered(tail, 0, resultOffset, "Bash", input));
-    EXPECT_FALSE(ClaudeTranscriptWatch::answered(tail, 0, resultOffset + 1, "Bash", input)) << "answered before the request";
-    EXPECT_TRUE(ClaudeTranscriptWatch::answered(tail, 1000, 1000 + resultOffset, "Bash", input)) << "offsets count from base";
+    EXPECT_FALSE(ClaudeTranscriptWatch::answered(tail, 0, resultOffset + 1, "Bash", input))
+        << "answered before the request";
+    EXPECT_TRUE(ClaudeTranscriptWatch::answered(tail, 1000, 1000 + resultOffset, "Bash", input))
+        << "offsets count from base";
     EXPECT_FALSE(ClaudeTranscriptWatch::answered(other + '\n' + result + '\n', 0, 0, "Bash", input));
     EXPECT_FALSE(ClaudeTranscriptWatch::answered(tail, 0, 0, "Read", input));
     EXPECT_TRUE(ClaudeTranscriptWatch::answered(both + '\n', 0, 0, "Bash", input));
