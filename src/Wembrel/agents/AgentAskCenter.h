@@ -18,13 +18,17 @@ class AgentAskIO;
 
 // The app's end of the approval socket: takes one request line per connection,
 // queues it for the card, and writes the user's answer back on that connection.
-// Main thread only; accepting, hang-up checks and replies run on its own I/O
-// thread, the blocking request reads on the global queue.
+// Main thread only; accepting, reading requests, hang-up checks and replies
+// run on its own I/O thread.
 class AgentAskCenter : public QObject {
     Q_OBJECT
 public:
     static constexpr int maxPending = 20;
+    // Time a tool has for its whole request line, from the connection on.
     static constexpr double receiveSeconds = 5;
+    // Connections held at once, waiting requests included; a new one takes
+    // the place of the longest silent one still being read.
+    static constexpr int maxConnections = 64;
 
     struct Pending {
         QString id;
@@ -64,6 +68,11 @@ public:
     void setPage(int page);
     const AgentAskLockout &lockout() const { return m_lockout; }
 
+    // For tests: a shorter time for the request line.
+    void setLineDeadline(double seconds);
+    // Times accepting had to pause (out of descriptors or memory).
+    int acceptRefusals() const;
+
     // Seconds on a monotonic clock; tests put in their own.
     double uptime() const;
     void setClock(std::function<double()> clock);
@@ -86,6 +95,7 @@ private:
     void answeredElsewhere(const QString &id);
     void sendReply(int fd, const AgentAskReply &reply);
     void refreshLockout();
+    void forgetShown(const QString &id);
     qsizetype indexOf(const QString &id) const;
 
     QList<Pending> m_pending;

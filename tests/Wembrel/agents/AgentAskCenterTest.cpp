@@ -3,17 +3,27 @@
 
 #include "WembrelCore/agents/AgentAskSocket.h"
 
+#include "DescriptorLimit.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <future>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace quendle {
 
@@ -32,10 +42,10 @@ template <class F> bool askCenterSpin(F done)
 }
 
 AgentAskRequest askCenterRequest(const QString &tool, const QString &input, const QString &session = "s1",
-                                 AgentAskKind kind = AgentAskKind::permission)
+    AgentAskKind kind = AgentAskKind::permission)
 {
     return AgentAskRequest(kind, session, QStringLiteral("proj"), QStringLiteral("/w"), std::nullopt, std::nullopt,
-                           std::nullopt, tool, input);
+        std::nullopt, tool, input);
 }
 
 // One tool connection: sends the line, then waits for the reply line (absent: closed without one).
@@ -53,7 +63,10 @@ struct AskCenterClient {
             return AgentAskSocket::readLine(socket, AgentAskSocket::maxLine);
         });
     }
-    AskCenterClient(const QString &path, const AgentAskRequest &request) : AskCenterClient(path, request.encoded()) {}
+    AskCenterClient(const QString &path, const AgentAskRequest &request)
+        : AskCenterClient(path, request.encoded())
+    {
+    }
     ~AskCenterClient()
     {
         if (fd >= 0) {
@@ -71,6 +84,42 @@ struct AskCenterClient {
     }
 };
 
+// A peer that connects and then sends one byte at a time, never a line feed,
+// until it finds itself closed.
+struct AskCenterTrickler {
+    std::atomic<bool> stop = false;
+    std::atomic<int> closed = 0;
+    std::thread thread;
+
+    AskCenterTrickler(const QString &path, int peers)
+    {
+        thread = std::thread([this, path, peers] {
+            std::vector<int> fds;
+            for (int i = 0; i < peers; ++i)
+                fds.push_back(AgentAskSocket::connect(path, 20).value_or(-1));
+            while (!stop && closed < peers) {
+                for (int &fd : fds) {
+                    if (fd >= 0 && ::send(fd, "{", 1, MSG_NOSIGNAL | MSG_DONTWAIT) < 0 && errno != EAGAIN) {
+                        ::close(fd);
+                        fd = -1;
+                        ++closed;
+                    }
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            for (const int fd : fds) {
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        });
+    }
+    ~AskCenterTrickler()
+    {
+        stop = true;
+        thread.join();
+    }
+};
+
 class AgentAskCenterTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -80,7 +129,7 @@ protected:
         center.setClock([this] { return now; });
         center.onAdd = [this](const AgentAskCenter::Pending &) { ++added; };
         center.onResolve = [this](const AgentAskCenter::Pending &p, const AgentAskCenter::Outcome &o) {
-            resolved.append({p.request.tool, o});
+            resolved.append({ p.request.tool, o });
         };
         center.start(path);
         ASSERT_TRUE(center.listening());
@@ -104,7 +153,7 @@ protected:
 
 TEST_F(AgentAskCenterTest, SocketIsTheOwnersOnly)
 {
-    struct stat st{};
+    struct stat st { };
     ASSERT_EQ(::stat(QFile::encodeName(dir.path() + "/data").constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
@@ -118,10 +167,10 @@ TEST_F(AgentAskCenterTest, SocketIsTheOwnersOnly)
 
 TEST_F(AgentAskCenterTest, RepliesGoBackOnTheirConnection)
 {
-    const QList<AgentAskReply> replies{
+    const QList<AgentAskReply> replies {
         AgentAskReply(AgentAskReply::Action::allow, std::nullopt, std::nullopt, true),
         AgentAskReply(AgentAskReply::Action::deny, QStringLiteral("not now")),
-        AgentAskReply(AgentAskReply::Action::answer, std::nullopt, QMap<QString, QString>{{"Which?", "A"}}),
+        AgentAskReply(AgentAskReply::Action::answer, std::nullopt, QMap<QString, QString> { { "Which?", "A" } }),
         AgentAskReply::pass(),
     };
     for (const AgentAskReply &reply : replies) {
@@ -152,7 +201,7 @@ TEST_F(AgentAskCenterTest, BadRequestsAreClosedWithoutReply)
 {
     AgentAskRequest v2 = askCenterRequest("Bash", "{}");
     v2.v = 2;
-    const QList<QByteArray> lines{
+    const QList<QByteArray> lines {
         QByteArray("{\"v\":1,\"kind\":\"Plan\"}"),
         QByteArray("not json"),
         v2.encoded(),
@@ -210,6 +259,7 @@ TEST_F(AgentAskCenterTest, AToolThatHangsUpLeavesTheQueue)
     first.reset(); // the terminal answered first
     ASSERT_TRUE(waitPending(1));
     EXPECT_EQ(center.shownID(), std::nullopt);
+    EXPECT_EQ(center.page(), 0) << "the next request starts on its first page";
     EXPECT_EQ(center.shown()->request.tool, "Grep");
     ASSERT_EQ(resolved.size(), 1);
     EXPECT_TRUE(resolved[0].second.elsewhere());
@@ -241,7 +291,7 @@ TEST_F(AgentAskCenterTest, ShownRequestPageAndLockout)
     now = 200;
     center.setShownID(idB);
     center.setPage(2);
-    EXPECT_EQ(center.lockout(), (AgentAskLockout{idB, 200}));
+    EXPECT_EQ(center.lockout(), (AgentAskLockout { idB, 200 }));
     // Answering one that is not shown leaves the card alone.
     center.answer(idA, AgentAskReply(AgentAskReply::Action::deny));
     EXPECT_EQ(center.shownID(), idB);
@@ -251,12 +301,21 @@ TEST_F(AgentAskCenterTest, ShownRequestPageAndLockout)
     EXPECT_TRUE(center.hasPending(QString(), "proj"));
     EXPECT_FALSE(center.hasPending(QStringLiteral("other"), "proj"));
     EXPECT_TRUE(center.hasPending(QStringLiteral("s1"), "elsewhere"));
+
+    // Answering the shown request starts the next one on its first page.
+    AskCenterClient c(path, askCenterRequest("Read", "{}"));
+    ASSERT_TRUE(waitPending(2));
+    center.setShownID(idB);
+    center.setPage(1);
+    center.answer(idB, AgentAskReply(AgentAskReply::Action::allow));
+    EXPECT_EQ(center.shownID(), std::nullopt);
+    EXPECT_EQ(center.page(), 0);
 }
 
 TEST_F(AgentAskCenterTest, AllowAllTakesOnlySafeRequestsOfTheShownSession)
 {
     AgentAskRequest edit = askCenterRequest("Edit", R"({"file_path":"/w/a.c","old_string":"a","new_string":"b"})");
-    const QList<AgentAskRequest> requests{
+    const QList<AgentAskRequest> requests {
         askCenterRequest("Bash", R"({"command":"ls"})"),
         askCenterRequest("Bash", R"({"command":"rm -rf x"})"),
         askCenterRequest("AskUserQuestion", "{}", "s1", AgentAskKind::question),
@@ -302,7 +361,102 @@ TEST_F(AgentAskCenterTest, TheCardIgnoresAllowsJustAfterARequestCameOn)
     now = 103;
     view.press(AgentAskCard::Control::sessionAllow);
     EXPECT_EQ(AgentAskReply::decode(second.awaitReply().value_or("")),
-              AgentAskReply(AgentAskReply::Action::allow, std::nullopt, std::nullopt, true));
+        AgentAskReply(AgentAskReply::Action::allow, std::nullopt, std::nullopt, true));
+}
+
+// 2,500 silent peers (from another process) and 100 that trickle bytes: the
+// centre holds few of them, descriptors remain for the rest of the app, and a
+// real request is still taken at once.
+TEST_F(AgentAskCenterTest, SilentAndSlowPeersNeitherUseUpDescriptorsNorHoldUpARequest)
+{
+    int ready[2];
+    int hold[2];
+    ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(hold, O_CLOEXEC), 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Only plain system calls after a fork of a threaded process.
+        int connected = 0;
+        for (int i = 0; i < 2500; ++i) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            const timeval guard { 20, 0 };
+            ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &guard, sizeof guard);
+            if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0)
+                ++connected;
+            else
+                ::close(fd);
+        }
+        [[maybe_unused]] ssize_t n = ::write(ready[1], &connected, sizeof connected);
+        char byte = 0;
+        n = ::read(hold[0], &byte, 1);
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(hold[0]);
+    {
+        const ScopedDescriptorLimit limit(300);
+        AskCenterTrickler slow(path, 100);
+        const bool flooded = askCenterSpin([&] {
+            pollfd p { ready[0], POLLIN, 0 };
+            return ::poll(&p, 1, 0) > 0;
+        });
+        if (flooded) {
+            const int spare = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            EXPECT_GE(spare, 0) << "descriptors left for the rest of the app";
+            if (spare >= 0)
+                ::close(spare);
+            AskCenterClient client(path, askCenterRequest("Bash", R"({"command":"ls"})"));
+            EXPECT_TRUE(waitPending(1));
+        }
+        EXPECT_TRUE(flooded) << "the silent peers could connect";
+    }
+    ::close(hold[1]);
+    if (::waitpid(child, nullptr, WNOHANG) != child) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+    }
+    ::close(ready[0]);
+}
+
+// The whole line has a deadline, however steadily its bytes come; a long line
+// that arrives in many reads within it is taken whole.
+TEST_F(AgentAskCenterTest, ARequestLineHasADeadline)
+{
+    center.setLineDeadline(0.3);
+    {
+        AskCenterTrickler slow(path, 1);
+        EXPECT_TRUE(askCenterSpin([&] { return slow.closed == 1; }));
+    }
+    center.setLineDeadline(AgentAskCenter::receiveSeconds);
+    const QString input = R"({"command":")" + QString(300000, QLatin1Char('a')) + R"("})";
+    AskCenterClient client(path, askCenterRequest("Bash", input));
+    ASSERT_TRUE(waitPending(1));
+    EXPECT_EQ(center.pending().first().request.input, input);
+}
+
+// Out of descriptors, accepting pauses instead of spinning, and the waiting
+// tool is taken once descriptors are free again.
+TEST_F(AgentAskCenterTest, RunningOutOfDescriptorsPausesAccepting)
+{
+    std::unique_ptr<AskCenterClient> client;
+    {
+        const ScopedDescriptorLimit limit(16);
+        const std::vector<int> hogs = takeDescriptors(1);
+        client = std::make_unique<AskCenterClient>(path, askCenterRequest("Bash", "{}"));
+        EXPECT_LT(::open("/dev/null", O_RDONLY | O_CLOEXEC), 0) << "no descriptor left";
+        const bool refused = askCenterSpin([&] { return center.acceptRefusals() >= 1; });
+        for (const int fd : hogs)
+            ::close(fd);
+        ASSERT_TRUE(refused);
+    }
+    EXPECT_TRUE(waitPending(1));
+    // A spinning accept counts thousands in the time this test takes.
+    EXPECT_LT(center.acceptRefusals(), 40);
 }
 
 TEST_F(AgentAskCenterTest, APeerOfAnotherUserIsRefused)
