@@ -126,10 +126,15 @@ int main(int argc, char **argv)
     // A later launch hands its links to the running instance and leaves.
     const QList<QUrl> links = linksOf(arguments);
     InstanceChannel channel(InstanceChannel::runtimeFolder());
-    if (channel.forward(links))
+    InstanceChannel::Forward handed = channel.forward(links);
+    if (handed == InstanceChannel::Forward::noInstance && !channel.listen())
+        handed = channel.forward(links);
+    if (handed == InstanceChannel::Forward::taken)
         return 0;
-    if (!channel.listen() && channel.forward(links))
-        return 0;
+    if (handed == InstanceChannel::Forward::failed) {
+        std::fputs("quendle: Quendle is already running but did not take this request; try again\n", stderr);
+        return 1;
+    }
     if (!channel.isListening())
         qCWarning(lcShell, "app: the single-instance socket is unavailable; links from other launches are not received");
 
