@@ -243,7 +243,7 @@ InstanceChannel::Forward InstanceChannel::forward(const QList<QUrl> &urls, int t
             break;
         }
         if (!retryUntil)
-            retryUntil = QDeadlineTimer(retryMs);
+            retryUntil = QDeadlineTimer(m_retryMs);
         const int pause = std::min(25 * attempt, 200);
         if (retryUntil->remainingTime() < pause || deadline.remainingTime() < pause)
             return Forward::failed;

@@ -61,6 +61,8 @@ public:
     int connectionCount() const { return int(m_peers.size()); }
     // For tests: how long a peer may take before it is closed.
     void setPeerDeadline(int ms) { m_peerDeadlineMs = ms; }
+    // For tests: how long a sender turned away keeps trying.
+    void setRetryWindow(int ms) { m_retryMs = ms; }
 
     // The uid of a connected peer, or -1 when the kernel does not say.
     static qint64 peerUid(qintptr socketDescriptor);
@@ -86,6 +88,7 @@ private:
     QSocketNotifier *m_listenNotifier = nullptr;
     std::unordered_map<int, std::unique_ptr<Peer>> m_peers;
     int m_peerDeadlineMs = peerDeadlineMs;
+    int m_retryMs = retryMs;
 };
 
 } // namespace quendle

@@ -219,20 +219,31 @@ TEST(InstanceChannelTest, SilentPeersAreClosedAndCapped)
     EXPECT_EQ(server.connectionCount(), 0);
 }
 
-// Many launches at once: more than the instance holds and than its backlog
-// takes. Each sender is told its link was taken only once it was acted on,
-// and those turned away try again, so every link arrives.
-TEST(InstanceChannelTest, SimultaneousLaunchesAreAllTakenAndConfirmed)
+// Launches that find the instance full (here of silent peers) are turned away:
+// each tries again until it gets in, and is told its link was taken only once
+// it was acted on, so every link arrives.
+TEST(InstanceChannelTest, LaunchesTurnedAwayTryAgainAndAreConfirmed)
 {
     QTemporaryDir run;
     InstanceChannel server(run.path());
+    server.setPeerDeadline(1000);
     ASSERT_TRUE(server.listen());
     QStringList received;
     QObject::connect(&server, &InstanceChannel::received, [&](const QList<QUrl> &urls) {
         for (const QUrl &url : urls)
             received.append(url.toString());
     });
-    const int senders = 30;
+    std::vector<std::unique_ptr<QLocalSocket>> silent;
+    for (int i = 0; i < InstanceChannel::maxConnections; ++i) {
+        silent.push_back(std::make_unique<QLocalSocket>());
+        silent.back()->connectToServer(server.path());
+        ASSERT_TRUE(silent.back()->waitForConnected(5000));
+    }
+    ASSERT_TRUE(eventually([&] {
+        QCoreApplication::processEvents();
+        return server.connectionCount() == InstanceChannel::maxConnections;
+    }));
+    const int senders = 4;
     QStringList sent;
     for (int i = 0; i < senders; ++i)
         sent.append(QStringLiteral("quendle://palette/%1").arg(i));
@@ -244,7 +255,8 @@ TEST(InstanceChannelTest, SimultaneousLaunchesAreAllTakenAndConfirmed)
             for (int i = 0; i < senders; ++i) {
                 threads.emplace_back([&, i] {
                     InstanceChannel client(run.path());
-                    if (client.forward({ QUrl(sent.at(i)) }) == InstanceChannel::Forward::taken)
+                    client.setRetryWindow(30000); // a guard against hanging, not a measurement
+                    if (client.forward({ QUrl(sent.at(i)) }, 30000) == InstanceChannel::Forward::taken)
                         ++taken;
                     ++finished;
                 });
@@ -254,7 +266,6 @@ TEST(InstanceChannelTest, SimultaneousLaunchesAreAllTakenAndConfirmed)
         });
     EXPECT_EQ(taken.load(), senders);
     received.sort();
-    sent.sort();
     EXPECT_EQ(received, sent);
 }
 
