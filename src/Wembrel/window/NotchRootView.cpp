@@ -398,12 +398,14 @@ std::optional<QRectF> NotchRootView::currentDockRect() const
     return m_layout.dockRect(width(), m_model.config());
 }
 
-QRegion NotchRootView::drawnRegion() const
+QRegion NotchRootView::drawnRegion(bool withShadow) const
 {
     const double t = m_progress->value();
     const NotchShape shape{lerp(m_from.shoulder, m_layout.shoulder, t),
                            lerp(m_from.bottomRadius, m_layout.bottomRadius, t), false};
     QRegion region = regionOf(shape.path(currentBodyRect()));
+    if (withShadow && m_layout.shadow)
+        region += currentBodyRect().marginsAdded(NotchSurfaceBackground::shadowRoom()).toAlignedRect();
     // No dock view, nothing drawn: the outline leaves its place out.
     if (const auto dock = m_dock ? currentDockRect() : std::nullopt) {
         QPainterPath path;

@@ -54,8 +54,9 @@ public:
     // The silhouette as drawn now (mid-animation included), in this widget.
     QRectF currentBodyRect() const;
     std::optional<QRectF> currentDockRect() const;
-    // Everything drawn: body, dock and, while raised, room for the shadow.
-    QRegion drawnRegion() const;
+    // Everything drawn: body, dock and, while raised and asked for (a
+    // compositor blends it), room for the shadow.
+    QRegion drawnRegion(bool withShadow = false) const;
     QWidget *contentWidget() const { return m_contentWidget; }
     AlertCard *card() const { return m_card; }
     QWidget *dock() const { return m_dock; }

@@ -168,23 +168,26 @@ void NotchWindowController::updateVisibleShape()
 {
     if (m_tornDown)
         return;
-    if (m_system.compositing()) {
-        applyVisibleShape(std::nullopt);
+    // The shape holds what the window draws and nothing more, with a
+    // compositor too: compositors that shadow windows shadow their shape.
+    const bool blended = m_system.compositing();
+    const QRegion next = m_root->drawnRegion(blended);
+    if (!m_shape) {
+        applyVisibleShape(next);
         return;
     }
-    // Without a compositor whatever the shape holds and the frame on screen
-    // does not cover shows black. Until the new frame is drawn the shape keeps
-    // to what both the drawn and the coming outline cover; the frame's own
-    // outline follows it (frameFlushed).
-    const QRegion next = m_root->drawnRegion();
-    applyVisibleShape(m_shape ? *m_shape & next : next);
+    // Until the new frame is drawn the shape keeps to what both the drawn and
+    // the coming outline cover without a compositor (anything else shows
+    // black), and to what either covers with one (nothing drawn is cut); the
+    // frame's own outline follows it (frameFlushed).
+    applyVisibleShape(blended ? *m_shape | next : *m_shape & next);
 }
 
 void NotchWindowController::frameFlushed()
 {
-    if (m_tornDown || m_system.compositing())
+    if (m_tornDown)
         return;
-    applyVisibleShape(m_root->drawnRegion());
+    applyVisibleShape(m_root->drawnRegion(m_system.compositing()));
 }
 
 void NotchWindowController::applyVisibleShape(const std::optional<QRegion> &region)
@@ -210,9 +213,21 @@ void NotchWindowController::updatePointer(bool notify)
     const bool hit = hitTest(p);
     m_takesMouse = hit;
     bool inside = hit;
-    if (shownPresentation() == NotchPresentation::expanded)
+    if (shownPresentation() == NotchPresentation::expanded) {
         inside = NotchGeometry::keepsOpen(NotchPresentation::expanded, p, m_metrics, m_model.config());
-    setPolling(inside && !m_pointerOver);
+        if (inside) {
+            m_standing = Standing { m_metrics, m_model.config() };
+        } else if (m_inside && m_standing) {
+            // The open panel changed its size or place under the pointer (a
+            // surface switch, a detail page, a new height): only the pointer
+            // leaving the area it stood in closes it, never the panel moving away.
+            inside = NotchGeometry::keepsOpen(NotchPresentation::expanded, p, m_standing->metrics, m_standing->config);
+        }
+    } else {
+        m_standing.reset();
+    }
+    // Outside the input shape X reports no moves to this window: look them up.
+    setPolling(inside && (!m_pointerOver || !hit));
     if (inside == m_inside)
         return;
     m_inside = inside;

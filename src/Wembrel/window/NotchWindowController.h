@@ -117,6 +117,12 @@ private:
     bool m_polling = false;
     // Between the window's Enter and Leave: X reports every move.
     bool m_pointerOver = false;
+    // The open panel's geometry when the pointer last stood in its keep-open area.
+    struct Standing {
+        NotchMetrics metrics;
+        NotchLayoutConfig config;
+    };
+    std::optional<Standing> m_standing;
     class QTimer *m_pointerPoll = nullptr;
     bool m_active = true;
     bool m_tornDown = false;

@@ -11,7 +11,7 @@ namespace quendle {
 
 // What the notch window asks of the window system beyond plain Qt: a window on
 // every workspace above the others, clicks outside the notch passing through,
-// and, without a compositor, nothing drawn outside the notch's outline.
+// and nothing drawn (or shadowed by a compositor) outside what the notch draws.
 class NotchWindowSystem {
 public:
     virtual ~NotchWindowSystem() = default;

@@ -94,14 +94,12 @@ TEST(NotchWindowOnX11, SitsCentredOnTheTopEdgeOfEveryScreenWithAndWithoutACompos
             EXPECT_EQ(input.height(), 2 + 32 + 6);
             EXPECT_EQ(input.x() * 2 + input.width(), window.width());
 
-            // Drawn outside the notch only when a compositor blends the window.
+            // Shaped to what it draws, with a compositor too (one that shadows
+            // windows shadows their shape), and asking compositors for no shadow.
             const QRect bounding = regionOf(w["bounding"]).boundingRect();
-            if (composited) {
-                EXPECT_EQ(bounding, QRect(QPoint(0, 0), window.size()));
-            } else {
-                EXPECT_EQ(bounding.width(), 184 + 2 * 8);
-                EXPECT_EQ(bounding.height(), 32);
-            }
+            EXPECT_EQ(bounding.width(), 184 + 2 * 8);
+            EXPECT_EQ(bounding.height(), 32);
+            EXPECT_EQ(w["shadow"].toArray(), QJsonArray { 0.0 });
 
             EXPECT_TRUE(w["states"].toArray().contains("_NET_WM_STATE_STICKY"));
             EXPECT_TRUE(w["states"].toArray().contains("_NET_WM_STATE_ABOVE"));

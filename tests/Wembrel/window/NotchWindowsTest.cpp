@@ -118,7 +118,7 @@ TEST(NotchWindows, AHardwareNotchSizesTheWindow)
     }
 }
 
-TEST(NotchWindows, OnlyTheNotchTakesThePointerAndIsDrawnWithoutACompositor)
+TEST(NotchWindows, OnlyTheNotchTakesThePointerAndIsDrawn)
 {
     for (bool compositor : {true, false}) {
         SCOPED_TRACE(compositor ? "compositor" : "none");
@@ -127,13 +127,10 @@ TEST(NotchWindows, OnlyTheNotchTakesThePointerAndIsDrawnWithoutACompositor)
         const QRegion input = desk.system->input.value(c->panel());
         EXPECT_EQ(input.boundingRect(), QRect((768 - 204) / 2, -2, 204, 40));
         EXPECT_EQ(c->panel()->inputRegion(), input);
+        // Shaped with a compositor too: one that shadows windows shadows their shape.
         const std::optional<QRegion> visible = desk.system->visible.value(c->panel());
-        if (compositor) {
-            EXPECT_FALSE(visible.has_value());
-        } else {
-            ASSERT_TRUE(visible.has_value());
-            EXPECT_EQ(visible->boundingRect().size(), QSize(200, 32)); // the island and its shoulders
-        }
+        ASSERT_TRUE(visible.has_value());
+        EXPECT_EQ(visible->boundingRect().size(), QSize(200, 32)); // the island and its shoulders
     }
 }
 
@@ -222,6 +219,59 @@ TEST(NotchWindows, TheOpenPanelStaysOpenInItsCorridorAndShowsOnlyOnTheActiveScre
     EXPECT_TRUE(left->inside());
     desk.pointAt(QPoint(besideX + 40, 100));
     EXPECT_FALSE(left->inside());
+}
+
+TEST(NotchWindows, APanelChangingUnderARestingPointerStaysOpenUntilThePointerLeaves)
+{
+    Desk desk;
+    NotchWindowController *left = desk.on("left");
+    desk.pointAt(QPoint(960, 5));
+    desk.model.send(NotchEvent::click());
+    ASSERT_EQ(desk.model.presentation(), NotchPresentation::expanded);
+    const auto onDock = [&] {
+        const QPointF c = NotchGeometry::dockRect(left->metrics(), desk.model.config()).center();
+        return QPoint(int(c.x()), int(1080 - c.y()));
+    };
+    // A shorter surface: the dock moves up, away from the still pointer.
+    const auto shrink = [&] {
+        const QSizeF size = desk.model.config().panelSize;
+        desk.model.applyPanelSize(size.width(), size.height() - 70, left->metrics().notchSize.height());
+    };
+    const QPoint first = onDock();
+    desk.pointAt(first);
+    ASSERT_TRUE(left->inside());
+    shrink();
+    ASSERT_FALSE(NotchGeometry::keepsOpen(
+        NotchPresentation::expanded, QPointF(first.x(), 1080 - first.y()), left->metrics(), desk.model.config()));
+    EXPECT_TRUE(left->inside());
+    EXPECT_TRUE(desk.model.machine().hovering());
+    // Out of the input shape X reports no moves: looked up.
+    EXPECT_TRUE(left->isPolling());
+    // Moving within the area it stood in, on the way up to the dock, keeps it open.
+    desk.pointAt(first - QPoint(0, 30));
+    EXPECT_TRUE(left->inside());
+
+    // Once on the new dock, what counts is the new panel: the old place is out.
+    desk.pointAt(onDock());
+    EXPECT_TRUE(left->inside());
+    desk.pointAt(first);
+    EXPECT_FALSE(left->inside());
+    EXPECT_FALSE(desk.model.machine().hovering());
+
+    // Leaving the area it stood in after a change closes it too.
+    desk.pointAt(onDock());
+    shrink();
+    EXPECT_TRUE(left->inside());
+    desk.pointAt(QPoint(300, 700));
+    EXPECT_FALSE(left->inside());
+
+    // A closing panel holds nothing under the pointer.
+    desk.pointAt(onDock());
+    shrink();
+    ASSERT_TRUE(left->inside());
+    desk.model.send(NotchEvent::escape());
+    EXPECT_FALSE(left->inside());
+    EXPECT_FALSE(desk.model.machine().hovering());
 }
 
 TEST(NotchWindows, ADownwardSwipeOnTheClosedNotchOpensItOnce)

@@ -106,6 +106,11 @@ void X11NotchWindowSystem::prepare(QWidget *window)
     xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32, 1,
                         &allDesktops);
 
+    // The notch draws its own shadow where it wants one; compositors that read
+    // this property (and those that skip docks) add none.
+    const uint32_t noShadow = 0;
+    xcb_change_property(
+        m_connection, XCB_PROP_MODE_REPLACE, w, atom("_COMPTON_SHADOW"), XCB_ATOM_CARDINAL, 32, 1, &noShadow);
     // Occlusion reports come as visibility notifications; add them to Qt's mask.
     auto cookie = xcb_get_window_attributes(m_connection, w);
     if (xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(m_connection, cookie, nullptr)) {

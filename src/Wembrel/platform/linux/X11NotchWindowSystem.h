@@ -14,9 +14,9 @@ struct xcb_connection_t;
 namespace quendle {
 
 // The notch window on an X11 server: sticky on every desktop, kept above, out of
-// taskbars and pagers; the input shape (X Shape extension) lets clicks outside
-// the notch fall through; without a compositing manager the bounding shape cuts
-// the window to the notch's outline; visibility notifications report occlusion.
+// taskbars and pagers, asking compositors for no shadow; the input shape (X
+// Shape extension) lets clicks outside the notch fall through; the bounding
+// shape cuts the window to what it draws; visibility notifications report occlusion.
 class X11NotchWindowSystem : public NotchWindowSystem, public QAbstractNativeEventFilter {
 public:
     // None when Qt does not run on xcb or the server lacks the Shape extension.

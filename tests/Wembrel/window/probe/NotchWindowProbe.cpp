@@ -146,6 +146,7 @@ int main(int argc, char **argv)
                 {"states", cardinals(c, w, "_NET_WM_STATE", true)},
                 {"types", cardinals(c, w, "_NET_WM_WINDOW_TYPE", true)},
                 {"desktop", cardinals(c, w, "_NET_WM_DESKTOP", false)},
+                { "shadow", cardinals(c, w, "_COMPTON_SHADOW", false) },
                 {"id", double(w)},
             };
             out << QJsonDocument(line).toJson(QJsonDocument::Compact) << '\n';
