@@ -1,10 +1,12 @@
 #include "DesignSystem/controls/DSMenuStyle.h"
 
 #include "DesignSystem/controls/DSSymbols.h"
+#include "DesignSystem/tokens/DSColor.h"
 #include "DesignSystem/tokens/DSFont.h"
 
 #include <QMenu>
 #include <QPainter>
+#include <QPalette>
 #include <QProxyStyle>
 #include <QStyleOption>
 
@@ -43,10 +45,36 @@ QStyle *DSMenuStyle::style()
     return shared;
 }
 
+QPalette DSMenuStyle::palette()
+{
+    // Opaque: a menu is a window of its own and may have no compositor to blend it.
+    const QColor surface = DS::detail::rgba(0x1C1C1E);
+    const QColor selected = DS::detail::rgba(0x3A3A3C);
+    QPalette p;
+    for (const QPalette::ColorRole role :
+        { QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase })
+        p.setColor(role, surface);
+    for (const QPalette::ColorRole role :
+        { QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText, QPalette::BrightText })
+        p.setColor(role, DS::Color::primary);
+    p.setColor(QPalette::Highlight, selected);
+    // Separators and the frame are drawn in these.
+    p.setColor(QPalette::Light, DS::detail::rgba(0x48484A));
+    p.setColor(QPalette::Midlight, DS::detail::rgba(0x3A3A3C));
+    p.setColor(QPalette::Mid, DS::detail::rgba(0x2C2C2E));
+    p.setColor(QPalette::Dark, DS::detail::rgba(0x121214));
+    p.setColor(QPalette::Shadow, DS::detail::black());
+    p.setColor(QPalette::PlaceholderText, DS::Color::secondary);
+    for (const QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
+        p.setColor(QPalette::Disabled, role, DS::detail::rgba(0x8E8E93));
+    return p;
+}
+
 void DSMenuStyle::apply(QMenu *menu)
 {
     menu->setFont(DS::Font::body);
     menu->setStyle(style());
+    menu->setPalette(palette());
 }
 
 } // namespace quendle

@@ -87,8 +87,9 @@ void MenuBarController::fillMenu(QMenu &menu, const QList<MenuBarModel::Entry> &
         // "&" marks a mnemonic in menu texts; the titles mean a plain ampersand.
         QString title = entry.title;
         title.replace(u'&', QStringLiteral("&&"));
-        auto *item = new ClosureMenuItem(title, QKeySequence(entry.shortcut, QKeySequence::PortableText),
-                                         [run, action = entry.action] { run(action); }, &menu);
+        // No shortcut texts: a tray menu cannot honour them (no key reaches it
+        // before it is open, and Qt's tray menus take none while it is).
+        auto *item = new ClosureMenuItem(title, QKeySequence(), [run, action = entry.action] { run(action); }, &menu);
         item->setData(int(entry.action));
         if (entry.checkable) {
             item->setCheckable(true);

@@ -75,8 +75,9 @@ TEST(MenuBarController, MenuEntriesRunTheirClosures)
     const QMenu *menu = controller.menu();
     EXPECT_EQ(titles(menu), (QStringList{"Open Quendle…", "Setup & permissions…", "Pause notch", "Quiet mode", "—",
                                          "Quit Quendle"}));
-    EXPECT_EQ(entry(menu, "Open Quendle…")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
-    EXPECT_EQ(entry(menu, "Quit Quendle")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // A tray menu cannot honour shortcuts, so it shows none.
+    for (const QAction *action : menu->actions())
+        EXPECT_TRUE(action->shortcut().isEmpty()) << qPrintable(action->text());
 
     entry(menu, "Open Quendle…")->trigger();
     entry(menu, "Setup & permissions…")->trigger();
@@ -116,12 +117,18 @@ TEST(MenuBarController, QuietCheckMarkFollowsQuietModeWhenTheMenuOpens)
     EXPECT_TRUE(entry(controller.menu(), "Quiet mode")->isChecked());
 }
 
-TEST(MenuBarController, TheMenuUsesTheDesignSystemsFontAndCheckMark)
+TEST(MenuBarController, TheMenuUsesTheDesignSystemsColoursFontAndCheckMark)
 {
     Calls calls;
     MenuBarController controller(calls.model(), false);
     QMenu *menu = controller.menu();
     EXPECT_EQ(menu->font(), QFont(DS::Font::body));
+    // Dark like the notch, whatever the desktop's palette: light text on a dark surface.
+    EXPECT_LT(menu->palette().color(QPalette::Window).lightnessF(), 0.2);
+    EXPECT_GT(menu->palette().color(QPalette::WindowText).lightnessF(), 0.9);
+    QImage shot(menu->sizeHint(), QImage::Format_ARGB32_Premultiplied);
+    menu->render(&shot);
+    EXPECT_LT(qGray(shot.pixel(shot.width() - 4, shot.height() / 2)), 60);
     // A checkable entry that is off shows no box; one that is on shows the mark.
     auto drawn = [menu](QStyle::State state) {
         QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
