@@ -61,6 +61,8 @@ QWidget *DetailHost::makePage()
 {
     using P = DetailRoutes::Page;
     if (m_page == P::turnOn) {
+        if (QWidget *notBuilt = m_context.notBuiltCard(m_id))
+            return notBuilt;
         const DetailRoutes::TurnOnCard card = DetailRoutes::turnOnCard(m_id);
         SurfacePlan::EmptyPage page;
         page.symbol = card.symbol;

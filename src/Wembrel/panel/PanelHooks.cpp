@@ -1,6 +1,7 @@
 #include "Wembrel/panel/PanelHooks.h"
 
 #include "Wembrel/app/ModuleRegistry.h"
+#include "Wembrel/modules/PlaceholderModule.h"
 #include "Wembrel/notch/NotchModel.h"
 #include "Wembrel/notch/NotchScheduler.h"
 #include "WembrelCore/health/FeatureHealth.h"
@@ -33,6 +34,12 @@ bool PanelContext::isA(const QString &moduleID, ModuleClass cls) const
         return false;
     NotchModule *module = registry.module(moduleID);
     return module && (*test)(module);
+}
+
+QWidget *PanelContext::notBuiltCard(const QString &moduleID) const
+{
+    auto *placeholder = dynamic_cast<PlaceholderModule *>(registry.module(moduleID));
+    return placeholder ? placeholder->makeView() : nullptr;
 }
 
 SurfacePlan::Facts PanelContext::facts() const

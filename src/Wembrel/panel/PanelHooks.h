@@ -90,6 +90,10 @@ struct PanelContext {
 
     // The registry's module under the id is of the class.
     bool isA(const QString &moduleID, ModuleClass cls) const;
+    // A feature not built yet has nothing to turn on: in place of an off page
+    // (whose "Turn On" would lead to the same card) its placeholder card, which
+    // tells when it arrives. None for a built module.
+    QWidget *notBuiltCard(const QString &moduleID) const;
     SurfacePlan::Facts facts() const;
     DetailRoutes::Facts routeFacts() const;
 };

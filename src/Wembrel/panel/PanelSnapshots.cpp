@@ -2,12 +2,14 @@
 
 #include "Wembrel/app/AppEnvironment.h"
 #include "Wembrel/app/ModuleRegistry.h"
+#include "Wembrel/app/NotchModule.h"
 #include "Wembrel/notch/NotchModel.h"
 #include "Wembrel/panel/PanelView.h"
 #include "Wembrel/window/NotchRootView.h"
 #include "DesignSystem/snapshots/SnapshotCatalogue.h"
 #include "WembrelCore/health/FeatureHealth.h"
 #include "WembrelCore/notch/NotchGeometry.h"
+#include "WembrelCore/settings/ModuleCatalog.h"
 #include "WembrelCore/settings/MemoryUserDefaults.h"
 #include "WembrelCore/settings/SettingsStore.h"
 
@@ -18,6 +20,23 @@ namespace quendle {
 
 namespace {
 
+// Stands for a feature that is built, so that its off page is seen with "Turn
+// On" (a placeholder offers none: it has nothing to turn on).
+class PanelSnapshotModule : public NotchModule {
+public:
+    explicit PanelSnapshotModule(QString id) : m_id(std::move(id)) {}
+    ModuleDescriptor descriptor() const override
+    {
+        return ModuleCatalog::descriptor(m_id).value_or(ModuleCatalog::fallback(m_id));
+    }
+    std::optional<ModuleStartError> start(ModuleContext &) override { return std::nullopt; }
+    void stop() override {}
+    QWidget *makeView() override { return new QWidget; }
+
+private:
+    QString m_id;
+};
+
 // Keeps the model, modules and hooks of one picture alive as long as its view.
 class PanelSnapshotDesk : public QObject {
 public:
@@ -26,6 +45,12 @@ public:
         model.animationsEnabled = false;
         registry.setModules(AppEnvironment::makeModules({}));
         hooks.unreadAlerts = [] { return 3; };
+    }
+    // This module built, the rest placeholders.
+    void build(const QString &id)
+    {
+        registry.setModules(AppEnvironment::makeModules(
+            {{id, [id] { return std::unique_ptr<NotchModule>(std::make_unique<PanelSnapshotModule>(id)); }}}));
     }
     MemoryUserDefaults defaults;
     SettingsStore settings{defaults};
@@ -82,6 +107,7 @@ void registerPanelSnapshots()
         {"panel/stash", [](PanelSnapshotDesk &d) { d.model.jumpToSurface(Surface::stash, SurfaceSection::notes); }},
         {"panel/focus-off",
          [](PanelSnapshotDesk &d) {
+             d.build(QStringLiteral("keepAwake"));
              d.settings.setModuleEnabled(QStringLiteral("keepAwake"), false);
              d.model.jumpToSurface(Surface::focus);
          }},
@@ -97,6 +123,7 @@ void registerPanelSnapshots()
          }},
         {"panel/detail-turn-on",
          [](PanelSnapshotDesk &d) {
+             d.build(QStringLiteral("weather"));
              d.settings.setModuleEnabled(QStringLiteral("weather"), false);
              d.model.openDetail(QStringLiteral("weather"));
          }},

@@ -131,6 +131,8 @@ QWidget *SectionHost::moduleHost(const QString &id)
     case P::nothing:
         return nullptr;
     case P::off: {
+        if (QWidget *card = m_context.notBuiltCard(id))
+            return card;
         SettingsStore &settings = m_context.settings();
         return makePanelEmptyPage(SurfacePlan::offPage(id), [&settings, id] { settings.setModuleEnabled(id, true); });
     }

@@ -3,12 +3,14 @@
 #include "FakeNotchScheduler.h"
 #include "Wembrel/app/AppEnvironment.h"
 #include "Wembrel/app/ModuleRegistry.h"
+#include "Wembrel/app/NotchModule.h"
 #include "Wembrel/notch/NotchModel.h"
 #include "Wembrel/panel/PanelHooks.h"
 #include "WembrelCore/health/FeatureHealth.h"
 #include "WembrelCore/notch/NotchClock.h"
 #include "WembrelCore/notch/NotchGeometry.h"
 #include "WembrelCore/settings/MemoryUserDefaults.h"
+#include "WembrelCore/settings/ModuleCatalog.h"
 #include "WembrelCore/settings/SettingsStore.h"
 
 #include <QApplication>
@@ -19,6 +21,31 @@
 #include <memory>
 
 namespace quendle {
+
+// A feature that is built, unlike the catalogue's placeholders: switched off it
+// shows its off page with "Turn On".
+class PanelTestModule : public NotchModule {
+public:
+    explicit PanelTestModule(QString id)
+        : m_id(std::move(id))
+    {
+    }
+    ModuleDescriptor descriptor() const override
+    {
+        return ModuleCatalog::descriptor(m_id).value_or(ModuleCatalog::fallback(m_id));
+    }
+    std::optional<ModuleStartError> start(ModuleContext &) override { return std::nullopt; }
+    void stop() override { }
+    QWidget *makeView() override
+    {
+        auto *view = new QWidget;
+        view->setObjectName(QStringLiteral("module.") + m_id);
+        return view;
+    }
+
+private:
+    QString m_id;
+};
 
 // An open panel's world: a model on a pinned clock with fake timers, the
 // catalogue's modules as placeholders, their health and the panel's hooks.
@@ -46,6 +73,14 @@ protected:
     }
 
     PanelContext context() { return PanelContext{*model, registry, hooks}; }
+    // These modules built, the rest placeholders.
+    void build(const QStringList &ids)
+    {
+        std::map<QString, AppEnvironment::ModuleFactory> factories;
+        for (const QString &id : ids)
+            factories[id] = [id] { return std::make_unique<PanelTestModule>(id); };
+        registry.setModules(AppEnvironment::makeModules(factories));
+    }
 
     // Shows a view at a size and lets queued work run.
     template <typename View>

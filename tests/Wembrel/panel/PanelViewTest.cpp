@@ -85,6 +85,7 @@ TEST_F(PanelTest, CleaningCardHasAHeaderRowButNothingInIt)
 
 TEST_F(PanelTest, DetailPageKeepsTheRouteHeightAndTurnsItsModuleOn)
 {
+    build({ QStringLiteral("weather") });
     settings.setModuleEnabled(QStringLiteral("weather"), false);
     model->openDetail(QStringLiteral("weather"));
     auto *panel = show(new PanelView(context()));
@@ -104,7 +105,27 @@ TEST_F(PanelTest, DetailPageKeepsTheRouteHeightAndTurnsItsModuleOn)
     settle();
     EXPECT_TRUE(settings.moduleEnabled(QStringLiteral("weather")));
     EXPECT_EQ(host->page(), DetailRoutes::Page::moduleView);
-    EXPECT_NE(qobject_cast<PlaceholderView *>(host->pageWidget()), nullptr);
+    EXPECT_EQ(host->pageWidget()->objectName(), QStringLiteral("module.weather"));
+}
+
+TEST_F(PanelTest, AFeatureNotBuiltYetOffersNoTurnOnButTellsWhenItArrives)
+{
+    // The clipboard is off by default and still a placeholder: "Turn On" would lead to this same card.
+    ASSERT_FALSE(settings.moduleEnabled(QStringLiteral("clipboard")));
+    model->openDetail(QStringLiteral("clipboard"));
+    auto *panel = show(new PanelView(context()));
+    DetailHost *host = panel->currentScreen()->detailHost();
+    auto *card = qobject_cast<PlaceholderView *>(host->pageWidget());
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->title()->text(), QStringLiteral("Clipboard"));
+    EXPECT_TRUE(card->caption()->text().startsWith(QStringLiteral("Arrives in build stage")));
+    EXPECT_EQ(host->findChild<EmptyState *>(), nullptr);
+    EXPECT_FALSE(panelViewTestIds(model->focusEntries()).contains(QStringLiteral("detail.clipboard.turnOn")));
+
+    // In its surface's section too.
+    auto *section = show(new SectionHost(SurfaceSection::clipboard, context()));
+    EXPECT_NE(section->findChild<PlaceholderView *>(), nullptr);
+    EXPECT_EQ(section->findChild<EmptyState *>(), nullptr);
 }
 
 TEST_F(PanelTest, AnUnknownRouteShowsTheFallbackCardAndAnEmptyTitle)
@@ -168,6 +189,7 @@ TEST_F(PanelTest, SurfacesWithSeveralSectionsGetAPickerThatSelects)
 
 TEST_F(PanelTest, StackedHostsStartTheirFocusRowsAStrideApart)
 {
+    build({ QStringLiteral("devServers"), QStringLiteral("docker") });
     settings.setModuleEnabled(QStringLiteral("devServers"), false);
     settings.setModuleEnabled(QStringLiteral("docker"), false);
     model->jumpToSurface(Surface::dev);
@@ -179,6 +201,7 @@ TEST_F(PanelTest, StackedHostsStartTheirFocusRowsAStrideApart)
 
 TEST_F(PanelTest, AStoppedModuleRetriesAndThenShowsItsView)
 {
+    build({ QStringLiteral("vitals") });
     health.set(FeatureIssue(QStringLiteral("vitals"), QStringLiteral("Vitals"), QString(),
                             FeatureFailed{QStringLiteral("no /proc"), QStringLiteral("no-proc")}, QString(),
                             std::nullopt, NotchClock::now()));
