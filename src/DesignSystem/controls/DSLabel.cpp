@@ -66,14 +66,17 @@ int DSLabel::textWidth() const
 
 QString DSLabel::shownText() const
 {
-    if (textWidth() <= width() || m_elide == Qt::ElideNone)
+    // Padding (contents margins) is room the text keeps free.
+    const int room = contentsRect().width();
+    if (textWidth() <= room || m_elide == Qt::ElideNone)
         return m_text;
-    return QFontMetricsF(font()).elidedText(m_text, m_elide, width());
+    return QFontMetricsF(font()).elidedText(m_text, m_elide, room);
 }
 
 QSize DSLabel::sizeHint() const
 {
-    return {textWidth(), int(std::ceil(QFontMetricsF(font()).height()))};
+    const QMargins m = contentsMargins();
+    return {textWidth() + m.left() + m.right(), int(std::ceil(QFontMetricsF(font()).height())) + m.top() + m.bottom()};
 }
 
 QSize DSLabel::minimumSizeHint() const
@@ -81,7 +84,8 @@ QSize DSLabel::minimumSizeHint() const
     if (m_elide == Qt::ElideNone)
         return sizeHint();
     const int ellipsis = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(QStringLiteral("…"))));
-    return {std::min(ellipsis, textWidth()), sizeHint().height()};
+    const QMargins m = contentsMargins();
+    return {std::min(ellipsis, textWidth()) + m.left() + m.right(), sizeHint().height()};
 }
 
 void DSLabel::paintEvent(QPaintEvent *)
@@ -90,10 +94,11 @@ void DSLabel::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(m_color);
     p.setFont(font());
-    if (m_tabular && textWidth() <= width()) {
+    const QRect room = contentsRect();
+    if (m_tabular && textWidth() <= room.width()) {
         // Placed by hand: the text's own width at the label's alignment.
         const double w = textWidth();
-        QRectF line(rect());
+        QRectF line(room);
         if (m_alignment & Qt::AlignRight)
             line.setLeft(line.right() - w);
         else if (m_alignment & Qt::AlignHCenter)
@@ -102,7 +107,7 @@ void DSLabel::paintEvent(QPaintEvent *)
         DS::drawTabular(p, line, m_text);
         return;
     }
-    p.drawText(rect(), int(m_alignment) | Qt::TextSingleLine, shownText());
+    p.drawText(room, int(m_alignment) | Qt::TextSingleLine, shownText());
 }
 
 } // namespace quendle

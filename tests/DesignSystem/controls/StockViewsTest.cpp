@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <limits>
@@ -209,4 +210,35 @@ TEST(TabularDigits, EveryDigitTakesTheSameWidth)
     const QFontMetricsF metrics(DS::Font::captionStrong);
     EXPECT_EQ(DS::tabularWidth(metrics, QStringLiteral("a1b")), DS::tabularWidth(metrics, QStringLiteral("a0b")));
     EXPECT_EQ(DS::tabularWidth(metrics, QStringLiteral("abc")), metrics.horizontalAdvance(QStringLiteral("abc")));
+}
+
+TEST(DSLabel, PaddingIsRoomTheTextKeepsFree)
+{
+    DSLabel label(QStringLiteral("Nothing is running right now."));
+    label.setDSFont(DS::Font::caption);
+    label.setElide(Qt::ElideRight);
+    label.setContentsMargins(12, 0, 12, 0);
+    EXPECT_EQ(label.sizeHint().width(), label.textWidth() + 24);
+    label.resize(label.sizeHint().width(), 48);
+    EXPECT_EQ(label.shownText(), label.text());
+    QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    auto inkedColumns = [&image](int from, int to) {
+        int inked = 0;
+        for (int x = from; x < to; ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (qAlpha(image.pixel(x, y)) > 0) {
+                    ++inked;
+                    break;
+                }
+        return inked;
+    };
+    EXPECT_EQ(inkedColumns(0, 11), 0);
+    EXPECT_EQ(inkedColumns(image.width() - 11, image.width()), 0);
+    EXPECT_GT(inkedColumns(12, image.width() - 12), 50);
+    // Narrower than text and padding: shortened inside the padding.
+    label.resize(label.textWidth(), 48);
+    EXPECT_TRUE(label.shownText().endsWith(QStringLiteral("…")));
+    EXPECT_LE(QFontMetricsF(label.font()).horizontalAdvance(label.shownText()), label.textWidth() - 24);
 }
