@@ -114,9 +114,15 @@ void ClosedLidSafetyCard::rebuild()
     column->addWidget(header);
 
     for (qsizetype i = 0; i < m_plan.rows.size(); ++i) {
-        if (i > 0)
-            column->addWidget(new RowSeparator(12));
-        column->addWidget(makeRow(m_plan.rows.at(i)));
+        QWidget *row = makeRow(m_plan.rows.at(i));
+        if (i > 0) {
+            // The line between two rows takes its height from the row below, so
+            // the card keeps the height its page makes room for.
+            auto *separator = new RowSeparator(12);
+            column->addWidget(separator);
+            row->setFixedHeight(row->maximumHeight() - separator->maximumHeight());
+        }
+        column->addWidget(row);
     }
     m_card->addRow(m_body);
     updateGeometry();

@@ -5,6 +5,7 @@
 #include "DesignSystem/snapshots/SnapshotCatalogue.h"
 #include "Wembrel/keepawake/AwakeRadarPage.h"
 #include "Wembrel/keepawake/ClosedLidHelperPage.h"
+#include "Wembrel/keepawake/ClosedLidSafetyCard.h"
 #include "Wembrel/keepawake/KeepAwakePanel.h"
 #include "Wembrel/keepawake/KeepAwakePanelParts.h"
 #include "Wembrel/keepawake/KeepAwakePanelSnapshots.h"
@@ -278,6 +279,38 @@ TEST_F(KeepAwakeViewsTest, HelperPageFollowsTheHelperAndRemoves)
 
     ClosedLidHelperPage::copyManualRemovalCommand();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), ClosedLidHelperPageLook::manualRemovalCommand());
+}
+
+TEST_F(KeepAwakeViewsTest, HelperPageHoldsTheWholeSafetyCard)
+{
+    KeepAwakeModule &m = started();
+    ClosedLidHelperPage::setSafetyCard([&m](SettingsStore &store, QWidget *parent) -> QWidget * {
+        return new ClosedLidSafetyCard(store, &m, nullptr, parent);
+    });
+    KeepAwakePreviewState state;
+    state.helper = HelperState::notInstalled;
+    state.showIn(m);
+    ClosedLidHelperPage page(m, settings.get(), nullptr);
+    page.resize(560, 400);
+    page.show();
+    settle();
+    for (bool ready : { false, true }) {
+        SCOPED_TRACE(ready ? "ready" : "approval");
+        if (ready) {
+            helperReady();
+            settle();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        settle();
+        auto *card = page.findChild<ClosedLidSafetyCard *>();
+        ASSERT_TRUE(card);
+        // Whole, with its last row and lower edge inside the page's framed content.
+        const QWidget *content = card->parentWidget();
+        EXPECT_EQ(content->height(), page.height() - 24);
+        EXPECT_GE(card->height(), card->sizeHint().height());
+        EXPECT_LE(card->geometry().bottom() + 1, content->height());
+    }
+    ClosedLidHelperPage::setSafetyCard({});
 }
 
 TEST(KeepAwakeViewSnapshots, RenderThePanelRadarAndHelperStates)
