@@ -628,8 +628,8 @@ void AIModule::installIndexer(std::shared_ptr<UsageIndexer> indexer, qint64 gene
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this,
             [this](const QString &path) { transcriptsChanged({path}); });
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &AIModule::transcriptFolderChanged);
-    watchTranscriptFolder(m_indexer->claudeRoot(), UsageIndexer::claudeDepth);
-    watchTranscriptFolder(m_indexer->codexRoot(), UsageIndexer::codexDepth);
+    watchTranscriptRoot(m_indexer->claudeRoot(), UsageIndexer::claudeDepth);
+    watchTranscriptRoot(m_indexer->codexRoot(), UsageIndexer::codexDepth);
     refreshSnapshot();
     checkRestart(m_indexer);
 }
@@ -650,6 +650,20 @@ void AIModule::watchTranscriptFolder(const QString &folder, int depth)
     }
 }
 
+void AIModule::watchTranscriptRoot(const QString &root, int depth)
+{
+    if (!m_watcher || m_watcher->directories().contains(root))
+        return;
+    // A root made after launch (no ~/.claude yet) shows up in the nearest folder above it.
+    QString folder = root;
+    while (!QFileInfo(folder).isDir() && QFileInfo(folder).absolutePath() != folder)
+        folder = QFileInfo(folder).absolutePath();
+    if (folder == root)
+        watchTranscriptFolder(root, depth);
+    else if (QFileInfo(folder).isDir())
+        m_watcher->addPath(folder);
+}
+
 QStringList AIModule::watchedTranscriptPaths() const
 {
     return m_watcher ? m_watcher->files() : QStringList();
@@ -661,8 +675,15 @@ void AIModule::transcriptFolderChanged(const QString &folder)
         return;
     // New transcripts and new sub-folders: watch them and index the new files.
     const QStringList before = m_watcher->files();
-    const int depth = folder.startsWith(m_indexer->codexRoot()) ? UsageIndexer::codexDepth : UsageIndexer::claudeDepth;
-    watchTranscriptFolder(folder, depth);
+    const QString &claude = m_indexer->claudeRoot();
+    const QString &codex = m_indexer->codexRoot();
+    if (!folder.startsWith(claude) && !folder.startsWith(codex)) {
+        // A folder above a root that was missing: the root may be there now.
+        watchTranscriptRoot(claude, UsageIndexer::claudeDepth);
+        watchTranscriptRoot(codex, UsageIndexer::codexDepth);
+    } else {
+        watchTranscriptFolder(folder, folder.startsWith(codex) ? UsageIndexer::codexDepth : UsageIndexer::claudeDepth);
+    }
     QStringList added;
     for (const QString &path : m_watcher->files()) {
         if (!before.contains(path))

@@ -369,6 +369,7 @@ private:
     void deliver(const EventRequest &event);
     void scheduleIndexPass();
     void installIndexer(std::shared_ptr<UsageIndexer> indexer, qint64 generation);
+    void watchTranscriptRoot(const QString &root, int depth);
     void watchTranscriptFolder(const QString &folder, int depth);
     void transcriptFolderChanged(const QString &folder);
     void scheduleIndexSave();

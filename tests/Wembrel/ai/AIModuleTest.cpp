@@ -12,6 +12,7 @@
 #include "WembrelCore/settings/SettingsStore.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -650,6 +651,29 @@ TEST_F(AIModuleTest, IndexPassFollowsRealTranscripts)
     scheduler.advance(6);
     QCoreApplication::processEvents();
     EXPECT_FALSE(module->indexer());
+}
+
+TEST_F(AIModuleTest, ATranscriptFolderMadeAfterLaunchIsWatchedOnceItAppears)
+{
+    // No agent has run yet: neither folder exists when the index pass installs its watcher.
+    const QString root = home.path() + u"/claude/projects"_s;
+    AIModule::Options options = baseOptions();
+    options.transcriptRoots = std::pair { root, home.path() + u"/codex/sessions"_s };
+    module = std::make_unique<AIModule>(std::move(options));
+    module->start(context);
+    scheduler.advance(6);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(module->indexer());
+
+    const QString path = root + u"/-w-app/sess-1.jsonl"_s;
+    QDir().mkpath(root + u"/-w-app"_s);
+    aiModuleTestWrite(path, "{}\n");
+    QDeadlineTimer patience(20000);
+    while (!module->watchedTranscriptPaths().contains(path) && !patience.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    EXPECT_TRUE(module->watchedTranscriptPaths().contains(path));
+    module->stop();
 }
 
 } // namespace
