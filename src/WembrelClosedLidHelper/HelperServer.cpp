@@ -3,11 +3,12 @@
 #include "WembrelClosedLidHelper/HoldController.h"
 
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -17,17 +18,50 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace quendle {
 
+struct HelperServer::Client {
+    int fd = -1;
+    PeerCheck::Identity identity;
+    QByteArray in;
+    QByteArray out;
+    std::unique_ptr<QSocketNotifier> readable;
+    std::unique_ptr<QSocketNotifier> writable;
+
+    ~Client()
+    {
+        readable.reset();
+        writable.reset();
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
 HelperServer::HelperServer(HoldController &controller, PeerCheck::Policy policy,
                            std::function<void(const QString &)> log, QObject *parent)
-    : QObject(parent), m_controller(controller), m_policy(std::move(policy)), m_log(std::move(log)),
-      m_server(new QLocalServer(this))
+    : QObject(parent), m_controller(controller), m_policy(std::move(policy)), m_log(std::move(log))
+{}
+
+HelperServer::~HelperServer()
 {
-    connect(m_server, &QLocalServer::newConnection, this, &HelperServer::accept);
+    m_clients.clear();
+    delete m_listener;
+    if (m_listenFd >= 0)
+        ::close(m_listenFd);
 }
 
-HelperServer::~HelperServer() = default;
-
-bool HelperServer::listenOn(int fd) { return m_server->listen(qintptr(fd)); }
+bool HelperServer::listenOn(int fd)
+{
+    if (m_listenFd >= 0 || fd < 0 || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK) != 0)
+        return false;
+    // Every connection accepted from here on gets the sender's credentials
+    // with each read, also for bytes sent before the accept.
+    const int on = 1;
+    if (::setsockopt(fd, SOL_SOCKET, SO_PASSCRED, &on, sizeof on) != 0)
+        return false;
+    m_listenFd = fd;
+    m_listener = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_listener, &QSocketNotifier::activated, this, &HelperServer::accept);
+    return true;
+}
 
 bool HelperServer::listenAt(const QString &path)
 {
@@ -57,45 +91,116 @@ bool HelperServer::listenAt(const QString &path)
 
 void HelperServer::accept()
 {
-    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-        const PeerCheck::Verdict verdict = PeerCheck::check(m_policy, int(socket->socketDescriptor()));
+    for (;;) {
+        const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            // Out of descriptors: wait for a client to go rather than spin.
+            if (errno == EMFILE || errno == ENFILE) {
+                m_listener->setEnabled(false);
+                QTimer::singleShot(100, m_listener, [listener = m_listener] { listener->setEnabled(true); });
+            }
+            return;
+        }
+        auto client = std::make_unique<Client>();
+        client->fd = fd;
+        const int on = 1;
+        const PeerCheck::Verdict verdict = ::setsockopt(fd, SOL_SOCKET, SO_PASSCRED, &on, sizeof on) == 0
+                                               ? PeerCheck::admit(m_policy, fd, &client->identity)
+                                               : PeerCheck::Verdict::noCredentials;
         if (verdict != PeerCheck::Verdict::accepted) {
             m_log(PeerCheck::describe(verdict));
-            socket->abort();
-            socket->deleteLater();
-            continue;
+            continue; // the client's destructor closes the connection
         }
         const qint64 id = m_controller.nextConnectionID();
-        m_ids.insert(socket, id);
-        m_buffers.insert(socket, {});
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
-        connect(socket, &QLocalSocket::disconnected, this, [this, socket] { drop(socket); });
+        client->readable = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        client->writable = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Write);
+        client->writable->setEnabled(false);
+        connect(client->readable.get(), &QSocketNotifier::activated, this, [this, id] { readFrom(id); });
+        connect(client->writable.get(), &QSocketNotifier::activated, this, [this, id] { flush(id); });
+        m_clients.emplace(id, std::move(client));
         // A connection that never calls does not keep the daemon busy.
-        QTimer::singleShot(firstRequestMs, socket, [this, socket] {
-            if (!m_controller.machine().clients().contains(m_ids.value(socket, -1)))
-                socket->abort();
+        QTimer::singleShot(firstRequestMs, this, [this, id] {
+            if (client(id) && !m_controller.machine().clients().contains(id))
+                drop(id);
         });
-        if (socket->bytesAvailable() > 0)
-            readFrom(socket);
+        readFrom(id);
     }
 }
 
-void HelperServer::readFrom(QLocalSocket *socket)
+HelperServer::Client *HelperServer::client(qint64 id) const
 {
-    if (!m_ids.contains(socket))
-        return;
-    const qint64 id = m_ids.value(socket);
-    QByteArray &buffer = m_buffers[socket];
-    buffer += socket->readAll();
+    const auto it = m_clients.find(id);
+    return it == m_clients.end() ? nullptr : it->second.get();
+}
+
+void HelperServer::readFrom(qint64 id)
+{
     for (;;) {
+        Client *c = client(id);
+        if (!c)
+            return;
+        char data[4096];
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(ucred))];
+        iovec vector{data, sizeof data};
+        msghdr message{};
+        message.msg_iov = &vector;
+        message.msg_iovlen = 1;
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        const ssize_t got = ::recvmsg(c->fd, &message, MSG_DONTWAIT | MSG_CMSG_CLOEXEC);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                drop(id);
+            return;
+        }
+        if (got == 0) {
+            drop(id);
+            return;
+        }
+        std::optional<PeerCheck::Peer> sender;
+        for (cmsghdr *h = CMSG_FIRSTHDR(&message); h; h = CMSG_NXTHDR(&message, h)) {
+            if (h->cmsg_level == SOL_SOCKET && h->cmsg_type == SCM_CREDENTIALS
+                && h->cmsg_len >= CMSG_LEN(sizeof(ucred))) {
+                ucred cred{};
+                std::memcpy(&cred, CMSG_DATA(h), sizeof cred);
+                sender = PeerCheck::Peer{cred.pid, cred.uid};
+            }
+        }
+        if (!sender || !PeerCheck::sentByAdmittedPeer(m_policy, c->identity, *sender)) {
+            m_log(u"refused a request from another process than the admitted one"_s);
+            drop(id);
+            return;
+        }
+        c->in.append(data, got);
+        serveLines(id);
+    }
+}
+
+void HelperServer::serveLines(qint64 id)
+{
+    for (;;) {
+        Client *c = client(id);
+        if (!c)
+            return;
+        QByteArray &buffer = c->in;
         const qsizetype end = buffer.indexOf('\n');
-        if (end < 0)
-            break;
+        if (end < 0) {
+            // A line over the cap is refused whole, never read in pieces.
+            if (buffer.size() > ClosedLidHelperProtocol::maxLine) {
+                m_log(u"refused a request over the size limit"_s);
+                drop(id);
+            }
+            return;
+        }
         const QByteArray line = buffer.left(end + 1);
         buffer.remove(0, end + 1);
         if (line.size() > ClosedLidHelperProtocol::maxLine) {
             m_log(u"refused a request over the size limit"_s);
-            socket->abort();
+            drop(id);
             return;
         }
         ClosedLidHelperStatus status;
@@ -105,33 +210,57 @@ void HelperServer::readFrom(QLocalSocket *socket)
         } else {
             status = m_controller.refuse(u"Refused: not a request"_s);
         }
-        socket->write(status.encoded() + '\n');
-        if (!m_ids.contains(socket))
-            return;
-        // A client that sends without ever reading its replies is dropped.
-        if (socket->bytesToWrite() > maxUnreadReplies) {
-            m_log(u"dropped a client that does not read its replies"_s);
-            socket->abort();
-            return;
-        }
-    }
-    // A line over the cap is refused whole, never read in pieces.
-    if (buffer.size() > ClosedLidHelperProtocol::maxLine) {
-        m_log(u"refused a request over the size limit"_s);
-        socket->abort();
+        send(id, status.encoded() + '\n');
     }
 }
 
-void HelperServer::drop(QLocalSocket *socket)
+void HelperServer::send(qint64 id, const QByteArray &bytes)
 {
-    const auto it = m_ids.find(socket);
-    if (it == m_ids.end())
+    Client *c = client(id);
+    if (!c)
         return;
-    const qint64 id = it.value();
-    m_ids.erase(it);
-    m_buffers.remove(socket);
+    c->out += bytes;
+    flush(id);
+    c = client(id);
+    // A client that sends without ever reading its replies is dropped.
+    if (c && c->out.size() > maxUnreadReplies) {
+        m_log(u"dropped a client that does not read its replies"_s);
+        drop(id);
+    }
+}
+
+void HelperServer::flush(qint64 id)
+{
+    Client *c = client(id);
+    if (!c)
+        return;
+    while (!c->out.isEmpty()) {
+        const ssize_t sent = ::send(c->fd, c->out.constData(), size_t(c->out.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent < 0 && errno == EINTR)
+            continue;
+        if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            break;
+        if (sent <= 0) {
+            drop(id);
+            return;
+        }
+        c->out.remove(0, sent);
+    }
+    c->writable->setEnabled(!c->out.isEmpty());
+}
+
+void HelperServer::drop(qint64 id)
+{
+    const auto it = m_clients.find(id);
+    if (it == m_clients.end())
+        return;
+    // Notifiers of a dropped client may be the sender of the running slot.
+    it->second->readable->setEnabled(false);
+    it->second->writable->setEnabled(false);
+    std::unique_ptr<Client> gone = std::move(it->second);
+    m_clients.erase(it);
+    QTimer::singleShot(0, this, [gone = std::shared_ptr<Client>(std::move(gone))] {});
     m_controller.disconnected(id);
-    socket->deleteLater();
 }
 
 } // namespace quendle

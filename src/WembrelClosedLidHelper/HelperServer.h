@@ -2,20 +2,23 @@
 
 #include "WembrelClosedLidHelper/PeerCheck.h"
 
-#include <QHash>
+#include <QByteArray>
 #include <QObject>
 
 #include <functional>
+#include <map>
+#include <memory>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace quendle {
 
 class HoldController;
 
 // Accepts clients on the daemon's Unix socket after checking the peer, and
-// serves each one's request lines with one status line per request.
+// serves each one's request lines with one status line per request. The
+// kernel passes the sender's credentials with every read: bytes sent by any
+// process other than the admitted one end the connection.
 class HelperServer : public QObject
 {
     Q_OBJECT
@@ -38,15 +41,19 @@ public:
 private:
     struct Client;
     void accept();
-    void readFrom(QLocalSocket *socket);
-    void drop(QLocalSocket *socket);
+    void readFrom(qint64 id);
+    void serveLines(qint64 id);
+    void send(qint64 id, const QByteArray &bytes);
+    void flush(qint64 id);
+    void drop(qint64 id);
+    Client *client(qint64 id) const;
 
     HoldController &m_controller;
     PeerCheck::Policy m_policy;
     std::function<void(const QString &)> m_log;
-    QLocalServer *m_server;
-    QHash<QLocalSocket *, qint64> m_ids;
-    QHash<QLocalSocket *, QByteArray> m_buffers;
+    int m_listenFd = -1;
+    QSocketNotifier *m_listener = nullptr;
+    std::map<qint64, std::unique_ptr<Client>> m_clients;
 };
 
 } // namespace quendle

@@ -15,9 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace quendle {
@@ -313,6 +315,52 @@ TEST_F(HelperDaemonEndToEndTest, BadLinesAreRefused)
     EXPECT_EQ(rawReadAll(fd), QByteArray());
     ::close(fd);
     EXPECT_TRUE(eventually([&] { return log().contains("refused a request over the size limit"); }));
+}
+
+// A process connects, and a process that shares the connection sends while the
+// one that connected runs the accepted executable (it exec'd it after the
+// connect). The daemon is stopped meanwhile, so it checks only after the exec.
+TEST_F(HelperDaemonEndToEndTest, RefusesRequestsFromAnotherProcessThanTheOneItChecked)
+{
+    const QString sleep = QFileInfo(QStandardPaths::findExecutable(QStringLiteral("sleep"))).canonicalFilePath();
+    ASSERT_FALSE(sleep.isEmpty());
+    const QByteArray sleepDigest = HelperTrust::sha256OfFile(sleep, true).value_or(QByteArray());
+    ASSERT_FALSE(sleepDigest.isEmpty());
+    start({QStringLiteral("--allow"), QString::fromLatin1(sleepDigest)}, false);
+    const pid_t daemonPid = pid_t(daemon.processId());
+    ASSERT_EQ(::kill(daemonPid, SIGSTOP), 0);
+
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(fd, 0);
+    const QByteArray native = QFile::encodeName(socketPath());
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    const QByteArray sleepNative = QFile::encodeName(sleep);
+    const pid_t connector = ::fork();
+    if (connector == 0) {
+        if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+            ::_exit(1);
+        char *const argv[] = {const_cast<char *>(sleepNative.constData()), const_cast<char *>("60"), nullptr};
+        ::execv(sleepNative.constData(), argv);
+        ::_exit(2);
+    }
+    ASSERT_GT(connector, 0);
+    const QString connectorExe = QStringLiteral("/proc/%1/exe").arg(connector);
+    const bool execd = eventually([&] { return QFileInfo(connectorExe).canonicalFilePath() == sleep; });
+
+    const QByteArray request = ClosedLidHelperProtocol::encodeRequest({ClosedLidHelperProtocol::Call::status}) + '\n';
+    const bool sent = execd && ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL) == request.size();
+    ::kill(daemonPid, SIGCONT);
+    const QByteArray reply = sent ? rawReadAll(fd) : QByteArray();
+    ::close(fd);
+    ::kill(connector, SIGKILL);
+    ::waitpid(connector, nullptr, 0);
+
+    ASSERT_TRUE(execd);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(reply, QByteArray()) << "served a process it never checked";
+    EXPECT_TRUE(eventually([&] { return log().contains("refused a request from another process than the admitted one"); }));
 }
 
 } // namespace
