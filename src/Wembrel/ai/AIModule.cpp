@@ -22,6 +22,7 @@
 #include "WembrelCore/keepawake/WorkloadProcessSource.h"
 #include "WembrelCore/notch/NotchClock.h"
 #include "WembrelCore/notch/NotchKeys.h"
+#include "WembrelCore/settings/PrivateFile.h"
 #include "WembrelCore/settings/SettingsStore.h"
 
 #include <QDir>
@@ -48,7 +49,6 @@ constexpr double aiModuleFinishAfter = 30;
 constexpr double aiModuleForgetAfter = 3600;
 constexpr double aiModuleTickPeriod = 5;
 constexpr double aiModuleAliveScanEvery = 10;
-constexpr double aiModuleTimelineSaveDelay = 2;
 constexpr int aiModuleNoticePriority = 70;
 constexpr double aiModuleShortestNotedRun = 30;
 constexpr double aiModuleIndexSaveEvery = 300;
@@ -258,7 +258,7 @@ void AIModule::scheduleTimelineSave()
     if (m_timelineSave)
         m_timelineSave->cancel();
     QPointer<AIModule> weak(this);
-    m_timelineSave = m_scheduler->after(aiModuleTimelineSaveDelay, [weak] {
+    m_timelineSave = m_scheduler->after(double(m_timelineDebounce.changed(NotchClock::now())) / 1000.0, [weak] {
         if (weak) {
             weak->m_timelineSave.reset();
             weak->saveTimeline();
@@ -272,6 +272,7 @@ void AIModule::saveTimeline()
         m_timelineSave->cancel();
         m_timelineSave.reset();
     }
+    m_timelineDebounce.saved();
     // A damaged file that could not be kept aside is never overwritten.
     if (!m_timelineLoaded || !m_timelineWritable || m_options.dataFolder.isEmpty())
         return;
@@ -599,6 +600,8 @@ void AIModule::scheduleIndexPass()
     const std::shared_ptr<QPointer<AIModule>> self = m_self;
     const auto queue = m_options.workQueue;
     auto pass = [roots, store, generation, self] {
+        if (!store.isEmpty())
+            PrivateFile::removeStaleTemporaries(store);
         auto indexer = std::make_shared<UsageIndexer>(roots.first, roots.second, store);
         indexer->indexAll();
         QPointer<AIModule> target = *self;

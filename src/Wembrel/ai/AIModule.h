@@ -18,6 +18,7 @@
 #include "WembrelCore/agents/UsageIndexer.h"
 #include "WembrelCore/events/ClaudeHookInbox.h"
 #include "WembrelCore/events/HookRateLimiter.h"
+#include "WembrelCore/foundation/SaveDebounce.h"
 #include "WembrelCore/integrations/IntegrationRecords.h"
 #include "WembrelCore/settings/ModuleCatalog.h"
 
@@ -393,6 +394,8 @@ private:
     bool m_timelineLoaded = false;
     bool m_timelineWritable = true;
     NotchTaskHandle m_timelineSave;
+    // 2 s after the last change, and within 10 s of the first unsaved one.
+    SaveDebounce m_timelineDebounce{2000, 10000};
 
     QHash<QString, AgentActivity> m_activities;
     QHash<QString, QDateTime> m_lastWrites;

@@ -55,6 +55,8 @@ void AlertCenter::saveSharedNow()
 
 void AlertCenter::load()
 {
+    // Copies a killed save left behind.
+    PrivateFile::removeStaleTemporaries(m_url);
     QFile file(m_url);
     if (!file.open(QIODevice::ReadOnly))
         return;
@@ -91,12 +93,17 @@ void AlertCenter::scheduleSave()
 {
     if (!m_persists)
         return;
-    m_saveTimer.start();
+    const qint64 wait = m_saveDebounce.changed(m_clock());
+    if (wait == 0)
+        saveNow();
+    else
+        m_saveTimer.start(int(wait));
 }
 
 bool AlertCenter::saveNow()
 {
     m_saveTimer.stop();
+    m_saveDebounce.saved();
     if (!m_persists || m_url.isEmpty())
         return false;
     QString error;

@@ -3,6 +3,7 @@
 #include "WembrelCore/events/AlertRecord.h"
 #include "WembrelCore/events/InboxAction.h"
 #include "WembrelCore/events/InboxPlan.h"
+#include "WembrelCore/foundation/SaveDebounce.h"
 
 #include <QObject>
 #include <QSet>
@@ -28,6 +29,8 @@ public:
     using ReminderHandler = std::function<bool(const QString &, bool)>;
 
     static constexpr int saveDelayMs = 2000;
+    // However often the history changes, a change is on disk this soon.
+    static constexpr int saveLongestDelayMs = 10000;
 
     // Reads `filePath` unless `snapshotMode`; a damaged file is moved aside.
     AlertCenter(const QString &filePath, bool snapshotMode, Clock clock, QObject *parent = nullptr);
@@ -92,6 +95,7 @@ private:
     ReminderHandler m_reminderHandler;
     QString m_url;
     QTimer m_saveTimer;
+    SaveDebounce m_saveDebounce{saveDelayMs, saveLongestDelayMs};
     bool m_persists = true;
     InboxFilter m_filter = InboxFilter::all;
     QSet<QString> m_openStacks;

@@ -11,5 +11,6 @@ target_sources(WembrelCore PRIVATE
   foundation/DistantPast.h
   foundation/ByteFormat.h
   foundation/JsonFields.h
+  foundation/SaveDebounce.h
   foundation/ByteFormat.cpp
 )

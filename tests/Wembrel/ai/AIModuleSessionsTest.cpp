@@ -1,4 +1,5 @@
 #include "ModuleTestBed.h"
+#include "TestFiles.h"
 
 #include "Wembrel/ai/AIModule.h"
 #include "Wembrel/app/ModuleContext.h"
@@ -261,6 +262,26 @@ TEST_F(AIModuleSessionsTest, TimelineClearingAndSessionActions)
     const AgentTimelineFile::Loaded saved = AgentTimelineFile::load(data.path());
     EXPECT_TRUE(saved.timeline.sessions.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(data.path() + u"/agent-sessions.json"_s)) << "the empty timeline is written";
+}
+
+// A change every 1.5 s never leaves the 2 s quiet period; the sessions file
+// is written all the same, and copies a killed index save left go at the start.
+TEST_F(AIModuleSessionsTest, SessionsAreSavedWhileChangesKeepComing)
+{
+    writeTimeline({session(u"a"_s, u"Codex"_s, boot + 590, AgentTimeline::State::finished),
+                   session(u"b"_s, u"Codex"_s, boot + 590)});
+    writeFile(data.path() + u"/ai-index.json.tmp-Xy12Zq"_s, "half an index");
+    launch();
+    ASSERT_EQ(module->timeline().sessions.size(), 2);
+    module->clearFinished();
+    for (int change = 0; change < 20; ++change) {
+        scheduler.advance(1.5);
+        module->clearFinished();
+    }
+    EXPECT_EQ(AgentTimelineFile::load(data.path()).timeline.sessions.size(), 1) << "nothing saved in 30 s";
+
+    scheduler.advance(6);
+    EXPECT_FALSE(QFileInfo::exists(data.path() + u"/ai-index.json.tmp-Xy12Zq"_s));
 }
 
 TEST_F(AIModuleSessionsTest, AgentTurnAnswerNeedsTheAgentsOwnHooks)

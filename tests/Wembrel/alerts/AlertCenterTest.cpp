@@ -159,6 +159,34 @@ TEST_F(AlertCenterTest, QuitWritesThePendingSave)
     EXPECT_EQ(fileMode(path()), 0600u);
 }
 
+// One alert every 1.5 s never leaves the 2 s quiet period, yet the history
+// reaches the disk within the longest delay of the first change.
+TEST_F(AlertCenterTest, ChangesThatKeepComingAreSavedWithinTheLongestDelay)
+{
+    auto center = make();
+    const QDateTime first = now;
+    int appended = 0;
+    while (!QFile::exists(path()) && first.msecsTo(now) <= 30000) {
+        center->append(alert());
+        ++appended;
+        now = now.addMSecs(1500);
+    }
+    ASSERT_TRUE(QFile::exists(path())) << "no save while alerts kept coming";
+    EXPECT_LE(first.msecsTo(now.addMSecs(-1500)), AlertCenter::saveLongestDelayMs);
+    EXPECT_EQ(AlertHistory::load(readFile(path())).first.records.size(), appended);
+}
+
+// A copy that a killed save left beside the file goes at the next start; a
+// file that only looks alike stays.
+TEST_F(AlertCenterTest, TemporariesOfAKilledSaveAreRemovedAtStart)
+{
+    writeFile(path() + u".tmp-a1B2c3"_s, "half a history");
+    writeFile(path() + u".backup"_s, "the user's own");
+    auto center = make();
+    EXPECT_FALSE(QFile::exists(path() + u".tmp-a1B2c3"_s));
+    EXPECT_TRUE(QFile::exists(path() + u".backup"_s));
+}
+
 TEST_F(AlertCenterTest, CompletingTakesTwoPressesOnTheSameRecord)
 {
     auto center = make();
