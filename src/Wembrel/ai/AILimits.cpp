@@ -343,6 +343,8 @@ void AILimits::deliver(const EventRequest &request)
 
 void AILimits::loadLedger()
 {
+    // Copies a killed save left behind.
+    PrivateFile::removeStaleTemporaries(ledgerFile());
     if (const auto bytes = SafeFile::read(ledgerFile(), 4 * 1024 * 1024)) {
         if (auto tracker = LimitAlertTracker::fromJson(*bytes))
             m_tracker = *tracker;

@@ -191,6 +191,8 @@ bool installSkill(const QString &home, const QString &content, QString *error)
             return false;
         }
     }
+    // Written only on request: an earlier write cut short is cleared here.
+    PrivateFile::removeStaleTemporaries(skillFile(home));
     return PrivateFile::write(skillFile(home), content.toUtf8(), error);
 }
 

@@ -165,6 +165,8 @@ std::optional<KeepAwakeLog> KeepAwakeLog::decode(const QByteArray &bytes)
 
 KeepAwakeLogFile::Loaded KeepAwakeLogFile::load(const QString &path)
 {
+    // Copies a killed save left behind.
+    PrivateFile::removeStaleTemporaries(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};

@@ -1,5 +1,6 @@
 #include "FakeNotchAccess.h"
 #include "FakePlatform.h"
+#include "TestFiles.h"
 #include "Wembrel/ai/AILimits.h"
 #include "Wembrel/app/EventDelivery.h"
 #include "Wembrel/app/ModuleContext.h"
@@ -108,8 +109,11 @@ TEST_F(AILimitsTest, ReadingsRaiseAlertsOnceAcrossRestartsAndShowTheEar)
     limits->applyStatusFiles({{"claude.json", limitsRecord(89.9, 3540, now)}});
     limits->stop();
     EXPECT_EQ(notch.removed.last(), "ai.limit");
+    // A copy a killed save left behind goes at the next start.
+    writeFile(limits->ledgerFile() + ".tmp-Qw12Er", "half a ledger");
     auto again = make();
     again->start(&context);
+    EXPECT_FALSE(QFile::exists(limits->ledgerFile() + ".tmp-Qw12Er"));
     again->applyStatusFiles({{"claude.json", limitsRecord(89.9, 3480, now.addSecs(60))}});
     EXPECT_EQ(kinds(), QStringList{"ai.limitWarn"});
     again->applyStatusFiles({{"claude.json", limitsRecord(100, 3480, now.addSecs(61))}});

@@ -137,6 +137,11 @@ TEST(KeepAwakeLog, ADamagedFileIsSetAsideAndTheNewOneIsPrivate)
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u);
     EXPECT_EQ(KeepAwakeLogFile::load(path).log, log);
+
+    // A copy a killed save left behind goes at the next load.
+    writeFile(path + QStringLiteral(".tmp-Ab12Cd"), "half a log");
+    EXPECT_EQ(KeepAwakeLogFile::load(path).log, log);
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".tmp-Ab12Cd")));
 }
 
 } // namespace
