@@ -114,3 +114,13 @@ TEST(NotchWindowOnX11, SitsCentredOnTheTopEdgeOfEveryScreenWithAndWithoutACompos
         EXPECT_TRUE(hover[1]["hovering"].toBool());
     }
 }
+
+TEST(NotchWindowOnX11, AWindowThatOutlivesItsWindowSystemKeepsNoConnectionIntoIt)
+{
+    XServer x;
+    if (!x.start())
+        GTEST_SKIP() << "no Xvfb";
+    const QList<QJsonObject> lines = probe(x, {"--outlive"});
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines.first().value("left").toInt(-1), 0);
+}

@@ -119,7 +119,8 @@ void X11NotchWindowSystem::prepare(QWidget *window)
         free(attributes);
     }
     xcb_flush(m_connection);
-    QObject::connect(window, &QObject::destroyed, [this, w] { m_windows.remove(w); });
+    // Gone with this system: a window may outlive it.
+    QObject::connect(window, &QObject::destroyed, &m_context, [this, w] { m_windows.remove(w); });
 }
 
 bool X11NotchWindowSystem::compositing() const

@@ -5,6 +5,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QObject>
 #include <QPointer>
 
 #include <memory>
@@ -42,6 +43,8 @@ private:
     mutable QElapsedTimer m_compositingAge;
     mutable bool m_compositing = false;
     QHash<unsigned, QPointer<QWidget>> m_windows;
+    // Context of the connections to the windows.
+    QObject m_context;
 };
 
 } // namespace quendle

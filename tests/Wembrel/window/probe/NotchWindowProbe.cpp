@@ -9,6 +9,7 @@
 #include "Wembrel/window/NotchWindowSystem.h"
 #include "Wembrel/window/NotchWindows.h"
 #include "Wembrel/platform/linux/LinuxPlatform.h"
+#include "Wembrel/platform/linux/X11NotchWindowSystem.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -16,12 +17,14 @@
 #include <QJsonObject>
 #include <QTextStream>
 #include <QTimer>
+#include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <memory>
 
 using namespace quendle;
 
@@ -59,6 +62,13 @@ xcb_atom_t intern(xcb_connection_t *c, const char *name)
     return atom;
 }
 
+// A window that tells how many connections its `destroyed` signal has.
+class CountedWindow : public QWidget
+{
+public:
+    int destroyedReceivers() const { return receivers(SIGNAL(destroyed(QObject *))); }
+};
+
 QJsonArray cardinals(xcb_connection_t *c, xcb_window_t w, const char *property, bool atoms)
 {
     QJsonArray out;
@@ -85,6 +95,23 @@ int main(int argc, char **argv)
         xcb_connection_t *c = x11->connection();
         xcb_warp_pointer(c, XCB_NONE, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, 0, 0, 0, 0, 5, 1070);
         xcb_flush(c);
+    }
+    // With --outlive: a window that outlives its window system keeps no
+    // connection into it, and ends without touching freed memory.
+    if (app.arguments().contains(QStringLiteral("--outlive"))) {
+        auto window = std::make_unique<CountedWindow>();
+        const int before = window->destroyedReceivers();
+        {
+            auto system = X11NotchWindowSystem::create();
+            if (!system)
+                return 2;
+            system->prepare(window.get());
+        }
+        QTextStream(stdout) << QJsonDocument(QJsonObject{{"left", window->destroyedReceivers() - before}})
+                                   .toJson(QJsonDocument::Compact)
+                            << '\n';
+        window.reset();
+        return 0;
     }
     MemoryUserDefaults defaults;
     SettingsStore settings(defaults);
