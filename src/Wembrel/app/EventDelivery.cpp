@@ -18,6 +18,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <limits>
 
 namespace quendle {
 
@@ -43,7 +44,7 @@ namespace EventDelivery {
 std::pair<int, int> hydrationGlass(int glassesToday, qint64 intervalMinutes, qint64 startHour, qint64 endHour)
 {
     const qint64 of = intervalMinutes > 0 ? (endHour - startHour) * 60 / intervalMinutes : 1;
-    return {glassesToday + 1, int(std::clamp<qint64>(of, 1, 1000))};
+    return {glassesToday + 1, int(std::clamp<qint64>(of, 1, std::numeric_limits<int>::max()))};
 }
 
 EventPlanInputs inputs(const EventRequest &r, SettingsStore &settings, EventServices &services)

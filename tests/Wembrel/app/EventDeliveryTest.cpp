@@ -281,6 +281,7 @@ TEST(EventDeliveryRulesTest, HydrationGlassNeverDividesByZero)
     EXPECT_EQ(EventDelivery::hydrationGlass(0, 0, 9, 21), std::make_pair(1, 1));
     EXPECT_EQ(EventDelivery::hydrationGlass(0, -5, 9, 21), std::make_pair(1, 1));
     EXPECT_EQ(EventDelivery::hydrationGlass(0, 600, 9, 10), std::make_pair(1, 1));
+    EXPECT_EQ(EventDelivery::hydrationGlass(0, 1, 0, 24), std::make_pair(1, 1440));
 }
 
 TEST(EventDeliveryRulesTest, AppButtonsOfFinishedCommands)
