@@ -10,6 +10,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace quendle::SessionTitle {
 
 namespace {
@@ -207,9 +211,17 @@ std::optional<QDateTime> start(const QList<QByteArray> &lines)
 
 Meta read(const QString &path, AgentKind agent, qint64 head, qint64 tail)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Never blocks on a pipe or device that carries a transcript's name.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
         return {};
+    struct stat info {};
+    QFile file;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)
+        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {};
+    }
     const qint64 size = file.size();
     if (size < 0)
         return {};

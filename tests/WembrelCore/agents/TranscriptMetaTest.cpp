@@ -6,6 +6,12 @@
 
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 using namespace quendle;
@@ -109,6 +115,26 @@ TEST(SessionTitle, CodexStartAndFiles)
     writeFile(path, bytes);
     const auto big = SessionTitle::read(path, AgentKind::claudeCode, 100, 52);
     EXPECT_EQ(big.title, QString("head prompt"));
+}
+
+// A pipe with a transcript's name and no writer: read at once, nothing found.
+TEST(SessionTitle, APipeNamedLikeATranscriptDoesNotBlock)
+{
+    QTemporaryDir dir;
+    const QByteArray fifo = QFile::encodeName(dir.filePath("pipe.jsonl"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    auto reading = std::async(std::launch::async, [&] {
+        return SessionTitle::read(QFile::decodeName(fifo), AgentKind::claudeCode, 10, 10);
+    });
+    const bool returned = reading.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    if (!returned) {
+        // Let the blocked open through so the test can end.
+        const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+    }
+    EXPECT_TRUE(returned) << "the read waited for a writer";
+    EXPECT_EQ(reading.get(), SessionTitle::Meta{});
 }
 
 TEST(TerminalScripting, DevicesStylesScripts)
