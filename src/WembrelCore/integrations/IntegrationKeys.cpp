@@ -10,7 +10,8 @@ namespace quendle {
 namespace {
 
 // An imported file must not aim what the app writes at a folder outside the
-// user's home: no "..", and where the folder exists, not through a link out.
+// user's home: no "..", and not through a link out, whether the folder exists
+// yet or not.
 bool exportsFolderInsideHome(const QString &path)
 {
     const QString home = QDir::cleanPath(QDir::homePath());
@@ -20,9 +21,17 @@ bool exportsFolderInsideHome(const QString &path)
     const auto within = [](const QString &p, const QString &root) { return p == root || p.startsWith(root + u'/'); };
     if (!within(full, home))
         return false;
-    const QString real = QFileInfo(full).canonicalFilePath();
+    // A folder made later lands where its nearest existing parent really is.
+    QString existing = full;
+    // A dangling link counts as there: where it leads is unknown.
+    while (!QFileInfo::exists(existing) && !QFileInfo(existing).isSymLink() && existing != home
+           && existing.contains(u'/'))
+        existing = existing.left(existing.lastIndexOf(u'/'));
+    const QString real = QFileInfo(existing).canonicalFilePath();
     const QString realHome = QFileInfo(home).canonicalFilePath();
-    return real.isEmpty() || within(real, realHome.isEmpty() ? home : realHome);
+    if (real.isEmpty())
+        return existing == home; // no home on this machine yet: nothing links out of it
+    return within(real, realHome.isEmpty() ? home : realHome);
 }
 
 } // namespace

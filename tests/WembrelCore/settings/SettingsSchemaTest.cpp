@@ -182,8 +182,10 @@ TEST(SettingsSchema, ExportsFolderThroughALinkOutOfHomeIsRefused)
     const bool viaLink = verdict("\"~\\/Exports\"");
     const bool plain = verdict("\"~\\/Movies\"");
     const bool notYetMade = verdict("\"~\\/Later\\/Exports\"");
+    const bool notYetMadeViaLink = verdict("\"~\\/Exports\\/Later\\/More\"");
     qputenv("HOME", saved);
     EXPECT_FALSE(viaLink);
     EXPECT_TRUE(plain);
     EXPECT_TRUE(notYetMade);
+    EXPECT_FALSE(notYetMadeViaLink) << "a folder made later under the link lands outside the home";
 }
