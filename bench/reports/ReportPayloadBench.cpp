@@ -32,3 +32,14 @@ static void BM_DiagnosticsText(benchmark::State &state)
         benchmark::DoNotOptimize(diagnostics.text());
 }
 BENCHMARK(BM_DiagnosticsText);
+
+// Many user names learnt from home paths in one text: one scan, whatever their number.
+static void BM_RedactManyNames(benchmark::State &state)
+{
+    QString text;
+    for (int i = 0; i < int(state.range(0)); ++i)
+        text += QStringLiteral("/home/user%1/x /srv/user%1/y\n").arg(i);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Redact::text(text, {}));
+}
+BENCHMARK(BM_RedactManyNames)->Arg(1000)->Arg(8000);

@@ -1,5 +1,6 @@
 #include "WembrelCore/reports/Redact.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -33,20 +34,49 @@ const QRegularExpression &tokenPattern()
 }
 
 // A user name found in a home path, elsewhere as a whole path component
-// ("/srv/ada/x", "~/backup/ada").
-QString removeNameComponents(QString text, const QSet<QString> &names)
+// ("/srv/ada/x", "~/backup/ada"): one scan of the text, whatever the number
+// of names.
+QString removeNameComponents(const QString &text, const QSet<QString> &names)
 {
-    for (const QString &name : names) {
-        const QRegularExpression component(QStringLiteral("/") + QRegularExpression::escape(name)
-                                           + QStringLiteral("(?=[/\\s\"]|$)"));
-        text.replace(component, QStringLiteral("/[user]"));
+    if (names.isEmpty())
+        return text;
+    const auto ends = [](QChar c) { return c == u'/' || c == u'"' || c.isSpace(); };
+    QString out;
+    out.reserve(text.size());
+    qsizetype copied = 0;
+    for (qsizetype slash = text.indexOf(u'/'); slash >= 0; slash = text.indexOf(u'/', slash + 1)) {
+        qsizetype end = slash + 1;
+        while (end < text.size() && !ends(text.at(end)))
+            ++end;
+        if (end == slash + 1 || !names.contains(text.mid(slash + 1, end - slash - 1)))
+            continue;
+        out += QStringView(text).mid(copied, slash + 1 - copied);
+        out += QStringLiteral("[user]");
+        copied = end;
+        slash = end - 1;
     }
-    return text;
+    out += QStringView(text).mid(copied);
+    return out;
 }
 
-QString once(const QString &input)
+// The names of the user running this program, known without a home path in
+// the text: the login name and the last part of the home folder.
+QSet<QString> ownNames()
 {
     QSet<QString> names;
+    for (const char *variable : {"USER", "LOGNAME"}) {
+        const QString name = qEnvironmentVariable(variable);
+        if (!name.isEmpty() && !name.contains(u'/'))
+            names.insert(name);
+    }
+    const QRegularExpressionMatch home = homePattern().match(QDir::homePath());
+    if (home.hasMatch() && home.capturedStart() == 0 && !home.captured(1).isEmpty())
+        names.insert(home.captured(1));
+    return names;
+}
+
+QString once(const QString &input, QSet<QString> names)
+{
     QString out;
     qsizetype last = 0;
     auto it = homePattern().globalMatch(input);
@@ -66,15 +96,17 @@ QString once(const QString &input)
 }
 } // namespace
 
-QString text(const QString &input)
+QString text(const QString &input) { return text(input, ownNames()); }
+
+QString text(const QString &input, const QSet<QString> &knownNames)
 {
     // Removing one home can bring another path's pieces together
     // ("/home/a/home/b"): repeat until nothing changes, so redacting a
     // redacted text changes nothing. A round that changes anything removes a
     // home prefix, so the text's length bounds the rounds.
-    QString out = once(input);
+    QString out = once(input, knownNames);
     for (qsizetype round = 0; round <= input.size(); ++round) {
-        QString next = once(out);
+        QString next = once(out, knownNames);
         if (next == out)
             break;
         out = std::move(next);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 namespace quendle {
@@ -11,6 +12,9 @@ namespace quendle {
 namespace Redact {
 
 QString text(const QString &text);
+// With the names of the user that are known without a home path in the text
+// (`text` above uses the login name and the home folder's).
+QString text(const QString &text, const QSet<QString> &knownNames);
 // The whole text is exactly one e-mail address.
 bool looksLikeEmail(const QString &text);
 

@@ -33,7 +33,25 @@ TEST(Redact, RemovesHomesAddressesAndTokens)
         {"write to jörg.müller@straße.de and 山田@例え.jp", "write to [email] and [email]"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(Redact::text(c.in), c.out) << c.in.toStdString();
+        EXPECT_EQ(Redact::text(c.in, {}), c.out) << c.in.toStdString();
+}
+
+TEST(Redact, KnowsTheUsersOwnNameWithoutAHomePathInTheText)
+{
+    EXPECT_EQ(Redact::text("/srv/ada/project crashed", {"ada"}), "/srv/[user]/project crashed");
+    EXPECT_EQ(Redact::text("/srv/ada/x and /backup/bob/y and /srv/adam", {"ada", "bob"}),
+              "/srv/[user]/x and /backup/[user]/y and /srv/adam");
+    EXPECT_EQ(Redact::text("/srv/ada/project crashed", {}), "/srv/ada/project crashed");
+
+    // Without names given: the login name of whoever runs the program.
+    const std::optional<QByteArray> user =
+        qEnvironmentVariableIsSet("USER") ? std::optional(qgetenv("USER")) : std::nullopt;
+    qputenv("USER", "zelda");
+    EXPECT_EQ(Redact::text("/srv/zelda/project crashed"), "/srv/[user]/project crashed");
+    if (user)
+        qputenv("USER", *user);
+    else
+        qunsetenv("USER");
 }
 
 TEST(Redact, RedactingTwiceGivesTheSameTextAsOnce)
