@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
 #include <QFile>
@@ -101,18 +102,35 @@ public:
         QThread::msleep(500);
         return true;
     }
-    // Screenshots until `ready` holds for one (at most 20 s); the last one taken.
+    // Screenshots until `ready` holds for one; the last one taken. The limit
+    // only ends the wait for an app that never gets there: a busy machine may
+    // take long to start one, so no step is bounded by a count of tries.
     template<typename Ready>
-    QImage waitForScreen(Ready ready)
+    QImage waitForScreen(Ready ready, int limitMs = 120000)
     {
         QImage shot;
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            QThread::msleep(200);
+        const QDeadlineTimer deadline(limitMs);
+        do {
+            QThread::msleep(100);
             shot = screenshot();
             if (!shot.isNull() && ready(shot))
                 break;
-        }
+        } while (!deadline.hasExpired());
         return shot;
+    }
+    // Screenshots until two in a row agree inside `rect` and the second one
+    // satisfies `ready`: what moves there has come to rest.
+    template<typename Ready>
+    QImage waitForStill(const QRect &rect, Ready ready, int limitMs = 120000)
+    {
+        QImage last;
+        return waitForScreen(
+            [&](const QImage &shot) {
+                const bool still = !last.isNull() && last.copy(rect) == shot.copy(rect);
+                last = shot;
+                return still && ready(shot);
+            },
+            limitMs);
     }
     ~XServer()
     {

@@ -75,16 +75,16 @@ TEST(NotchOnScreen, ClaudeTranscriptLinesShowTheAIWorkingEar)
     // The agent keeps writing, as a working session does; the transcripts are
     // indexed after the launch settle period and followed from then on.
     const QString transcript = project + "/0f8fad5b-d9cb-469f-a165-70867728950e.jsonl";
-    QImage shot;
-    bool shown = false;
-    for (int attempt = 0; attempt < 150 && !shown; ++attempt) {
-        if (attempt % 5 == 0)
+    int looks = 0;
+    const auto earShown = [&](const QImage &shot) {
+        return screenDark(shot.pixel(cx - 150, 26)) && screenBrightPixels(shot, leftEar) > 20;
+    };
+    const QImage shot = x.waitForScreen([&](const QImage &s) {
+        if (looks++ % 5 == 0)
             aiEarAppendTranscript(transcript);
-        QThread::msleep(200);
-        shot = x.screenshot();
-        shown = !shot.isNull() && screenDark(shot.pixel(cx - 150, 26)) && screenBrightPixels(shot, leftEar) > 20;
-    }
-    EXPECT_TRUE(shown) << "no working ear after the transcript lines";
+        return earShown(s);
+    }, 180000);
+    EXPECT_TRUE(!shot.isNull() && earShown(shot)) << "no working ear after the transcript lines";
 
     ::kill(pid_t(app.processId()), SIGTERM);
     EXPECT_TRUE(app.waitForFinished(15000));

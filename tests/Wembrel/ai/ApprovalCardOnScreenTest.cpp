@@ -1,6 +1,7 @@
 // The running app on a real X server: a permission request sent by the real
 // status-line tool becomes the AI module's card, and a click on its Allow
 // button reaches the tool, which prints the agent's decision.
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -47,10 +48,10 @@ TEST(NotchOnScreen, AnApprovalCardsAllowReachesTheAgent)
     ASSERT_TRUE(screenDark(before.pixel(cx, 16))) << "no notch";
     // The module switched the approval centre on.
     const QString socket = home.path() + "/data/Quendle/agent.sock";
-    for (int attempt = 0; attempt < 50 && !QFileInfo::exists(socket); ++attempt)
-        QThread::msleep(200);
+    const QDeadlineTimer socketLimit(120000);
+    while (!QFileInfo::exists(socket) && !socketLimit.hasExpired())
+        QThread::msleep(100);
     ASSERT_TRUE(QFileInfo::exists(socket)) << qPrintable(socket);
-    QThread::msleep(1000);
 
     QProcess tool;
     tool.setProcessEnvironment(env);
@@ -63,13 +64,12 @@ TEST(NotchOnScreen, AnApprovalCardsAllowReachesTheAgent)
 
     // The card's title and buttons below the notch.
     const QRect texts(cx - 110, 45, 300, 50);
-    bool shown = false;
-    for (int attempt = 0; attempt < 50 && !shown; ++attempt) {
-        QThread::msleep(100);
-        const QImage shot = x.screenshot();
-        shown = !shot.isNull() && screenDark(shot.pixel(cx - 200, 60)) && screenBrightPixels(shot, texts) > 40;
-    }
-    ASSERT_TRUE(shown) << "no card for the request";
+    const auto cardShown = [&](const QImage &shot) {
+        return screenDark(shot.pixel(cx - 200, 60)) && screenBrightPixels(shot, texts) > 40;
+    };
+    // Clicked only once the card has come to rest, so the button is where it stays.
+    const QImage shot = x.waitForStill(QRect(cx - 300, 0, 600, 200), cardShown);
+    ASSERT_TRUE(!shot.isNull() && cardShown(shot)) << "no card for the request";
     EXPECT_EQ(tool.state(), QProcess::Running) << "the tool waits for the answer";
 
     // Allow is the card's primary button, right of the middle.

@@ -7,6 +7,7 @@
 #include "WembrelCore/settings/FileUserDefaults.h"
 #include "WembrelCore/settings/SettingsStore.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -78,11 +79,24 @@ TEST(NotchOnScreen, AClaudeHookFileShowsItsCardAndLandsInTheHistory)
     // The notch is up, and the watcher with it.
     const QImage before = x.waitForScreen([cx](const QImage &shot) { return screenDark(shot.pixel(cx, 16)); });
     ASSERT_FALSE(before.isNull());
-    ASSERT_TRUE(QFileInfo(dataFolder + "/inbox").isDir()) << qPrintable(dataFolder);
-    QThread::msleep(1000);
+    const QString inbox = dataFolder + "/inbox/";
+    const QDeadlineTimer startLimit(120000);
+    while (!QFileInfo(inbox).isDir() && !startLimit.hasExpired())
+        QThread::msleep(100);
+    ASSERT_TRUE(QFileInfo(inbox).isDir()) << qPrintable(dataFolder);
+    // The app empties the inbox when it starts watching it, and reads (and
+    // removes) what comes later: a file that is not an event is gone once
+    // either has happened, and then the next file is read.
+    {
+        QFile sentinel(inbox + "claude-1-1.json");
+        ASSERT_TRUE(sentinel.open(QIODevice::WriteOnly));
+        sentinel.write("not an event");
+    }
+    while (QFileInfo::exists(inbox + "claude-1-1.json") && !startLimit.hasExpired())
+        QThread::msleep(100);
+    ASSERT_FALSE(QFileInfo::exists(inbox + "claude-1-1.json")) << "the app never took up its inbox";
 
     // Written aside and renamed in, as the hook command does.
-    const QString inbox = dataFolder + "/inbox/";
     {
         QFile file(inbox + "claude-4242-1700000000.json.tmp");
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -93,22 +107,18 @@ TEST(NotchOnScreen, AClaudeHookFileShowsItsCardAndLandsInTheHistory)
     // Below the notch, where the card's title and message stand on its dark face.
     const QRect texts(cx - 110, 45, 300, 50);
     EXPECT_EQ(screenBrightPixels(before, texts), 0);
-    QImage shot;
-    bool shown = false;
-    for (int attempt = 0; attempt < 50 && !shown; ++attempt) {
-        QThread::msleep(200);
-        shot = x.screenshot();
-        shown = !shot.isNull() && screenDark(shot.pixel(cx - 200, 60)) && screenBrightPixels(shot, texts) > 40;
-    }
-    EXPECT_TRUE(shown) << "no card after the hook file";
+    const auto cardShown = [&](const QImage &shot) {
+        return screenDark(shot.pixel(cx - 200, 60)) && screenBrightPixels(shot, texts) > 40;
+    };
+    const QImage shot = x.waitForScreen(cardShown);
+    EXPECT_TRUE(!shot.isNull() && cardShown(shot)) << "no card after the hook file";
 
     // Saved after a short quiet period; a development run's data folder goes at quit.
     const QString history = dataFolder + "/alerts.json";
     int records = 0;
-    for (int attempt = 0; attempt < 50 && records == 0; ++attempt) {
-        QThread::msleep(200);
-        records = hookCardRecords(history, "Claude Code needs you");
-    }
+    const QDeadlineTimer saveLimit(120000);
+    while ((records = hookCardRecords(history, "Claude Code needs you")) == 0 && !saveLimit.hasExpired())
+        QThread::msleep(100);
     EXPECT_EQ(records, 1) << "no record in " << qPrintable(history);
 
     ::kill(pid_t(app.processId()), SIGTERM);

@@ -52,25 +52,17 @@ TEST(NotchOnScreen, HoveringTheNotchOpensThePanelOnHome)
         ASSERT_TRUE(app.waitForStarted(10000));
 
         // Closed: nothing bright where the greeting will be.
-        QImage shot;
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            QThread::msleep(200);
-            shot = x.screenshot();
-            if (!shot.isNull() && screenDark(shot.pixel(cx, 16)))
-                break;
-        }
+        QImage shot = x.waitForScreen([cx](const QImage &s) { return screenDark(s.pixel(cx, 16)); });
         ASSERT_FALSE(shot.isNull());
         EXPECT_EQ(screenBrightPixels(shot, greeting), 0);
 
         // The pointer rests on the notch without a click.
         ASSERT_EQ(x.run("xdotool", {"mousemove", QString::number(cx), "12"}), 0);
-        bool opened = false;
-        for (int attempt = 0; attempt < 50 && !opened; ++attempt) {
-            QThread::msleep(200);
-            shot = x.screenshot();
-            opened = !shot.isNull() && screenDark(shot.pixel(cx, 200)) && screenBrightPixels(shot, greeting) > 40;
-        }
-        EXPECT_TRUE(opened) << "no panel with its greeting after hovering the notch";
+        const auto opened = [&](const QImage &s) {
+            return screenDark(s.pixel(cx, 200)) && screenBrightPixels(s, greeting) > 40;
+        };
+        shot = x.waitForScreen(opened);
+        EXPECT_TRUE(!shot.isNull() && opened(shot)) << "no panel with its greeting after hovering the notch";
 
         ::kill(pid_t(app.processId()), SIGTERM);
         EXPECT_TRUE(app.waitForFinished(15000));

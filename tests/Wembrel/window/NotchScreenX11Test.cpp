@@ -105,11 +105,7 @@ TEST(NotchOnScreen, TheClosedNotchCoversItsOutlineAndTheOpeningPanelShowsNoBand)
                                [&](QPoint p) { return isDesktop(shot.pixel(p)); });
         };
         // Start-up (and a compositor taking over the window) may take a while on a busy machine.
-        QImage closed;
-        for (int attempt = 0; attempt < 100 && !closedSettled(closed); ++attempt) {
-            QThread::msleep(200);
-            closed = x.screenshot();
-        }
+        const QImage closed = x.waitForScreen(closedSettled);
         ASSERT_FALSE(closed.isNull());
         ASSERT_FALSE(screenDark(desktop.rgb())) << "the desktop shows black";
         for (int dx = -84; dx <= 84; dx += 12) {
@@ -131,8 +127,11 @@ TEST(NotchOnScreen, TheClosedNotchCoversItsOutlineAndTheOpeningPanelShowsNoBand)
                 EXPECT_LE(b, 3) << "frame " << i;
             }
         }
-        QThread::msleep(1000);
-        const QImage open = x.screenshot();
+        // The opening may last longer than usual on a busy machine: the panel
+        // is judged once it has come to rest.
+        const QImage open = x.waitForStill(QRect(0, 0, screenWidth, screenHeight / 2),
+                                           [&](const QImage &shot) { return band(shot) >= 0; });
+        ASSERT_FALSE(open.isNull());
         const int settled = band(open);
         EXPECT_GE(settled, 0) << "the panel did not open";
         EXPECT_LE(settled, 3);

@@ -50,6 +50,8 @@ TEST(ChildLauncherHelper, StartsAShellAndWaits)
     plan.stdoutFd = STDOUT_FILENO;
     pid_t pid = -1;
     ASSERT_EQ(ChildSpawn::spawn(plan, &pid), 0);
+    // The launch has returned: the guard knows the group from here on.
+    [[maybe_unused]] const auto written = ::write(STDOUT_FILENO, "launched\n", 9);
     for (;;)
         ::pause();
 }
@@ -64,7 +66,9 @@ TEST(ChildLauncher, ChildAndItsGroupEndWhenTheParentIsKilled)
     ASSERT_TRUE(helper.waitForStarted());
     QList<QByteArray> pids;
     QByteArray output;
-    while (pids.size() != 3 && helper.waitForReadyRead(30000)) {
+    // The shell may print its pids before the launch has handed its group to
+    // the guard; a kill before that would test nothing the launcher promises.
+    while ((pids.size() != 3 || !output.contains("launched\n")) && helper.waitForReadyRead(30000)) {
         output += helper.readAllStandardOutput();
         const qsizetype at = output.indexOf("pids ");
         const qsizetype end = output.indexOf('\n', at);
@@ -72,6 +76,7 @@ TEST(ChildLauncher, ChildAndItsGroupEndWhenTheParentIsKilled)
             pids = output.mid(at, end - at).split(' ');
     }
     ASSERT_EQ(pids.size(), 3) << output.toStdString();
+    ASSERT_TRUE(output.contains("launched\n")) << output.toStdString();
     const pid_t shell = pid_t(pids.at(1).toInt());
     const pid_t grandchild = pid_t(pids.at(2).toInt());
     ASSERT_TRUE(running(shell));
