@@ -103,23 +103,23 @@ void HelperServer::accept()
             }
             return;
         }
-        auto client = std::make_unique<Client>();
-        client->fd = fd;
+        auto incoming = std::make_unique<Client>();
+        incoming->fd = fd;
         const int on = 1;
         const PeerCheck::Verdict verdict = ::setsockopt(fd, SOL_SOCKET, SO_PASSCRED, &on, sizeof on) == 0
-                                               ? PeerCheck::admit(m_policy, fd, &client->identity)
+                                               ? PeerCheck::admit(m_policy, fd, &incoming->identity)
                                                : PeerCheck::Verdict::noCredentials;
         if (verdict != PeerCheck::Verdict::accepted) {
             m_log(PeerCheck::describe(verdict));
             continue; // the client's destructor closes the connection
         }
         const qint64 id = m_controller.nextConnectionID();
-        client->readable = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-        client->writable = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Write);
-        client->writable->setEnabled(false);
-        connect(client->readable.get(), &QSocketNotifier::activated, this, [this, id] { readFrom(id); });
-        connect(client->writable.get(), &QSocketNotifier::activated, this, [this, id] { flush(id); });
-        m_clients.emplace(id, std::move(client));
+        incoming->readable = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        incoming->writable = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Write);
+        incoming->writable->setEnabled(false);
+        connect(incoming->readable.get(), &QSocketNotifier::activated, this, [this, id] { readFrom(id); });
+        connect(incoming->writable.get(), &QSocketNotifier::activated, this, [this, id] { flush(id); });
+        m_clients.emplace(id, std::move(incoming));
         // A connection that never calls does not keep the daemon busy.
         QTimer::singleShot(firstRequestMs, this, [this, id] {
             if (client(id) && !m_controller.machine().clients().contains(id))

@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
 #include <sys/syscall.h>
@@ -27,8 +28,12 @@ int peerPidfd(int socketFd, pid_t pid)
     return int(::syscall(SYS_pidfd_open, pid, 0));
 }
 
-// Signal 0 through the pidfd: delivered only while that very process lives.
-bool alive(int pidfd) { return pidfd >= 0 && ::syscall(SYS_pidfd_send_signal, pidfd, 0, nullptr, 0) == 0; }
+// Signal 0 through the pidfd: ESRCH once that very process has ended (EPERM
+// only says it lives and is not ours to signal).
+bool alive(int pidfd)
+{
+    return pidfd >= 0 && (::syscall(SYS_pidfd_send_signal, pidfd, 0, nullptr, 0) == 0 || errno == EPERM);
+}
 
 } // namespace
 
