@@ -4,3 +4,6 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   foundation/ByteFormatTest.cpp
   foundation/SaveDebounceTest.cpp
 )
+# Built on its own, so the other tests keep their unity batches.
+set_source_files_properties(foundation/SaveDebounceTest.cpp TARGET_DIRECTORY ${QUENDLE_TEST_TARGET}
+  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
