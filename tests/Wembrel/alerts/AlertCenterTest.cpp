@@ -172,7 +172,8 @@ TEST_F(AlertCenterTest, ChangesThatKeepComingAreSavedWithinTheLongestDelay)
         now = now.addMSecs(1500);
     }
     ASSERT_TRUE(QFile::exists(path())) << "no save while alerts kept coming";
-    EXPECT_LE(first.msecsTo(now.addMSecs(-1500)), AlertCenter::saveLongestDelayMs);
+    // No event loop runs here: the save comes with the first change past the longest delay.
+    EXPECT_LT(first.msecsTo(now.addMSecs(-1500)), AlertCenter::saveLongestDelayMs + 1500);
     EXPECT_EQ(AlertHistory::load(readFile(path())).first.records.size(), appended);
 }
 
