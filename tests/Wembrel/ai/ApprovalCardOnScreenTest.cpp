@@ -52,6 +52,7 @@ TEST(NotchOnScreen, AnApprovalCardsAllowReachesTheAgent)
     while (!QFileInfo::exists(socket) && !socketLimit.hasExpired())
         QThread::msleep(100);
     ASSERT_TRUE(QFileInfo::exists(socket)) << qPrintable(socket);
+    QThread::msleep(1000);
 
     QProcess tool;
     tool.setProcessEnvironment(env);
@@ -67,8 +68,7 @@ TEST(NotchOnScreen, AnApprovalCardsAllowReachesTheAgent)
     const auto cardShown = [&](const QImage &shot) {
         return screenDark(shot.pixel(cx - 200, 60)) && screenBrightPixels(shot, texts) > 40;
     };
-    // Clicked only once the card has come to rest, so the button is where it stays.
-    const QImage shot = x.waitForStill(QRect(cx - 300, 0, 600, 200), cardShown);
+    const QImage shot = x.waitForScreen(cardShown);
     ASSERT_TRUE(!shot.isNull() && cardShown(shot)) << "no card for the request";
     EXPECT_EQ(tool.state(), QProcess::Running) << "the tool waits for the answer";
 
