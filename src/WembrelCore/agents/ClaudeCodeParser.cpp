@@ -1,77 +1,30 @@
 #include "WembrelCore/agents/ClaudeCodeParser.h"
 
-#include "WembrelCore/agents/JSONLTailer.h"
-#include "WembrelCore/agents/SimdLine.h"
+#include "WembrelCore/agents/LineScan.h"
+#include "WembrelCore/agents/TranscriptLines.h"
 #include "WembrelCore/agents/TranscriptTimestamp.h"
 
 namespace quendle::ClaudeCodeParser {
 
 namespace {
 
-namespace od = simdjson::ondemand;
-
-struct ClaudeUsageFields {
-    std::optional<qint64> input, output, cacheCreation, cacheRead;
-    bool hasCacheCreation = false;
-    std::optional<qint64> eph5m, eph1h;
-};
-
-struct ClaudeLineFields {
-    std::optional<QString> type, sessionId, cwd, timestamp;
-    bool hasMessage = false;
-    std::optional<QString> id, model;
-    bool hasUsage = false;
-    ClaudeUsageFields usage;
-};
-
-bool claudeUsage(od::object object, ClaudeUsageFields &u)
+QString claudeText(std::string_view text)
 {
-    return SimdLine::fields(object, [&](std::string_view key, od::value v) {
-        if (const auto read = SimdLine::ints(key, v, {{"input_tokens", u.input},
-                                                      {"output_tokens", u.output},
-                                                      {"cache_creation_input_tokens", u.cacheCreation},
-                                                      {"cache_read_input_tokens", u.cacheRead}}))
-            return *read;
-        if (key == "cache_creation") {
-            u.eph5m.reset();
-            u.eph1h.reset();
-            return SimdLine::nested(v, u.hasCacheCreation, [&](od::object inner) {
-                return SimdLine::counts(inner, {{"ephemeral_5m_input_tokens", u.eph5m}, {"ephemeral_1h_input_tokens", u.eph1h}});
-            });
-        }
-        return true;
-    });
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-bool claudeMessage(od::object object, ClaudeLineFields &line)
+// Whether the line holds both "usage" and "assistant" (quotes included): both
+// begin with a quote, so only the line's quotes are looked at.
+bool claudeMayHoldUsage(QByteArrayView data)
 {
-    return SimdLine::fields(object, [&](std::string_view key, od::value v) {
-        if (const auto read = SimdLine::texts(key, v, {{"id", line.id}, {"model", line.model}}))
-            return *read;
-        if (key == "usage") {
-            line.usage = {};
-            return SimdLine::nested(v, line.hasUsage, [&](od::object inner) { return claudeUsage(inner, line.usage); });
-        }
-        return true;
-    });
-}
-
-bool claudeDecode(QByteArrayView data, ClaudeLineFields &line)
-{
-    return SimdLine::line(data, [&](std::string_view key, od::value v) {
-        if (const auto read = SimdLine::texts(key, v, {{"type", line.type},
-                                                       {"sessionId", line.sessionId},
-                                                       {"cwd", line.cwd},
-                                                       {"timestamp", line.timestamp}}))
-            return *read;
-        if (key == "message") {
-            line.id.reset();
-            line.model.reset();
-            line.hasUsage = false;
-            line.usage = {};
-            return SimdLine::nested(v, line.hasMessage, [&](od::object inner) { return claudeMessage(inner, line); });
-        }
-        return true;
+    bool usage = false;
+    bool assistant = false;
+    return LineScan::each(data, '"', [&](qsizetype i) {
+        if (!usage)
+            usage = LineScan::standsAt(data, i, "\"usage\"", 0);
+        if (!assistant)
+            assistant = LineScan::standsAt(data, i, "\"assistant\"", 0);
+        return usage && assistant;
     });
 }
 
@@ -91,18 +44,19 @@ QString claudeLastComponent(const QString &path)
 
 std::optional<UsageRecord> parse(QByteArrayView data, const std::optional<QString> &project)
 {
-    if (!JSONLTailer::contains(data, QByteArrayView("\"usage\"")) || !JSONLTailer::contains(data, QByteArrayView("\"assistant\"")))
+    if (!claudeMayHoldUsage(data))
         return std::nullopt;
-    ClaudeLineFields line;
-    if (!claudeDecode(data, line))
+    TranscriptLines::ClaudeFields line;
+    if (!TranscriptLines::claude(std::string_view(data.data(), size_t(data.size())), line))
         return std::nullopt;
-    if (line.type != QLatin1String("assistant") || !line.hasMessage || !line.id || !line.model || !line.hasUsage)
+    if (line.type != "assistant" || !line.hasMessage || !line.id || !line.model || !line.hasUsage || !line.timestamp)
         return std::nullopt;
-    const auto at = TranscriptTimestamp::parse(line.timestamp);
+    const auto at
+        = TranscriptTimestamp::parse(QByteArrayView(line.timestamp->data(), qsizetype(line.timestamp->size())));
     if (!at)
         return std::nullopt;
 
-    const ClaudeUsageFields &u = line.usage;
+    const TranscriptLines::ClaudeUsageFields &u = line.usage;
     TokenUsage usage;
     usage.input = u.input.value_or(0);
     usage.output = u.output.value_or(0);
@@ -125,12 +79,12 @@ std::optional<UsageRecord> parse(QByteArrayView data, const std::optional<QStrin
         return std::nullopt;
 
     UsageRecord record;
-    record.id = *line.id;
+    record.id = claudeText(*line.id);
     record.agent = AgentKind::claudeCode;
-    record.model = *line.model;
+    record.model = claudeText(*line.model);
     record.timestamp = *at;
-    record.sessionID = line.sessionId.value_or(QStringLiteral("unknown"));
-    record.project = line.cwd ? std::optional<QString>(claudeLastComponent(*line.cwd)) : project;
+    record.sessionID = line.sessionId ? claudeText(*line.sessionId) : QStringLiteral("unknown");
+    record.project = line.cwd ? std::optional<QString>(claudeLastComponent(claudeText(*line.cwd))) : project;
     record.usage = usage;
     return record;
 }

@@ -2,8 +2,8 @@
 
 #include "WembrelCore/foundation/JsonFields.h"
 
-#include "WembrelCore/agents/JSONLTailer.h"
-#include "WembrelCore/agents/SimdLine.h"
+#include "WembrelCore/agents/LineScan.h"
+#include "WembrelCore/agents/TranscriptLines.h"
 #include "WembrelCore/agents/TranscriptTimestamp.h"
 #include "WembrelCore/foundation/ReferenceDate.h"
 
@@ -16,114 +16,23 @@ namespace quendle::CodexParser {
 
 namespace {
 
-namespace od = simdjson::ondemand;
+using CodexLineFields = TranscriptLines::CodexFields;
+using CodexWindowFields = TranscriptLines::CodexWindowFields;
 
-struct CodexWindowFields {
-    bool present = false;
-    std::optional<double> usedPercent, resetsAt, resetsIn;
-    std::optional<qint64> minutes;
-};
-
-struct CodexLineFields {
-    std::optional<QString> timestamp, type;
-    bool hasPayload = false;
-    std::optional<QString> payloadType, id, cwd, model;
-    bool hasTotals = false;
-    std::optional<qint64> input, cached, output, reasoning;
-    bool hasRateLimits = false;
-    CodexWindowFields primary, secondary;
-};
-
-bool codexWindow(od::object object, CodexWindowFields &w)
+std::optional<QString> codexText(const TranscriptLines::Text &text)
 {
-    w = {};
-    w.present = true;
-    return SimdLine::fields(object, [&](std::string_view key, od::value v) {
-        if (key == "used_percent")
-            return SimdLine::strict(SimdLine::number(v, w.usedPercent));
-        if (key == "window_minutes")
-            return SimdLine::strict(SimdLine::int64(v, w.minutes));
-        if (key == "resets_at")
-            return SimdLine::strict(SimdLine::number(v, w.resetsAt));
-        if (key == "resets_in_seconds")
-            return SimdLine::strict(SimdLine::number(v, w.resetsIn));
-        return true;
-    });
+    if (!text)
+        return std::nullopt;
+    return QString::fromUtf8(text->data(), qsizetype(text->size()));
 }
 
-bool codexRateLimitWindow(od::value v, CodexWindowFields &window)
+// Whether one of the line types the parser reads is named in the line: each
+// name holds an underscore, so only the line's underscores are looked at.
+bool codexMayMatter(QByteArrayView data)
 {
-    window = {};
-    return SimdLine::nested(v, window.present, [&](od::object inner) { return codexWindow(inner, window); });
-}
-
-bool codexRateLimits(od::object object, CodexLineFields &line)
-{
-    return SimdLine::fields(object, [&](std::string_view key, od::value v) {
-        if (key == "primary")
-            return codexRateLimitWindow(v, line.primary);
-        if (key == "secondary")
-            return codexRateLimitWindow(v, line.secondary);
-        return true;
-    });
-}
-
-bool codexTotals(od::object object, CodexLineFields &line)
-{
-    line.input.reset();
-    line.cached.reset();
-    line.output.reset();
-    line.reasoning.reset();
-    return SimdLine::counts(object, {{"input_tokens", line.input},
-                                     {"cached_input_tokens", line.cached},
-                                     {"output_tokens", line.output},
-                                     {"reasoning_output_tokens", line.reasoning}});
-}
-
-bool codexInfo(od::object object, CodexLineFields &line)
-{
-    return SimdLine::fields(object, [&](std::string_view key, od::value v) {
-        if (key == "total_token_usage")
-            return SimdLine::nested(v, line.hasTotals, [&](od::object inner) { return codexTotals(inner, line); });
-        return true;
-    });
-}
-
-bool codexPayload(od::object object, CodexLineFields &line)
-{
-    return SimdLine::fields(object, [&](std::string_view key, od::value v) {
-        if (const auto read = SimdLine::texts(key, v, {{"type", line.payloadType},
-                                                       {"id", line.id},
-                                                       {"cwd", line.cwd},
-                                                       {"model", line.model}}))
-            return *read;
-        if (key == "info") {
-            line.hasTotals = false;
-            bool hasInfo = false;
-            return SimdLine::nested(v, hasInfo, [&](od::object inner) { return codexInfo(inner, line); });
-        }
-        if (key == "rate_limits") {
-            line.primary = {};
-            line.secondary = {};
-            return SimdLine::nested(v, line.hasRateLimits, [&](od::object inner) { return codexRateLimits(inner, line); });
-        }
-        return true;
-    });
-}
-
-bool codexDecode(QByteArrayView data, CodexLineFields &line)
-{
-    return SimdLine::line(data, [&](std::string_view key, od::value v) {
-        if (const auto read = SimdLine::texts(key, v, {{"timestamp", line.timestamp}, {"type", line.type}}))
-            return *read;
-        if (key == "payload") {
-            CodexLineFields fresh;
-            fresh.timestamp = line.timestamp;
-            fresh.type = line.type;
-            line = fresh;
-            return SimdLine::nested(v, line.hasPayload, [&](od::object inner) { return codexPayload(inner, line); });
-        }
-        return true;
+    return LineScan::each(data, '_', [&](qsizetype i) {
+        return LineScan::standsAt(data, i, "session_meta", 7) || LineScan::standsAt(data, i, "turn_context", 4)
+            || LineScan::standsAt(data, i, "token_count", 5);
     });
 }
 
@@ -170,32 +79,33 @@ QString codexWindowLabel(const StoredWindow &w)
 
 std::optional<UsageRecord> parse(QByteArrayView data, State &state)
 {
-    if (!JSONLTailer::contains(data, QByteArrayView("session_meta"))
-        && !JSONLTailer::contains(data, QByteArrayView("turn_context"))
-        && !JSONLTailer::contains(data, QByteArrayView("token_count")))
+    if (!codexMayMatter(data))
         return std::nullopt;
     CodexLineFields line;
-    if (!codexDecode(data, line) || !line.hasPayload || !line.type)
+    if (!TranscriptLines::codex(std::string_view(data.data(), size_t(data.size())), line) || !line.hasPayload
+        || !line.type)
         return std::nullopt;
 
-    if (*line.type == QLatin1String("session_meta")) {
+    if (*line.type == "session_meta") {
         if (line.id)
-            state.sessionID = line.id;
+            state.sessionID = codexText(line.id);
         if (line.cwd)
-            state.cwd = line.cwd;
+            state.cwd = codexText(line.cwd);
         return std::nullopt;
     }
-    if (*line.type == QLatin1String("turn_context")) {
+    if (*line.type == "turn_context") {
         if (line.model)
-            state.model = line.model;
+            state.model = codexText(line.model);
         if (line.cwd)
-            state.cwd = line.cwd;
+            state.cwd = codexText(line.cwd);
         return std::nullopt;
     }
-    if (*line.type != QLatin1String("event_msg") || line.payloadType != QLatin1String("token_count"))
+    if (*line.type != "event_msg" || line.payloadType != "token_count")
         return std::nullopt;
 
-    const auto at = TranscriptTimestamp::parse(line.timestamp);
+    const auto at = line.timestamp
+        ? TranscriptTimestamp::parse(QByteArrayView(line.timestamp->data(), qsizetype(line.timestamp->size())))
+        : std::nullopt;
     if (line.hasRateLimits && at) {
         const double seconds = double(at->toMSecsSinceEpoch()) / 1000.0;
         QList<StoredWindow> counted;

@@ -1,25 +1,16 @@
 #pragma once
 
 // Private to the transcript readers' .cpp files: simdjson stays out of every
-// header that other code includes.
+// header that other code includes. The Qt side of the field readers.
+
+#include "WembrelCore/agents/SimdFields.h"
 
 #include <QByteArrayView>
 #include <QString>
 
-#include <simdjson.h>
-
-#include <initializer_list>
-#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
 
 namespace quendle::SimdLine {
-
-namespace od = simdjson::ondemand;
-
-// How a listed key read: absent (missing or null), read, or of the wrong JSON type.
-enum class Got { absent, ok, wrongType };
 
 // One parser per thread: simdjson keeps its buffers between lines.
 inline od::parser &parser()
@@ -39,32 +30,6 @@ inline simdjson::padded_string_view padded(QByteArrayView bytes)
     return simdjson::padded_string_view(buffer.data(), length, buffer.size());
 }
 
-// The value's JSON type; a null clears `out` and reads as absent.
-template <typename T>
-Got typed(od::value &v, od::json_type &type, std::optional<T> &out)
-{
-    if (v.type().get(type))
-        return Got::wrongType;
-    if (type == od::json_type::null) {
-        out.reset();
-        return Got::absent;
-    }
-    return Got::ok;
-}
-
-template <typename T, typename Make>
-Got stringAs(od::value v, std::optional<T> &out, Make make)
-{
-    od::json_type type;
-    if (const Got got = typed(v, type, out); got != Got::ok)
-        return got;
-    std::string_view s;
-    if (type != od::json_type::string || v.get_string().get(s))
-        return Got::wrongType;
-    out = make(s);
-    return Got::ok;
-}
-
 inline Got text(od::value v, std::optional<QString> &out)
 {
     return stringAs(v, out, [](std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); });
@@ -75,131 +40,17 @@ inline Got rawText(od::value v, std::optional<std::string> &out)
     return stringAs(v, out, [](std::string_view s) { return std::string(s); });
 }
 
-inline Got int64(od::value v, std::optional<qint64> &out)
-{
-    od::json_type type;
-    if (const Got got = typed(v, type, out); got != Got::ok)
-        return got;
-    if (type != od::json_type::number)
-        return Got::wrongType;
-    int64_t n;
-    if (!v.get_int64().get(n)) {
-        out = qint64(n);
-        return Got::ok;
-    }
-    // 300.0 is still a whole number; 1.5 or 1e30 is not.
-    double d;
-    if (v.get_double().get(d) || !(d >= -9.2e18 && d <= 9.2e18) || d != double(qint64(d)))
-        return Got::wrongType;
-    out = qint64(d);
-    return Got::ok;
-}
-
-inline Got number(od::value v, std::optional<double> &out)
-{
-    od::json_type type;
-    if (const Got got = typed(v, type, out); got != Got::ok)
-        return got;
-    double d;
-    if (type != od::json_type::number || v.get_double().get(d))
-        return Got::wrongType;
-    out = d;
-    return Got::ok;
-}
-
-// Whether the value is a JSON object (null counts as absent); fills `object`.
-inline Got object(od::value v, od::object &out)
-{
-    od::json_type type;
-    if (v.type().get(type))
-        return Got::wrongType;
-    if (type == od::json_type::null)
-        return Got::absent;
-    if (type != od::json_type::object || v.get_object().get(out))
-        return Got::wrongType;
-    return Got::ok;
-}
-
-// A listed key may be missing or null, but a wrong JSON type spoils the line.
-inline bool strict(Got got)
-{
-    return got != Got::wrongType;
-}
-
-// Calls onField(key, value) for each field in order; false on a decode error or when onField says so.
-template <typename OnField>
-bool fields(od::object object, OnField &&onField)
-{
-    for (auto item : object) {
-        od::field field;
-        std::string_view key;
-        if (std::move(item).get(field) || field.unescaped_key().get(key))
-            return false;
-        if (!onField(key, field.value()))
-            return false;
-    }
-    return true;
-}
-
 // Parses the line as one JSON object and walks its fields; false unless every step decodes.
-template <typename OnField>
-bool line(QByteArrayView bytes, OnField &&onField)
+template <typename OnField> bool line(QByteArrayView bytes, OnField &&onField)
 {
-    od::document doc;
-    if (parser().iterate(padded(bytes)).get(doc))
-        return false;
-    od::object root;
-    if (doc.get_object().get(root))
-        return false;
-    return fields(root, std::forward<OnField>(onField));
+    return paddedLine(parser(), padded(bytes), std::forward<OnField>(onField));
 }
 
-// A nested object key read strictly: `present` says whether it was an object, which `reader` then walks.
-template <typename Reader>
-bool nested(od::value v, bool &present, Reader &&reader)
-{
-    od::object inner;
-    const Got got = object(v, inner);
-    if (got == Got::wrongType)
-        return false;
-    present = got == Got::ok;
-    return got != Got::ok || reader(inner);
-}
-
-template <typename T>
-struct Slot {
-    std::string_view key;
-    std::optional<T> &out;
-};
-using IntField = Slot<qint64>;
 using TextField = Slot<QString>;
-
-// Reads a listed key strictly into its slot; nothing when the key is not listed.
-template <typename T>
-std::optional<bool> listed(std::string_view key, od::value v, std::initializer_list<Slot<T>> wanted,
-                           Got (*read)(od::value, std::optional<T> &))
-{
-    for (const Slot<T> &f : wanted) {
-        if (key == f.key)
-            return strict(read(v, f.out));
-    }
-    return std::nullopt;
-}
-
-inline std::optional<bool> ints(std::string_view key, od::value v, std::initializer_list<IntField> wanted)
-{
-    return listed(key, v, wanted, int64);
-}
 
 inline std::optional<bool> texts(std::string_view key, od::value v, std::initializer_list<TextField> wanted)
 {
     return listed(key, v, wanted, text);
-}
-
-// An object of whole-number counts, each read strictly into its listed slot.
-inline bool counts(od::object object, std::initializer_list<IntField> wanted)
-{
-    return fields(object, [&](std::string_view key, od::value v) { return ints(key, v, wanted).value_or(true); });
 }
 
 } // namespace quendle::SimdLine

@@ -43,6 +43,36 @@ bool indexerWriteAll(int fd, const char *data, qsizetype size)
     return true;
 }
 
+// Cuts a records file back to its last line feed: what follows is half a record
+// whose append was cut short, and the transcripts still hold that record.
+void indexerCutHalfLine(const QByteArray &native)
+{
+    const int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return;
+    struct stat st {};
+    char last = '\n';
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1
+        && last != '\n') {
+        off_t end = st.st_size;
+        off_t keep = 0;
+        char block[65536];
+        while (end > 0 && keep == 0) {
+            const off_t start = std::max<off_t>(0, end - off_t(sizeof block));
+            const ssize_t got = ::pread(fd, block, size_t(end - start), start);
+            if (got != ssize_t(end - start))
+                break;
+            if (const void *nl = ::memrchr(block, '\n', size_t(got)))
+                keep = start + (static_cast<const char *>(nl) - block) + 1;
+            end = start;
+        }
+        // Should the cut fail, the next append still starts on a line of its own.
+        if ((keep > 0 || end == 0) && ::ftruncate(fd, keep) != 0)
+            last = '\n';
+    }
+    ::close(fd);
+}
+
 // Expands a leading home reference: "~", "~/..." and "$HOME/...".
 QString indexerExpandHome(const QString &path, const QString &home)
 {
@@ -208,8 +238,10 @@ void UsageIndexer::load()
         }
     }
 
-    if (recordsExist && recordsStat.st_size > 0)
+    if (recordsExist && recordsStat.st_size > 0) {
+        indexerCutHalfLine(recordsNative);
         m_aggregator.reserveCapacity(qint64(recordsStat.st_size) / 320);
+    }
 
     qint64 lines = 0;
     std::optional<TailState> position;
@@ -239,12 +271,7 @@ bool UsageIndexer::save(QString *error)
 bool UsageIndexer::saveLocked(QString *error)
 {
     const QString records = recordsURL();
-    if (!m_unsaved.isEmpty()) {
-        QByteArray buffer;
-        for (const UsageRecord &r : std::as_const(m_unsaved)) {
-            UsageRecordLine::append(buffer, r);
-            buffer.append('\n');
-        }
+    if (!m_unsavedLines.isEmpty()) {
         if (!PrivateFile::ensureFolder(QFileInfo(records).absolutePath())) {
             if (error)
                 *error = QStringLiteral("cannot create the folder of %1").arg(records);
@@ -257,14 +284,34 @@ bool UsageIndexer::saveLocked(QString *error)
                 *error = indexerErrno("cannot open", records, errno);
             return false;
         }
-        if (!indexerWriteAll(fd, buffer.constData(), buffer.size())) {
+        // An append cut short (a kill, a full disk) leaves half a line: the next
+        // record must start on a line of its own, or both are lost.
+        bool ok = true;
+        struct stat st {};
+        char last = '\n';
+        if (::fstat(fd, &st) == 0 && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n')
+            ok = indexerWriteAll(fd, "\n", 1);
+        QByteArray buffer;
+        buffer.reserve(std::min<qsizetype>(kIndexerRewriteChunk, m_unsavedLines.size() * 320) + 4096);
+        for (const QByteArray &line : std::as_const(m_unsavedLines)) {
+            if (!ok)
+                break;
+            buffer.append(line);
+            if (buffer.size() > kIndexerRewriteChunk) {
+                ok = indexerWriteAll(fd, buffer.constData(), buffer.size());
+                buffer.clear();
+            }
+        }
+        ok = ok && indexerWriteAll(fd, buffer.constData(), buffer.size());
+        if (!ok) {
             const int saved = errno;
             ::close(fd);
             if (error)
                 *error = indexerErrno("cannot write", records, saved);
             return false;
         }
-        m_unsaved.clear();
+        m_unsavedSlot.clear();
+        m_unsavedLines.clear();
         ::close(fd);
     }
     m_aggregator.prune(now().addMSecs(-qint64(retention * 1000)));
@@ -342,7 +389,7 @@ QHash<QString, CodexParser::State> UsageIndexer::codexSnapshot()
 qsizetype UsageIndexer::unsavedCount()
 {
     std::lock_guard lock(m_lock);
-    return m_unsaved.size();
+    return m_unsavedSlot.size();
 }
 
 } // namespace quendle

@@ -146,8 +146,8 @@ private:
     bool rewriteRecords(QString *error);
     QDateTime now() const;
     QStringList pass(const QList<std::pair<QString, AgentKind>> &files);
-    FileJob jobFor(const QString &path, AgentKind agent, bool stepsOn) const;
-    void merge(const FileJob &job, FileResult &result, const QDateTime &cutoff, QStringList &changed);
+    FileJob jobFor(const QString &path, AgentKind agent, bool stepsOn, const QDateTime &cutoff) const;
+    void merge(const FileJob &job, FileResult &result, QStringList &changed);
     static FileResult scanFile(const FileJob &job, QByteArray &buffer);
     static QList<std::pair<QString, AgentKind>> listRoot(const QString &root, AgentKind agent, int depth);
 
@@ -162,7 +162,9 @@ private:
     QHash<QString, SessionFile> m_sessionFiles;
     QHash<QString, TailState> m_tails;
     QHash<QString, CodexParser::State> m_codex;
-    QHash<QString, UsageRecord> m_unsaved;
+    // The record lines not yet appended, in the order they were first taken; one per record key.
+    QHash<quint64, qsizetype> m_unsavedSlot;
+    QList<QByteArray> m_unsavedLines;
     std::mutex m_lock;
     QHash<QString, QString> m_lastProjectByPath;
     QHash<QString, QString> m_lastBranchByPath;

@@ -29,6 +29,8 @@ struct UsageIndexer::FileJob {
     std::optional<TailState> tail;
     std::optional<CodexParser::State> codex;
     bool steps = false;
+    // Records before this are counted but not kept.
+    QDateTime cutoff;
 };
 
 // What one file's pass found, merged back into the index in the pass's order.
@@ -39,7 +41,13 @@ struct UsageIndexer::FileResult {
     std::optional<QString> folder;
     std::optional<TailState> tail;
     std::optional<CodexParser::State> codex;
+    // The records kept, each with its key and its line for the records file, made
+    // here so that the pass's one merging thread only files them.
     QList<UsageRecord> records;
+    QList<quint64> keys;
+    QList<QByteArray> lines;
+    qint64 parsed = 0;
+    std::optional<QString> lastProject;
     qint64 skipped = 0;
     std::optional<QString> lastBranch;
     QList<AgentStepExtractor::Event> steps;
@@ -140,8 +148,6 @@ UsageIndexer::FileResult UsageIndexer::scanFile(const FileJob &job, QByteArray &
                 ++result.skipped;
                 continue;
             }
-            if (auto branch = GitBranchSniffer::branch(line, job.agent))
-                result.lastBranch = std::move(branch);
             if (steps) {
                 result.steps += job.agent == AgentKind::codex ? AgentStepExtractor::codex(line)
                                                               : AgentStepExtractor::claude(line);
@@ -154,8 +160,27 @@ UsageIndexer::FileResult UsageIndexer::scanFile(const FileJob &job, QByteArray &
                     codex.emplace();
                 record = CodexParser::parse(line, *codex);
             }
-            if (record)
-                result.records.append(std::move(*record));
+            if (!record)
+                continue;
+            ++result.parsed;
+            if (record->timestamp < job.cutoff)
+                continue;
+            if (record->project)
+                result.lastProject = record->project;
+            result.keys.append(UsageAggregator::recordKey(record->id));
+            QByteArray &recordLine = result.lines.emplace_back();
+            UsageRecordLine::append(recordLine, *record);
+            recordLine.append('\n');
+            result.records.append(std::move(*record));
+        }
+        // Only the file's last branch is kept: the read's last line that names one.
+        for (qsizetype k = read.lines.size(); k-- > 0;) {
+            if (!scanLooksLikeObject(read.lines.at(k)))
+                continue;
+            if (auto branch = GitBranchSniffer::branch(read.lines.at(k), job.agent)) {
+                result.lastBranch = std::move(branch);
+                break;
+            }
         }
         if (!read.lines.isEmpty())
             result.changed = true;
@@ -169,9 +194,11 @@ UsageIndexer::FileResult UsageIndexer::scanFile(const FileJob &job, QByteArray &
     return result;
 }
 
-UsageIndexer::FileJob UsageIndexer::jobFor(const QString &path, AgentKind agent, bool stepsOn) const
+UsageIndexer::FileJob UsageIndexer::jobFor(
+    const QString &path, AgentKind agent, bool stepsOn, const QDateTime &cutoff) const
 {
     FileJob job;
+    job.cutoff = cutoff;
     job.path = path;
     job.agent = agent;
     if (const auto t = m_tails.constFind(path); t != m_tails.constEnd())
@@ -182,7 +209,7 @@ UsageIndexer::FileJob UsageIndexer::jobFor(const QString &path, AgentKind agent,
     return job;
 }
 
-void UsageIndexer::merge(const FileJob &job, FileResult &result, const QDateTime &cutoff, QStringList &changed)
+void UsageIndexer::merge(const FileJob &job, FileResult &result, QStringList &changed)
 {
     if (!result.statOk)
         return;
@@ -194,20 +221,27 @@ void UsageIndexer::merge(const FileJob &job, FileResult &result, const QDateTime
     else
         m_codex.remove(path);
     m_stats.skippedLines += result.skipped;
-    m_stats.parsedLines += result.records.size();
+    m_stats.parsedLines += result.parsed;
     if (result.lastBranch)
         m_lastBranchByPath.insert(path, *result.lastBranch);
     if (!result.steps.isEmpty())
         m_stepIndex.apply(result.steps, sessionID(path));
-    for (UsageRecord &record : result.records) {
-        if (record.timestamp < cutoff)
+    if (result.lastProject)
+        m_lastProjectByPath.insert(path, *result.lastProject);
+    for (qsizetype k = 0; k < result.records.size(); ++k) {
+        if (!m_aggregator.add(result.records.at(k)))
             continue;
-        if (record.project)
-            m_lastProjectByPath.insert(path, *record.project);
-        if (m_aggregator.add(record))
-            m_unsaved.insert(record.id, std::move(record));
+        // A later reply of the same record replaces its line in place.
+        const auto slot = m_unsavedSlot.constFind(result.keys.at(k));
+        if (slot != m_unsavedSlot.constEnd()) {
+            m_unsavedLines[*slot] = std::move(result.lines[k]);
+        } else {
+            m_unsavedSlot.insert(result.keys.at(k), m_unsavedLines.size());
+            m_unsavedLines.append(std::move(result.lines[k]));
+        }
     }
     result.records.clear();
+    result.lines.clear();
 
     SessionFile entry;
     entry.agent = job.agent;
@@ -239,7 +273,7 @@ QStringList UsageIndexer::pass(const QList<std::pair<QString, AgentKind>> &files
     QStringList changed;
     const qsizetype n = files.size();
     auto saveBefore = [&](qsizetype i) {
-        if (i > 0 && i % saveEvery == 0 && !m_unsaved.isEmpty())
+        if (i > 0 && i % saveEvery == 0 && !m_unsavedLines.isEmpty())
             saveLocked(nullptr);
     };
 
@@ -276,9 +310,9 @@ QStringList UsageIndexer::pass(const QList<std::pair<QString, AgentKind>> &files
         QByteArray buffer;
         for (qsizetype i = 0; i < n; ++i) {
             saveBefore(i);
-            const FileJob job = jobFor(files[i].first, files[i].second, m_stepsOn);
+            const FileJob job = jobFor(files[i].first, files[i].second, m_stepsOn, cutoff);
             FileResult result = scanFile(job, buffer);
-            merge(job, result, cutoff, changed);
+            merge(job, result, changed);
         }
         return changed;
     }
@@ -289,7 +323,7 @@ QStringList UsageIndexer::pass(const QList<std::pair<QString, AgentKind>> &files
     std::vector<FileJob> jobs;
     jobs.reserve(size_t(n));
     for (const auto &file : files)
-        jobs.push_back(jobFor(file.first, file.second, m_stepsOn));
+        jobs.push_back(jobFor(file.first, file.second, m_stepsOn, cutoff));
     std::vector<std::optional<FileResult>> results(static_cast<size_t>(n));
     std::mutex doneLock;
     std::condition_variable doneChanged;
@@ -329,7 +363,7 @@ QStringList UsageIndexer::pass(const QList<std::pair<QString, AgentKind>> &files
             result = std::move(*results[size_t(i)]);
             results[size_t(i)].reset();
         }
-        merge(jobs[size_t(i)], result, cutoff, changed);
+        merge(jobs[size_t(i)], result, changed);
         {
             std::lock_guard done(doneLock);
             merged = i + 1;

@@ -50,7 +50,13 @@ target_sources(WembrelCore PRIVATE
   agents/AgentAskAlert.h
   agents/SessionTitle.cpp
   agents/SessionTitle.h
+  agents/SimdFields.h
   agents/SimdLine.h
+  agents/LineScan.h
+  agents/TranscriptLines.cpp
+  agents/TranscriptLines.h
+  agents/TranscriptLinesKernel.h
+  agents/TranscriptLinesBaseline.cpp
   agents/StepTitle.cpp
   agents/StepTitle.h
   agents/TerminalFocus.cpp
@@ -119,3 +125,29 @@ target_sources(WembrelCore PRIVATE
   agents/StatuslineSnippets.cpp
   agents/StatuslineSnippets.h
 )
+
+# The hot transcript line readers, one build per simdjson kernel: each file gets
+# its kernel's instructions and TranscriptLines picks the one the processor runs.
+# They stay out of the unity batches and the precompiled Qt headers, so nothing
+# built with these instructions is shared with the rest of the program.
+set(_quendle_line_kernels agents/TranscriptLinesBaseline.cpp)
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
+  target_sources(WembrelCore PRIVATE
+    agents/TranscriptLinesWestmere.cpp
+    agents/TranscriptLinesHaswell.cpp
+    agents/TranscriptLinesIcelake.cpp)
+  set_source_files_properties(agents/TranscriptLinesWestmere.cpp PROPERTIES
+    COMPILE_OPTIONS "-msse4.2;-mpclmul;-mpopcnt")
+  set_source_files_properties(agents/TranscriptLinesHaswell.cpp PROPERTIES
+    COMPILE_OPTIONS "-mavx2;-mbmi;-mpclmul;-mlzcnt;-mpopcnt")
+  set_source_files_properties(agents/TranscriptLinesIcelake.cpp PROPERTIES
+    COMPILE_OPTIONS "-mavx512f;-mavx512dq;-mavx512cd;-mavx512bw;-mavx512vl;-mavx512vbmi;-mavx512vbmi2;-mavx2;-mbmi;-mpclmul;-mlzcnt;-mpopcnt")
+  # Optimised even in debug builds: unoptimised, the files would hand the linker
+  # out-of-line copies of shared inline code built with these instructions.
+  set_property(SOURCE agents/TranscriptLinesWestmere.cpp agents/TranscriptLinesHaswell.cpp
+    agents/TranscriptLinesIcelake.cpp APPEND PROPERTY COMPILE_OPTIONS "-O2")
+  list(APPEND _quendle_line_kernels
+    agents/TranscriptLinesWestmere.cpp agents/TranscriptLinesHaswell.cpp agents/TranscriptLinesIcelake.cpp)
+endif()
+set_source_files_properties(${_quendle_line_kernels} PROPERTIES
+  SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
