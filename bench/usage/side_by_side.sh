@@ -9,9 +9,14 @@ home="$2"
 rounds="${3:-5}"
 list=$(mktemp)
 trap 'rm -f "$list"' EXIT
-find "$home/.claude/projects" "$home/.codex/sessions" -name '*.jsonl' -print0 2>/dev/null > "$list"
-xargs -0 cat < "$list" > /dev/null
-bytes=$(xargs -0 cat < "$list" | wc -c)
+# A root the home does not have is an empty root, not a failure.
+for root in "$home/.claude/projects" "$home/.codex/sessions"; do
+  if [ -d "$root" ]; then
+    find "$root" -name '*.jsonl' -print0 >> "$list"
+  fi
+done
+xargs -0 -r cat < "$list" > /dev/null
+bytes=$(xargs -0 -r cat < "$list" | wc -c)
 now_ms() { date +%s%N | cut -c1-13; }
 cats=""
 colds=""
@@ -19,7 +24,7 @@ unchanged=""
 i=0
 while [ "$i" -lt "$rounds" ]; do
   start=$(now_ms)
-  xargs -0 cat < "$list" > /dev/null
+  xargs -0 -r cat < "$list" > /dev/null
   end=$(now_ms)
   cats="$cats $((end - start))"
   line=$(TZ=UTC "$bench" "$home" 2>/dev/null)
