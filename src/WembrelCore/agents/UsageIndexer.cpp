@@ -278,7 +278,8 @@ bool UsageIndexer::saveLocked(QString *error)
             return false;
         }
         const QByteArray native = QFile::encodeName(records);
-        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
+        // Read too: the file's last byte is looked at before appending.
+        const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd < 0) {
             if (error)
                 *error = indexerErrno("cannot open", records, errno);

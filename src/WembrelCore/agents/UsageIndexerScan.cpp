@@ -169,6 +169,7 @@ UsageIndexer::FileResult UsageIndexer::scanFile(const FileJob &job, QByteArray &
                 result.lastProject = record->project;
             result.keys.append(UsageAggregator::recordKey(record->id));
             QByteArray &recordLine = result.lines.emplace_back();
+            recordLine.reserve(384);
             UsageRecordLine::append(recordLine, *record);
             recordLine.append('\n');
             result.records.append(std::move(*record));
@@ -329,7 +330,8 @@ QStringList UsageIndexer::pass(const QList<std::pair<QString, AgentKind>> &files
     std::condition_variable doneChanged;
     std::atomic<qsizetype> next{0};
     qsizetype merged = 0;
-    const qsizetype ahead = qsizetype(workers) * 4;
+    // Enough for the merging thread's periodic saves not to stall the workers.
+    const qsizetype ahead = std::max<qsizetype>(qsizetype(workers) * 4, saveEvery);
 
     auto work = [&] {
         QByteArray buffer;

@@ -251,6 +251,55 @@ TEST(UsageIndexer, LoadingRewritesPrunesAndDistrustsDamage)
     EXPECT_EQ(rebuilt->unsavedCount(), 1);
 }
 
+TEST(UsageIndexer, AnAppendCutShortLosesNoRecord)
+{
+    // Replays a kill at every few bytes of a records append: the snapshot still
+    // holds the old read positions, the records file ends in half a line.
+    IndexHome home;
+    const QString transcript = home.claude() + "/-w-app/s1.jsonl";
+    writeFile(transcript, usageIndexClaudeLine("m1", "2026-03-01T10:00:00Z", 100));
+    auto first = home.open();
+    first->indexAll();
+    ASSERT_TRUE(first->save());
+    const QString records = first->recordsURL();
+    const QByteArray recordsBefore = readFile(records);
+    const QByteArray snapshotBefore = readFile(home.store());
+    usageIndexAppendFile(transcript, usageIndexClaudeLine("m2", "2026-03-01T11:00:00Z", 7));
+    first->indexAll();
+    ASSERT_TRUE(first->save());
+    const QMap<quint64, UsageRecord> whole = indexEntries(*first);
+    ASSERT_EQ(whole.size(), 2);
+    const QByteArray appended = readFile(records).mid(recordsBefore.size());
+    ASSERT_GT(appended.size(), 20);
+
+    std::vector<qsizetype> cuts;
+    for (qsizetype cut = 1; cut < appended.size(); cut += 9)
+        cuts.push_back(cut);
+    cuts.push_back(appended.size() - 1);
+    for (const qsizetype cut : cuts) {
+        // Killed during the append, then started again.
+        writeFile(records, recordsBefore + appended.left(cut));
+        writeFile(home.store(), snapshotBefore);
+        {
+            auto again = home.open();
+            again->indexAll();
+            ASSERT_TRUE(again->save());
+        }
+        EXPECT_EQ(indexEntries(*home.open()), whole) << "cut after " << cut << " bytes";
+
+        // Half a line left behind while the index runs: the next append starts a line of its own.
+        writeFile(records, recordsBefore);
+        writeFile(home.store(), snapshotBefore);
+        {
+            auto running = home.open();
+            usageIndexAppendFile(records, appended.left(cut));
+            running->indexAll();
+            ASSERT_TRUE(running->save());
+        }
+        EXPECT_EQ(indexEntries(*home.open()), whole) << "left " << cut << " bytes";
+    }
+}
+
 TEST(UsageIndexer, FailedSaveKeepsUnsavedAndTheOldSnapshot)
 {
     IndexHome home;

@@ -1,6 +1,7 @@
 #include "WembrelCore/agents/ClaudeCodeParser.h"
 #include "WembrelCore/agents/CodexParser.h"
 #include "WembrelCore/agents/JSONLTailer.h"
+#include "WembrelCore/agents/TranscriptLines.h"
 
 #include <QJsonArray>
 
@@ -198,4 +199,81 @@ TEST(CodexParser, StateJson)
     EXPECT_FALSE(state->limitsAt);
     EXPECT_EQ(state->model, QString("m"));
     EXPECT_FALSE(CodexParser::State::fromJson(QJsonObject{{"last", QJsonObject{{"input", 1}}}}));
+}
+
+namespace {
+
+std::string linesText(const TranscriptLines::Text &t)
+{
+    return t ? '"' + std::string(*t) + '"' : std::string("-");
+}
+
+std::string linesCount(const TranscriptLines::Count &c)
+{
+    return c ? std::to_string(*c) : std::string("-");
+}
+
+std::string linesNumber(const std::optional<double> &d)
+{
+    return d ? std::to_string(*d) : std::string("-");
+}
+
+// Everything a reader found, as text that outlives the reader's buffers.
+std::string linesRead(const TranscriptLines::Kernel &kernel, const QByteArray &line)
+{
+    const std::string_view bytes(line.constData(), size_t(line.size()));
+    TranscriptLines::ClaudeFields c;
+    std::string out = TranscriptLines::claude(bytes, c, kernel) ? "claude " : "claude! ";
+    for (const auto *t : {&c.type, &c.sessionId, &c.cwd, &c.timestamp, &c.id, &c.model})
+        out += linesText(*t) + ' ';
+    out += std::to_string(c.hasMessage) + std::to_string(c.hasUsage) + std::to_string(c.usage.hasCacheCreation) + ' ';
+    for (const auto *n : {&c.usage.input, &c.usage.output, &c.usage.cacheCreation, &c.usage.cacheRead, &c.usage.eph5m,
+                          &c.usage.eph1h})
+        out += linesCount(*n) + ' ';
+    TranscriptLines::CodexFields x;
+    out += TranscriptLines::codex(bytes, x, kernel) ? "| codex " : "| codex! ";
+    for (const auto *t : {&x.timestamp, &x.type, &x.payloadType, &x.id, &x.cwd, &x.model})
+        out += linesText(*t) + ' ';
+    out += std::to_string(x.hasPayload) + std::to_string(x.hasTotals) + std::to_string(x.hasRateLimits) + ' ';
+    for (const auto *n : {&x.input, &x.cached, &x.output, &x.reasoning, &x.primary.minutes, &x.secondary.minutes})
+        out += linesCount(*n) + ' ';
+    for (const auto *w : {&x.primary, &x.secondary})
+        out += std::to_string(w->present) + linesNumber(w->usedPercent) + linesNumber(w->resetsAt)
+            + linesNumber(w->resetsIn) + ' ';
+    return out;
+}
+
+} // namespace
+
+TEST(TranscriptLines, EveryBuildThisProcessorRunsReadsAlike)
+{
+    const std::vector<const TranscriptLines::Kernel *> kernels = TranscriptLines::runnable();
+    ASSERT_FALSE(kernels.empty());
+    EXPECT_EQ(kernels.front(), &TranscriptLines::active());
+    EXPECT_EQ(kernels.back(), &TranscriptLines::baselineKernel);
+
+    QList<QByteArray> lines = fixtureLines("claude-session.jsonl") + fixtureLines("codex-session.jsonl");
+    // Escapes and long texts reach the vector string code; numbers, nulls and wrong types the strict reads.
+    const QByteArray longText(300, 'x');
+    lines += QList<QByteArray>{
+        R"({"type":"assistant","message":{"id":"a\"b\\c\u00e9\ud83d\ude00","model":")" + longText + R"(\n","usage":{"input_tokens":300.0,"output_tokens":null,"cache_creation":{"ephemeral_5m_input_tokens":1e3}}},"timestamp":"2026-03-01T10:00:00Z"})",
+        R"({"type":"assistant","message":{"id":"x","model":"m","usage":{"input_tokens":1.5}}})",
+        R"({"type":"assistant","message":{"id":"x","model":"m","usage":{"input_tokens":"7"}}})",
+        R"({"type":"assistant","message":null,"message":{"id":"y","model":"m","usage":{"input_tokens":-3,"output_tokens":9223372036854775807}}})",
+        R"({"timestamp":"t","type":"event_msg","payload":{"type":"token_count","info":{"total_token_usage":{"input_tokens":5,"cached_input_tokens":2}},"rate_limits":{"primary":{"used_percent":12.5,"window_minutes":300,"resets_in_seconds":60},"secondary":null}}})",
+        R"({"type":"event_msg","payload":{"type":"token_count","rate_limits":{"primary":{"used_percent":"high"}}}})",
+        R"({"type":"session_meta","payload":{"id":")" + longText + R"(\t","cwd":"/w/\u0061pi"}})",
+        R"({"type":"assistant" "message":{}})",
+        R"([1,2])",
+        "{\"type\":\"assistant\",\"bad\":\"\xff\"}",
+    };
+    for (const QByteArray &line : std::as_const(lines)) {
+        const std::string baseline = linesRead(TranscriptLines::baselineKernel, line);
+        for (const TranscriptLines::Kernel *kernel : kernels)
+            EXPECT_EQ(linesRead(*kernel, line), baseline) << kernel->name << ": " << line.constData();
+    }
+    // The readers unescape.
+    TranscriptLines::ClaudeFields c;
+    ASSERT_TRUE(TranscriptLines::claude(std::string_view(lines.at(lines.size() - 10).constData()), c));
+    EXPECT_EQ(*c.id, "a\"b\\c\u00e9\U0001F600");
 }
