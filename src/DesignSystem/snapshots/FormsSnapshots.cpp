@@ -1,4 +1,5 @@
 #include <QHBoxLayout>
+#include "WembrelCore/foundation/PlatformWords.h"
 #include <QVBoxLayout>
 
 #include "DesignSystem/controls/DSLabel.h"
@@ -152,7 +153,7 @@ void registerFormsSnapshots()
         chrome);
 
     add(QStringLiteral("forms/one-line-help"), QSize(420, 110), [] {
-        const QString help = QStringLiteral("Keeps the Mac awake while a build or a download runs, then lets it sleep");
+        const QString help = QStringLiteral("Keeps the ") + PlatformWords::computer + QStringLiteral(" awake while a build or a download runs, then lets it sleep");
         auto *wide = new DSOneLineHelp(help, DS::Chrome::secondaryLabel());
         auto *narrow = new DSOneLineHelp(help, DS::Chrome::secondaryLabel());
         narrow->setFixedWidth(220);

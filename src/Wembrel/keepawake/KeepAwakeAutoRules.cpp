@@ -2,6 +2,7 @@
 // scan, the rule state it adopts and the work-done notice.
 #include "Wembrel/keepawake/KeepAwakeModule.h"
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "Wembrel/app/EventDelivery.h"
 #include "Wembrel/app/ModuleContext.h"
 #include "Wembrel/keepawake/KeepAwakeRuleWatcher.h"
@@ -248,7 +249,7 @@ void KeepAwakeModule::workDone()
     const bool worthShowing = m_lidIsClosed || m_awayHolding || longRun;
     const QString kind = u"keepAwake.workDone"_s;
     const QString title = u"Work done"_s;
-    const QString body = u"Nothing is running anymore — your Mac can sleep."_s;
+    const QString body = u"Nothing is running anymore — your "_s + PlatformWords::computer + u" can sleep."_s;
     auto lastOf = [this](const QString &k) -> std::optional<QDateTime> {
         return lastAlertDate ? lastAlertDate(k) : std::nullopt;
     };

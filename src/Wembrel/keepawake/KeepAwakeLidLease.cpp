@@ -3,6 +3,7 @@
 // and the Awake Radar refresh.
 #include "Wembrel/keepawake/KeepAwakeModule.h"
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "Wembrel/app/EventDelivery.h"
 #include "Wembrel/app/ModuleContext.h"
 #include "Wembrel/keepawake/HelperInstallPrep.h"
@@ -550,7 +551,7 @@ void KeepAwakeModule::startupSleepCheck()
         event.right = EarContent::text(u"Sleep is off"_s);
         event.priority = 60;
         event.tint = u"#FF9F0A"_s;
-        event.title = u"Sleep is turned off on this Mac"_s;
+        event.title = u"Sleep is turned off on this "_s + PlatformWords::computer;
         event.body = u"SleepDisabled is on. See Keep awake › Safety."_s;
         weak->m_ctx->deliverEvent(event);
         weak->publish();

@@ -1,5 +1,6 @@
 #include "Wembrel/keepawake/KeepAwakeRulesEditor.h"
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "DesignSystem/surfaces/RetireLater.h"
 #include "DesignSystem/controls/DSLabel.h"
 #include "DesignSystem/controls/DSMenuStyle.h"
@@ -102,7 +103,7 @@ KeepAwakeRulesView::Source KeepAwakeRulesView::moduleSource(KeepAwakeModule &mod
     };
     source.pickEntries = [] {
         // Applications are their desktop entries.
-        return QFileDialog::getOpenFileNames(nullptr, QStringLiteral("Keep the Mac awake while these apps are open"),
+        return QFileDialog::getOpenFileNames(nullptr, QStringLiteral("Keep the ") + PlatformWords::computer + QStringLiteral(" awake while these apps are open"),
                                              QStringLiteral("/usr/share/applications"),
                                              QStringLiteral("Applications (*.desktop)"));
     };

@@ -1,5 +1,6 @@
 #include "Wembrel/panel/DockSnapshots.h"
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "DesignSystem/snapshots/SnapshotCatalogue.h"
 #include "Wembrel/notch/NotchModel.h"
 #include "Wembrel/panel/AdaptiveSections.h"
@@ -74,14 +75,14 @@ QList<ShortcutGuide::Resolved> dockSnapshotSections()
     using R = ShortcutGuide::Resolved;
     return {
         R{QStringLiteral("In the notch"),
-          {R::Line{QStringLiteral("Switch surfaces"), {QStringLiteral("⌘1–5")}},
+          {R::Line{QStringLiteral("Switch surfaces"), {PlatformWords::keys(QStringLiteral("⌘1–5"))}},
            R::Line{QStringLiteral("Move focus"), {QStringLiteral("⇥"), QStringLiteral("←"), QStringLiteral("→")}},
            R::Line{QStringLiteral("Close"), {QStringLiteral("esc")}}},
           std::nullopt},
         R{QStringLiteral("Anywhere"),
-          {R::Line{QStringLiteral("Open the notch"), {QStringLiteral("⌃⌥N")}},
-           R::Line{QStringLiteral("Command palette"), {QStringLiteral("⌥Space")}}},
-          QStringLiteral("after ⌃⌥N")},
+          {R::Line{QStringLiteral("Open the notch"), {PlatformWords::keys(QStringLiteral("⌃⌥N"))}},
+           R::Line{QStringLiteral("Command palette"), {PlatformWords::keys(QStringLiteral("⌥Space"))}}},
+          QStringLiteral("after ") + PlatformWords::keys(QStringLiteral("⌃⌥N"))},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "WembrelCore/agents/AISessionDetail.h"
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/agents/AgentModelName.h"
 #include "WembrelCore/agents/ResumeCommand.h"
 #include "WembrelCore/agents/StepTitle.h"
@@ -186,7 +187,7 @@ QList<Action> actions(const AgentTimeline::Session &session, const std::optional
                     QStringLiteral("Copy the command that continues this session in a terminal"),
                     QStringLiteral("ai.detail.resume"), column++});
     out.append({K::showTranscript, QStringLiteral("Show transcript"), std::nullopt, false,
-                QStringLiteral("Show its transcript file in Finder"), QStringLiteral("ai.detail.transcript"), column});
+                QStringLiteral("Show its transcript file in ") + PlatformWords::files, QStringLiteral("ai.detail.transcript"), column});
     return out;
 }
 

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include "WembrelCore/foundation/PlatformWords.h"
 
 // The account usage poll: Claude Code's own sign-in, read through the caller's
 // keychain reader, signs one request to the account usage endpoint through the
@@ -22,7 +23,8 @@ QUrl usageURL();
 inline const QString keychainService = QStringLiteral("Claude Code-credentials");
 inline const QString sourceLabel = QStringLiteral("via Anthropic account (unofficial)");
 inline const QString storageStatement = QStringLiteral(
-    "Your token and Anthropic's reply are never stored. Limit percentages only appear in your notification history on this Mac.");
+    "Your token and Anthropic's reply are never stored. Limit percentages only appear in your notification history on this %1.")
+    .arg(PlatformWords::computer);
 inline constexpr double pollInterval = 300;
 inline constexpr double statuslineStaleAfter = 600;
 

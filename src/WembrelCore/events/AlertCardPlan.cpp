@@ -1,5 +1,6 @@
 #include "WembrelCore/events/AlertCardPlan.h"
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/calendar/MeetingLinkCheck.h"
 #include "WembrelCore/events/AlertRecord.h"
 #include "WembrelCore/settings/ModuleCatalog.h"
@@ -182,7 +183,7 @@ AlertCardPlan AlertCardPlan::make(const QString &kind, const QString &moduleID, 
     } else if (kind == u"shelf.movePartial") {
         look("Partly moved", "#FF9F0A", "exclamationmark.triangle");
     } else if (kind == u"shelf.needsFinder") {
-        look("Finder", "#FF9F0A", "exclamationmark.triangle");
+        look(PlatformWords::files, "#FF9F0A", "exclamationmark.triangle");
     } else if (kind == u"shelf.imageSaved") {
         look("Saved", "#30D158", "photo");
     } else if (kind == u"disk.appDeleted") {
