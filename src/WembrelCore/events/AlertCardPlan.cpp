@@ -138,8 +138,8 @@ AlertCardPlan AlertCardPlan::make(const QString &kind, const QString &moduleID, 
     }
 
     const auto tint = [&](const char *hex) { plan.tintHex = QString::fromLatin1(hex); };
-    const auto look = [&](const char *eyebrow, const char *hex, const char *sym) {
-        plan.eyebrow = QString::fromUtf8(eyebrow);
+    const auto look = [&](const QString &eyebrow, const char *hex, const char *sym) {
+        plan.eyebrow = eyebrow;
         tint(hex);
         plan.symbol = QString::fromLatin1(sym);
     };

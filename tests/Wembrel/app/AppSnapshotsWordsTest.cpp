@@ -83,10 +83,21 @@ QString paintedText(QWidget *widget)
     return out;
 }
 
+// Paints a text and publishes nothing, as custom views do.
+class PaintedOnly : public QWidget {
+public:
+    void paintEvent(QPaintEvent *) override { QPainter(this).drawText(4, 16, QStringLiteral("Show in Finder")); }
+};
+
 } // namespace
 
 TEST(AppSnapshotsTest, NoRenderedTextNamesTheMac)
 {
+    // The painted-text reader must see what a view draws, or the check below proves nothing.
+    PaintedOnly probe;
+    SnapshotCatalogue::render(&probe, QSize(120, 24), 1.0, Qt::black);
+    ASSERT_TRUE(macWords().match(paintedText(&probe)).hasMatch());
+
     registerAppSnapshots();
     ASSERT_FALSE(SnapshotCatalogue::entries().isEmpty());
     for (const SnapshotEntry &entry : SnapshotCatalogue::entries()) {
