@@ -1,8 +1,8 @@
 #include "ClosedLidKit/LidHoldMachine.h"
 
-#include "WembrelCore/foundation/PlatformWords.h"
 #include "ClosedLidKit/LidHoldPlatform.h"
 #include "ClosedLidKit/LidHoldPolicy.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "DesignSystem/forms/PermissionCardStyle.h"
 
 #include "WembrelCore/foundation/PlatformWords.h"
+
 #include <QCoreApplication>
 
 namespace quendle {

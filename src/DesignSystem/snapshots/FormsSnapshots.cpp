@@ -1,5 +1,4 @@
 #include <QHBoxLayout>
-#include "WembrelCore/foundation/PlatformWords.h"
 #include <QVBoxLayout>
 
 #include "DesignSystem/controls/DSLabel.h"
@@ -26,6 +25,7 @@
 #include "DesignSystem/tokens/DSChrome.h"
 #include "DesignSystem/tokens/DSColor.h"
 #include "DesignSystem/tokens/DSFont.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 
 namespace quendle {
 

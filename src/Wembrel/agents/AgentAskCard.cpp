@@ -1,9 +1,9 @@
 #include "Wembrel/agents/AgentAskCard.h"
 
-#include "WembrelCore/foundation/PlatformWords.h"
 #include "DesignSystem/tokens/DSColor.h"
 #include "WembrelCore/agents/CommandRisk.h"
 #include "WembrelCore/design/TextOverflow.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 
 #include <QDir>
 #include <QKeySequence>

@@ -1,6 +1,5 @@
 #include "Wembrel/ai/SessionList.h"
 
-#include "WembrelCore/foundation/PlatformWords.h"
 #include "DesignSystem/controls/BrandStatusMark.h"
 #include "DesignSystem/controls/DSButton.h"
 #include "DesignSystem/controls/DSLabel.h"
@@ -20,6 +19,7 @@
 #include "WembrelCore/agents/ResumeCommand.h"
 #include "WembrelCore/agents/StepTitle.h"
 #include "WembrelCore/design/Brand.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/navigation/HeroID.h"
 #include "WembrelCore/notch/NotchClock.h"
 #include "WembrelCore/timers/ClockFormat.h"

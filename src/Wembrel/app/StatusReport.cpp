@@ -1,7 +1,7 @@
 #include "Wembrel/app/StatusReport.h"
 
-#include "WembrelCore/foundation/PlatformWords.h"
 #include "Wembrel/app/AppBundle.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/integrations/KnownPaths.h"
 #include "WembrelCore/keepawake/KeepAwakeLog.h"
 #include "WembrelCore/runtime/DevServerScanner.h"

@@ -1,6 +1,5 @@
 #include "Wembrel/ears/EarsSnapshots.h"
 
-#include "WembrelCore/foundation/PlatformWords.h"
 #include "DesignSystem/hovercards/HoverCardContent.h"
 #include "DesignSystem/hovercards/HoverCardView.h"
 #include "DesignSystem/snapshots/SnapshotCatalogue.h"
@@ -9,6 +8,7 @@
 #include "Wembrel/ears/EarContentView.h"
 #include "Wembrel/ears/EarGlyphs.h"
 #include "Wembrel/ears/EarsView.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/settings/MemoryUserDefaults.h"
 #include "WembrelCore/settings/SettingsStore.h"
 

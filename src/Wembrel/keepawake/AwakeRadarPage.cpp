@@ -1,11 +1,10 @@
 #include "Wembrel/keepawake/AwakeRadarPage.h"
 
-#include "WembrelCore/foundation/PlatformWords.h"
-#include "DesignSystem/surfaces/RetireLater.h"
 #include "DesignSystem/controls/DSButton.h"
 #include "DesignSystem/controls/DSLabel.h"
 #include "DesignSystem/controls/DSSymbol.h"
 #include "DesignSystem/controls/GroupCard.h"
+#include "DesignSystem/surfaces/RetireLater.h"
 #include "DesignSystem/tokens/DSColor.h"
 #include "DesignSystem/tokens/DSFont.h"
 #include "Wembrel/keepawake/KeepAwakeModule.h"
@@ -15,6 +14,7 @@
 #include "Wembrel/panel/PanelFocusState.h"
 #include "Wembrel/panel/PanelKeyboardFocus.h"
 #include "Wembrel/panel/TwoStepDisarm.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/keepawake/AwakeRadarLook.h"
 
 #include <QHBoxLayout>

@@ -1,10 +1,9 @@
 #include "Wembrel/keepawake/ClosedLidHelperPage.h"
 
-#include "WembrelCore/foundation/PlatformWords.h"
-#include "DesignSystem/surfaces/RetireLater.h"
 #include "DesignSystem/controls/DSButton.h"
 #include "DesignSystem/controls/DSLabel.h"
 #include "DesignSystem/controls/DSSymbol.h"
+#include "DesignSystem/surfaces/RetireLater.h"
 #include "DesignSystem/tokens/DSColor.h"
 #include "DesignSystem/tokens/DSFont.h"
 #include "Wembrel/keepawake/KeepAwakeModule.h"
@@ -12,6 +11,7 @@
 #include "Wembrel/notch/NotchModel.h"
 #include "Wembrel/panel/PanelFocusState.h"
 #include "Wembrel/panel/PanelKeyboardFocus.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

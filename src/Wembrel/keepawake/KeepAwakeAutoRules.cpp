@@ -2,12 +2,12 @@
 // scan, the rule state it adopts and the work-done notice.
 #include "Wembrel/keepawake/KeepAwakeModule.h"
 
-#include "WembrelCore/foundation/PlatformWords.h"
 #include "Wembrel/app/EventDelivery.h"
 #include "Wembrel/app/ModuleContext.h"
 #include "Wembrel/keepawake/KeepAwakeRuleWatcher.h"
 #include "Wembrel/keepawake/SystemPower.h"
 #include "Wembrel/platform/PlatformServices.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/foundation/SerialQueue.h"
 #include "WembrelCore/home/WorkDoneDedup.h"
 #include "WembrelCore/keepawake/AgentTurnGate.h"

@@ -3,13 +3,13 @@
 // and the Awake Radar refresh.
 #include "Wembrel/keepawake/KeepAwakeModule.h"
 
-#include "WembrelCore/foundation/PlatformWords.h"
 #include "Wembrel/app/EventDelivery.h"
 #include "Wembrel/app/ModuleContext.h"
 #include "Wembrel/keepawake/HelperInstallPrep.h"
 #include "Wembrel/keepawake/SystemPower.h"
 #include "Wembrel/platform/PlatformServices.h"
 #include "WembrelCore/foundation/GlobalQueue.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/keepawake/ClosedLidHelperClient.h"
 #include "WembrelCore/keepawake/ClosedLidLaunchCheck.h"
 #include "WembrelCore/keepawake/KeepAwakeKeys.h"

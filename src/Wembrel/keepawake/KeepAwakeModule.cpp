@@ -1,6 +1,5 @@
 #include "Wembrel/keepawake/KeepAwakeModule.h"
 
-#include "WembrelCore/foundation/PlatformWords.h"
 #include "Wembrel/app/EventDelivery.h"
 #include "Wembrel/app/ModuleContext.h"
 #include "Wembrel/keepawake/HelperInstallPrep.h"
@@ -9,6 +8,7 @@
 #include "Wembrel/keepawake/KeepAwakeSettingsView.h"
 #include "Wembrel/keepawake/SystemPower.h"
 #include "Wembrel/platform/PlatformServices.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/foundation/SerialQueue.h"
 #include "WembrelCore/hotkeys/HotkeyBinder.h"
 #include "WembrelCore/hotkeys/HotkeyKeys.h"

@@ -1,11 +1,11 @@
 #include "Wembrel/keepawake/KeepAwakePanelSnapshots.h"
 
-#include "WembrelCore/foundation/PlatformWords.h"
 #include "DesignSystem/snapshots/SnapshotCatalogue.h"
 #include "Wembrel/keepawake/AwakeRadarPage.h"
 #include "Wembrel/keepawake/ClosedLidHelperPage.h"
 #include "Wembrel/keepawake/KeepAwakeModule.h"
 #include "Wembrel/keepawake/KeepAwakePanel.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/notch/NotchClock.h"
 
 #include <QVBoxLayout>

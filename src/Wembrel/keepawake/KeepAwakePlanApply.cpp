@@ -2,13 +2,13 @@
 // and ear, the guardrails, the stay-awake hold and the lid choice.
 #include "Wembrel/keepawake/KeepAwakeModule.h"
 
-#include "WembrelCore/foundation/PlatformWords.h"
 #include "Wembrel/app/EventDelivery.h"
 #include "Wembrel/app/ModuleContext.h"
 #include "Wembrel/keepawake/KeepAwakeRuleWatcher.h"
 #include "Wembrel/keepawake/SystemPower.h"
 #include "Wembrel/platform/PlatformServices.h"
 #include "WembrelCore/ears/EarWidth.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/keepawake/ClosedLidHelperClient.h"
 #include "WembrelCore/keepawake/KeepAwakeKeys.h"
 #include "WembrelCore/keepawake/PowerAssertions.h"

@@ -1,13 +1,12 @@
 #include "Wembrel/keepawake/KeepAwakeRulesEditor.h"
 
-#include "WembrelCore/foundation/PlatformWords.h"
-#include "DesignSystem/surfaces/RetireLater.h"
 #include "DesignSystem/controls/DSLabel.h"
 #include "DesignSystem/controls/DSMenuStyle.h"
 #include "DesignSystem/controls/DSSymbol.h"
 #include "DesignSystem/controls/GroupCard.h"
 #include "DesignSystem/controls/SectionHeader.h"
 #include "DesignSystem/forms/DSToggleChip.h"
+#include "DesignSystem/surfaces/RetireLater.h"
 #include "DesignSystem/tokens/DSColor.h"
 #include "DesignSystem/tokens/DSEnvironment.h"
 #include "DesignSystem/tokens/DSFont.h"
@@ -16,6 +15,7 @@
 #include "Wembrel/notch/NotchModel.h"
 #include "Wembrel/panel/AdaptiveSections.h"
 #include "Wembrel/panel/PanelKeyboardFocus.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 
 #include <QFileDialog>
 #include <QFontMetricsF>

@@ -1,12 +1,12 @@
 #include "Wembrel/panel/DockSnapshots.h"
 
-#include "WembrelCore/foundation/PlatformWords.h"
 #include "DesignSystem/snapshots/SnapshotCatalogue.h"
 #include "Wembrel/notch/NotchModel.h"
 #include "Wembrel/panel/AdaptiveSections.h"
 #include "Wembrel/panel/DockEditorView.h"
 #include "Wembrel/panel/DockView.h"
 #include "Wembrel/panel/ShortcutCard.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/notch/NotchKeys.h"
 #include "WembrelCore/settings/MemoryUserDefaults.h"
 #include "WembrelCore/settings/SettingsStore.h"

@@ -1,6 +1,5 @@
 #include "Wembrel/stepaway/AwayController.h"
 
-#include "WembrelCore/foundation/PlatformWords.h"
 #include "DesignSystem/controls/AlertCardModel.h"
 #include "Wembrel/app/EventDelivery.h"
 #include "Wembrel/app/ModuleContext.h"
@@ -9,6 +8,7 @@
 #include "Wembrel/stepaway/AwayKeepAwake.h"
 #include "WembrelCore/ears/Activity.h"
 #include "WembrelCore/events/EventKeys.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/keepawake/GuardrailPolicy.h"
 #include "WembrelCore/keepawake/KeepAwakeKeys.h"
 #include "WembrelCore/keepawake/StepAwayKeys.h"

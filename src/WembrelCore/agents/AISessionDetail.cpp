@@ -1,10 +1,10 @@
 #include "WembrelCore/agents/AISessionDetail.h"
 
-#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/agents/AgentModelName.h"
 #include "WembrelCore/agents/ResumeCommand.h"
 #include "WembrelCore/agents/StepTitle.h"
 #include "WembrelCore/foundation/DistantPast.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/timers/ClockFormat.h"
 
 #include <QSet>

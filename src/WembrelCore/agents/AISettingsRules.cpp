@@ -1,9 +1,9 @@
 #include "WembrelCore/agents/AISettingsRules.h"
 
-#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/agents/LimitTexts.h"
 #include "WembrelCore/agents/PriceTable.h"
 #include "WembrelCore/agents/StatuslineSnippets.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/settings/PrivateFile.h"
 
 #include <QFile>

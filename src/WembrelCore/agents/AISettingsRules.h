@@ -9,9 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include <optional>
 #include <utility>
-#include "WembrelCore/foundation/PlatformWords.h"
 
 // The pure steps of the AI agents settings page: the custom price editor, the
 // usage-limit rows, the status-line snippet, the agent switches and the agent

@@ -8,9 +8,9 @@
 #include <QString>
 #include <QUrl>
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include <functional>
 #include <optional>
-#include "WembrelCore/foundation/PlatformWords.h"
 
 // The account usage poll: Claude Code's own sign-in, read through the caller's
 // keychain reader, signs one request to the account usage endpoint through the

@@ -1,10 +1,10 @@
 #include "WembrelCore/agents/SessionRowModel.h"
 
-#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/agents/AgentSessionGroups.h"
 #include "WembrelCore/agents/LimitPace.h"
 #include "WembrelCore/agents/RestartRule.h"
 #include "WembrelCore/agents/StepTitle.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/timers/ClockFormat.h"
 
 #include <QFileInfo>

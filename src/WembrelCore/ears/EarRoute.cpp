@@ -1,7 +1,7 @@
 #include "WembrelCore/ears/EarRoute.h"
 
-#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/ears/Activity.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 
 namespace quendle {
 

@@ -1,8 +1,8 @@
 #include "WembrelCore/events/AlertCardPlan.h"
 
-#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/calendar/MeetingLinkCheck.h"
 #include "WembrelCore/events/AlertRecord.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/settings/ModuleCatalog.h"
 
 #include <QTextBoundaryFinder>

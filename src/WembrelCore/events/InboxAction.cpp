@@ -1,7 +1,7 @@
 #include "WembrelCore/events/InboxAction.h"
 
-#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/calendar/MeetingLinkCheck.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/keepawake/StepAwayRecords.h"
 #include "WembrelCore/settings/ModuleCatalog.h"
 

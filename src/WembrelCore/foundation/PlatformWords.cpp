@@ -2,7 +2,10 @@
 
 namespace quendle::PlatformWords {
 
-QString shortcut(const QString &key) { return commandKey + QLatin1Char('+') + key; }
+QString shortcut(const QString &key)
+{
+    return commandKey + QLatin1Char('+') + key;
+}
 
 QString keys(const QString &glyphs)
 {
@@ -49,7 +52,7 @@ QString keys(const QString &glyphs)
 
 QString settingsPath(const QStringList &pages)
 {
-    return (QStringList{settings} + pages).join(QStringLiteral(" \u203A "));
+    return (QStringList { settings } + pages).join(QStringLiteral(" \u203A "));
 }
 
 } // namespace quendle::PlatformWords

@@ -1,7 +1,7 @@
 #include "WembrelCore/health/FeatureIssue.h"
 
-#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/foundation/GraphemeText.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/reports/Redact.h"
 
 namespace quendle {

@@ -1,6 +1,7 @@
 #include "WembrelCore/health/FeatureReason.h"
 
 #include "WembrelCore/foundation/PlatformWords.h"
+
 #include <QSysInfo>
 
 namespace quendle {

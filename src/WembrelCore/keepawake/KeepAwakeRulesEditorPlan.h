@@ -6,8 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
 #include "WembrelCore/foundation/PlatformWords.h"
+#include <optional>
 
 namespace quendle {
 

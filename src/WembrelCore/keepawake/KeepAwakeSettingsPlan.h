@@ -8,8 +8,8 @@
 #include <QString>
 #include <QTimeZone>
 
-#include <optional>
 #include "WembrelCore/foundation/PlatformWords.h"
+#include <optional>
 
 namespace quendle {
 

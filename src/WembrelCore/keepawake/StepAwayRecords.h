@@ -13,11 +13,11 @@
 #include <QStringList>
 #include <QTimeZone>
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include <functional>
 #include <optional>
 #include <utility>
 #include <variant>
-#include "WembrelCore/foundation/PlatformWords.h"
 
 // The pure rules of Step away: no clock, no system; every time is an argument.
 namespace quendle {

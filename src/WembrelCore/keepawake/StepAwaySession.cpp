@@ -1,5 +1,5 @@
-#include "WembrelCore/keepawake/GuardrailPolicy.h"
 #include "WembrelCore/foundation/PlatformWords.h"
+#include "WembrelCore/keepawake/GuardrailPolicy.h"
 #include "WembrelCore/keepawake/StepAwayRecords.h"
 
 #include <cmath>

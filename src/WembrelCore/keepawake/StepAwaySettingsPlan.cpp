@@ -1,7 +1,7 @@
 #include "WembrelCore/keepawake/StepAwaySettingsPlan.h"
 
-#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/foundation/GraphemeText.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/keepawake/KeepAwakeListLimit.h"
 #include "WembrelCore/keepawake/KeepAwakeSettingsPlan.h"
 

@@ -7,9 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include <optional>
 #include <utility>
-#include "WembrelCore/foundation/PlatformWords.h"
 
 namespace quendle {
 

@@ -1,5 +1,5 @@
-#include "WembrelCore/keepawake/KeepAwakeText.h"
 #include "WembrelCore/foundation/PlatformWords.h"
+#include "WembrelCore/keepawake/KeepAwakeText.h"
 #include "WembrelCore/keepawake/StepAwayRecords.h"
 #include "WembrelCore/timers/ClockFormat.h"
 

@@ -1,6 +1,7 @@
 #include "WembrelCore/navigation/NavRoutes.h"
 
 #include "WembrelCore/foundation/PlatformWords.h"
+
 #include <QHash>
 
 namespace quendle {

@@ -3,8 +3,8 @@
 #include "WembrelCore/foundation/PlatformWords.h"
 namespace quendle {
 
-const QString PermissionGuide::privacyRoot =
-    QStringLiteral("x-apple.systempreferences:com.apple.settings.PrivacySecurity.extension");
+const QString PermissionGuide::privacyRoot
+    = QStringLiteral("x-apple.systempreferences:com.apple.settings.PrivacySecurity.extension");
 
 namespace {
 QStringList privacyLinks(const QString &anchor)

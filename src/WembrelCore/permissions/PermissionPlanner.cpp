@@ -1,7 +1,7 @@
 #include "WembrelCore/permissions/PermissionPlanner.h"
 
-#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/chat/ChatKeys.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/home/HomeKeys.h"
 #include "WembrelCore/hotkeys/HotkeyKeys.h"
 #include "WembrelCore/media/MediaKeys.h"

@@ -3,8 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
-#include <optional>
 #include "WembrelCore/foundation/PlatformWords.h"
+#include <optional>
 
 namespace quendle {
 

@@ -1,7 +1,7 @@
 #include "WembrelCore/reports/ReportPayload.h"
 
-#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/foundation/GraphemeText.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 
 #include <QJsonDocument>
 

@@ -1,6 +1,7 @@
 #include "WembrelCore/settings/ModuleCatalog.h"
 
 #include "WembrelCore/foundation/PlatformWords.h"
+
 #include <QHashFunctions>
 
 namespace quendle {

@@ -1,6 +1,7 @@
 #include "WembrelCore/settings/SettingsPage.h"
 
 #include "WembrelCore/foundation/PlatformWords.h"
+
 #include <QSet>
 
 using namespace Qt::Literals::StringLiterals;

@@ -33,13 +33,13 @@ const QRegularExpression &macWords()
 // accessible names and tool tips of all of them.
 QStringList widgetTexts(const QWidget *root)
 {
-    QList<const QWidget *> widgets{root};
+    QList<const QWidget *> widgets { root };
     for (const QWidget *child : root->findChildren<QWidget *>())
         widgets.append(child);
     QStringList out;
     for (const QWidget *w : widgets) {
-        out << w->accessibleName() << w->accessibleDescription() << w->toolTip() << w->windowTitle()
-            << w->statusTip() << w->whatsThis();
+        out << w->accessibleName() << w->accessibleDescription() << w->toolTip() << w->windowTitle() << w->statusTip()
+            << w->whatsThis();
         // Custom views that publish their text as a property.
         const QVariant text = w->property("text");
         if (text.metaType() == QMetaType::fromType<QString>())
