@@ -2,6 +2,7 @@
 
 #include "ClosedLidKit/LidHoldPlatform.h"
 #include "ClosedLidKit/LidHoldPolicy.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 
 #include <algorithm>
 
@@ -109,7 +110,7 @@ ClosedLidHelperStatus LidHoldMachine::hold(const LidHoldTerms &terms, qint64 by,
         return makeStatus(true);
     }
     stop(LidStopReason::failed);
-    return makeStatus(false, u"macOS didn't accept the setting"_s);
+    return makeStatus(false, PlatformWords::capitalized(PlatformWords::system) + u" didn't accept the setting"_s);
 }
 
 ClosedLidHelperStatus LidHoldMachine::renew(qint64 by, const QDateTime &now)
@@ -132,10 +133,10 @@ ClosedLidHelperStatus LidHoldMachine::release()
 ClosedLidHelperStatus LidHoldMachine::allowSleep()
 {
     if (m_hold)
-        return makeStatus(false, u"Quendle is keeping the Mac awake"_s);
+        return makeStatus(false, u"Quendle is keeping the "_s + PlatformWords::computer + u" awake"_s);
     if (m_platform.sleepDisabled()) {
         if (!m_platform.setSleepDisabled(false))
-            return makeStatus(false, u"macOS didn't accept the setting"_s);
+            return makeStatus(false, PlatformWords::capitalized(PlatformWords::system) + u" didn't accept the setting"_s);
         m_platform.log(u"sleep turned back on (allow sleep)"_s);
     }
     m_platform.removeMarker();

@@ -2,6 +2,7 @@
 #include "Wembrel/app/AppBundle.h"
 #include "Wembrel/app/AppDelegate.h"
 #include "Wembrel/app/AppEnvironment.h"
+#include "Wembrel/app/AppSnapshots.h"
 #include "Wembrel/app/CommandLine.h"
 #include "Wembrel/app/FeatureModules.h"
 #include "Wembrel/app/HarnessFolder.h"
@@ -64,19 +65,7 @@ int renderSnapshots(int argc, char **argv, const QString &folder)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    registerDesignSystemSnapshots();
-    registerModuleSnapshots();
-    registerAILimitsSnapshots();
-    registerAIViewSnapshots();
-    registerAISettingsSnapshots();
-    registerNotchWindowSnapshots();
-    registerPanelSnapshots();
-    registerServiceSnapshots();
-    registerDockSnapshots();
-    registerInboxSnapshots();
-    registerAgentAskSnapshots();
-    registerKeepAwakePanelSnapshots();
-    registerKeepAwakeViewSnapshots();
+    registerAppSnapshots();
     const int written = SnapshotCatalogue::writeAll(folder);
     QTextStream(stderr) << "snapshots: " << written << " written into " << folder << '\n';
     return 0;
@@ -113,6 +102,10 @@ int main(int argc, char **argv)
     SignalRelay::holdQuitSignals();
     const QStringList arguments = argumentsOf(argc, argv);
     const LaunchMode mode = LaunchMode::parse(arguments);
+    if (mode.kind == LaunchMode::Kind::help) {
+        std::fputs(qUtf8Printable(LaunchMode::usage()), stdout);
+        return 0;
+    }
     if (mode.kind == LaunchMode::Kind::status)
         return printStatus(argc, argv);
     if (mode.kind == LaunchMode::Kind::snapshots)

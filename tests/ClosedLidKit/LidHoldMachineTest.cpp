@@ -103,7 +103,7 @@ TEST_F(LidHoldMachineTest, ASettingTheSystemRejectsStopsWithFailed)
     platform.reportsOffAfterSet = false;
     const auto s = holdAt(0, 1);
     EXPECT_FALSE(s.ok);
-    EXPECT_EQ(s.message, QStringLiteral("macOS didn't accept the setting"));
+    EXPECT_EQ(s.message, QStringLiteral("The system didn't accept the setting"));
     EXPECT_EQ(s.lastStop, LidStopReason::failed);
     EXPECT_FALSE(s.holding);
     EXPECT_FALSE(platform.marker);
@@ -177,7 +177,7 @@ TEST_F(LidHoldMachineTest, ReleaseAndAllowSleep)
     EXPECT_EQ(platform.sleepRequests, 1);
 
     holdAt(0, 1);
-    EXPECT_EQ(machine.allowSleep().message, QStringLiteral("Quendle is keeping the Mac awake"));
+    EXPECT_EQ(machine.allowSleep().message, QStringLiteral("Quendle is keeping the computer awake"));
     EXPECT_TRUE(platform.sleepOff);
     EXPECT_TRUE(machine.release().ok);
     EXPECT_EQ(machine.lastStop(), LidStopReason::released);
@@ -192,7 +192,7 @@ TEST_F(LidHoldMachineTest, ReleaseAndAllowSleep)
 
     platform.sleepOff = true;
     platform.acceptChanges = false;
-    EXPECT_EQ(machine.allowSleep().message, QStringLiteral("macOS didn't accept the setting"));
+    EXPECT_EQ(machine.allowSleep().message, QStringLiteral("The system didn't accept the setting"));
 }
 
 TEST_F(LidHoldMachineTest, StartAndShutdownPutSleepBackWithoutSleeping)

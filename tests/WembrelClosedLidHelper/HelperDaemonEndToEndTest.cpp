@@ -121,7 +121,7 @@ TEST_F(HelperDaemonEndToEndTest, HoldRenewReleaseAndStatus)
     const auto stranger = other.renew();
     ASSERT_TRUE(stranger);
     EXPECT_EQ(stranger->message, QStringLiteral("No hold to renew"));
-    EXPECT_EQ(other.allowSleep()->message, QStringLiteral("Quendle is keeping the Mac awake"));
+    EXPECT_EQ(other.allowSleep()->message, QStringLiteral("Quendle is keeping the computer awake"));
 
     const auto released = client.release();
     ASSERT_TRUE(released);

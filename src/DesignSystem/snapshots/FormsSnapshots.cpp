@@ -25,6 +25,7 @@
 #include "DesignSystem/tokens/DSChrome.h"
 #include "DesignSystem/tokens/DSColor.h"
 #include "DesignSystem/tokens/DSFont.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 
 namespace quendle {
 
@@ -152,7 +153,7 @@ void registerFormsSnapshots()
         chrome);
 
     add(QStringLiteral("forms/one-line-help"), QSize(420, 110), [] {
-        const QString help = QStringLiteral("Keeps the Mac awake while a build or a download runs, then lets it sleep");
+        const QString help = QStringLiteral("Keeps the ") + PlatformWords::computer + QStringLiteral(" awake while a build or a download runs, then lets it sleep");
         auto *wide = new DSOneLineHelp(help, DS::Chrome::secondaryLabel());
         auto *narrow = new DSOneLineHelp(help, DS::Chrome::secondaryLabel());
         narrow->setFixedWidth(220);

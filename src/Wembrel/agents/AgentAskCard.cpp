@@ -3,6 +3,7 @@
 #include "DesignSystem/tokens/DSColor.h"
 #include "WembrelCore/agents/CommandRisk.h"
 #include "WembrelCore/design/TextOverflow.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 
 #include <QDir>
 #include <QKeySequence>
@@ -104,8 +105,8 @@ Card card(const Input &input, const AnswerState &state, const std::function<QStr
                              askCardButton(Control::deny, QStringLiteral("Deny"), QStringLiteral("xmark"), true, cmdN)};
         } else {
             card.decision = {
-                askCardButton(Control::allow, QStringLiteral("Allow  \u2318Y"), QStringLiteral("checkmark"), true, cmdY),
-                askCardButton(Control::deny, QStringLiteral("Deny  \u2318N"), QStringLiteral("xmark"), false, cmdN)};
+                askCardButton(Control::allow, QStringLiteral("Allow  ") + PlatformWords::shortcut(QStringLiteral("Y")), QStringLiteral("checkmark"), true, cmdY),
+                askCardButton(Control::deny, QStringLiteral("Deny  ") + PlatformWords::shortcut(QStringLiteral("N")), QStringLiteral("xmark"), false, cmdN)};
             if (content.sessionLabel)
                 card.decision.append(askCardButton(Control::sessionAllow, *content.sessionLabel, std::nullopt, false));
         }
@@ -214,7 +215,7 @@ std::optional<QMap<QString, QString>> answers(const QList<AskQuestion> &question
 
 QString optionHint(int index)
 {
-    return index >= 0 && index < 9 ? QStringLiteral("\u2318") + QString::number(index + 1) : QString();
+    return index >= 0 && index < 9 ? PlatformWords::shortcut(QString::number(index + 1)) : QString();
 }
 
 QString optionSymbol(bool multi, bool picked)

@@ -1,5 +1,6 @@
 #include "Wembrel/ai/AISettingsView.h"
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "Wembrel/ai/AILimits.h"
 #include "WembrelCore/agents/AISettingsRules.h"
 #include "WembrelCore/agents/AgentKeys.h"
@@ -178,8 +179,9 @@ OAuthDisclosure::OAuthDisclosure(std::function<void()> onCancel, std::function<v
     const QList<std::pair<QString, QString>> items{
         {QStringLiteral("key.fill"),
          QStringLiteral("Quendle reads Claude Code\u2019s \u201C") + ClaudeOAuth::keychainService +
-             QStringLiteral("\u201D item through macOS\u2019s own security tool, as Claude Code does \u2014 read only; "
-                            "Quendle never changes or refreshes it.")},
+             QStringLiteral("\u201D item through %1\u2019s own security tool, as Claude Code does \u2014 read only; "
+                            "Quendle never changes or refreshes it.")
+                 .arg(PlatformWords::system)},
         {QStringLiteral("lock.fill"), QStringLiteral("The sign-in is used for one request to ") + ClaudeOAuth::host() +
                                           QStringLiteral(". ") + ClaudeOAuth::storageStatement +
                                           QStringLiteral(" Clear them there any time.")},
@@ -531,7 +533,8 @@ void UsageLimitsSection::refresh()
                            "take the Keychain access back: open Keychain Access, find \u201C") +
                 ClaudeOAuth::keychainService +
                 QStringLiteral("\u201D, and remove Quendle under Access Control. When Claude Code renews its sign-in, "
-                               "macOS may ask again."),
+                               "%1 may ask again.")
+                    .arg(PlatformWords::system),
             DS::Chrome::Font::caption(), DS::Chrome::secondaryLabel());
         note->setObjectName(QStringLiteral("pollNote"));
         note->setContentsMargins(12, 4, 12, 4);
@@ -593,8 +596,9 @@ QWidget *AISettingsView::agentsSection()
     auto *section = new DSFormSection(
         QStringLiteral("Agents"),
         QStringLiteral("Reads ") + p1 + QStringLiteral(" and ") + p2 +
-            QStringLiteral(" on this Mac for token counts only \u2014 conversation text is never stored. Cursor keeps "
-                           "no local token data, so nothing is shown for it."));
+            QStringLiteral(" on this %1 for token counts only \u2014 conversation text is never stored. Cursor keeps "
+                           "no local token data, so nothing is shown for it.")
+                .arg(PlatformWords::computer));
     const QStringList agents = m_settings.value(Keys::aiAgents);
     const QList<std::tuple<QString, QString, Brand>> rows{{QStringLiteral("claudeCode"), QStringLiteral("Claude Code"), Brand::claude},
                                                           {QStringLiteral("codex"), QStringLiteral("Codex"), Brand::codex},
@@ -681,8 +685,9 @@ QWidget *AISettingsView::answerSection()
         QStringLiteral("Answer from the notch"),
         QStringLiteral("Claude Code's permission requests, questions and plans show in the notch and the pet; the "
                        "terminal still asks too, and whichever answers first wins. The command, file or question goes "
-                       "to Quendle on this Mac only, stays in memory until it's answered and is never saved or sent "
-                       "anywhere. Risky commands need a long press."));
+                       "to Quendle on this %1 only, stays in memory until it's answered and is never saved or sent "
+                       "anywhere. Risky commands need a long press.")
+            .arg(PlatformWords::computer));
     section->addRow(aiSettingsSwitch(QStringLiteral("Approve and answer from Quendle"),
                                      m_settings.value(Keys::aiAnswerFromNotch),
                                      [this](bool on) { m_settings.setValue(Keys::aiAnswerFromNotch, on); }));

@@ -19,6 +19,7 @@
 #include "WembrelCore/agents/ResumeCommand.h"
 #include "WembrelCore/agents/StepTitle.h"
 #include "WembrelCore/design/Brand.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/navigation/HeroID.h"
 #include "WembrelCore/notch/NotchClock.h"
 #include "WembrelCore/timers/ClockFormat.h"
@@ -185,7 +186,7 @@ QList<MenuItem> menu(const AgentTimeline::Session &session)
     QList<MenuItem> items{{A::openTerminal, u"Open Terminal"_s, false, {}}, {A::showDetails, u"Show Details"_s, false, {}}};
     if (ResumeCommand::make(session.agent, session.id, session.path))
         items.append({A::copyResume, u"Copy Resume Command"_s, false, {}});
-    items.append({A::showTranscript, u"Show Transcript in Finder"_s, false, {}});
+    items.append({A::showTranscript, u"Show Transcript in "_s + PlatformWords::files, false, {}});
     if (session.state() == AgentTimeline::State::finished)
         items.append({A::clearFinished, u"Clear finished sessions"_s, true,
                       u"Remove finished sessions from this list (names, states and times only)"_s});

@@ -28,9 +28,9 @@ bool isDevelopment(const QString &id) { return id.startsWith(developmentPrefix) 
 
 bool isDevelopment() { return isDevelopment(identifier()); }
 
-bool isHarness(bool release, const QStringList &arguments)
+bool isHarness(bool requested, const QStringList &arguments)
 {
-    if (!release)
+    if (requested)
         return true;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         if (arguments.at(i).startsWith(QStringLiteral("--")))
@@ -39,7 +39,9 @@ bool isHarness(bool release, const QStringList &arguments)
     return false;
 }
 
-bool isHarness(const QStringList &arguments) { return isHarness(isRelease(), arguments); }
+bool harnessRequested() { return isDevelopment() && qgetenv("WEMBREL_HARNESS") == "1"; }
+
+bool isHarness(const QStringList &arguments) { return isHarness(harnessRequested(), arguments); }
 
 QString supportRoot(bool harness, const QString &home, qint64 pid, const QString &tempFolder)
 {

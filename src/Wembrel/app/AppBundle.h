@@ -24,10 +24,14 @@ bool isRelease();
 bool isDevelopment(const QString &identifier);
 bool isDevelopment();
 
-// A harness run keeps its data apart from the user's: every development
-// build, and any run with an option ("--...") after the program path.
-bool isHarness(bool release, const QStringList &arguments);
+// A harness run keeps its data apart from the user's: a run with an option
+// ("--...") after the program path, or one the developer asked for. Every
+// other run, development builds included, uses the user's data folder, where
+// the status-line tool and the agents' hooks write.
+bool isHarness(bool requested, const QStringList &arguments);
 bool isHarness(const QStringList &arguments);
+// The developer's switch: WEMBREL_HARNESS=1, in development builds only.
+bool harnessRequested();
 
 // Where the data folder lives: the user's data home, or in a harness run a
 // folder of its own inside the temporary folder.

@@ -7,13 +7,17 @@ namespace quendle {
 
 // How this run goes, decided from the arguments before anything else exists.
 struct LaunchMode {
-    enum class Kind { status, snapshots, app };
+    enum class Kind { help, status, snapshots, app };
     Kind kind = Kind::app;
     QString folder; // for snapshots
 
-    // "--status" anywhere wins; else the first "--snapshots" takes the next
-    // argument as its folder; a trailing "--snapshots" starts the app.
+    // "--help" or "-h" anywhere wins, then "--status"; else the first
+    // "--snapshots" takes the next argument as its folder; a trailing
+    // "--snapshots" starts the app.
     static LaunchMode parse(const QStringList &arguments);
+
+    // What "--help" prints.
+    static QString usage();
 
     friend bool operator==(const LaunchMode &, const LaunchMode &) = default;
 };

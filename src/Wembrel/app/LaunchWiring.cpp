@@ -251,7 +251,7 @@ std::unique_ptr<QObject> LaunchWiring::createTray()
     model.quit = [this] { m_delegate->terminate(); };
     auto tray = std::make_unique<MenuBarController>(std::move(model));
     if (!tray->item()) {
-        qCInfo(lcLaunchWiring, "tray: the desktop shows no tray items; quit with SIGTERM or from the settings window");
+        qCInfo(lcLaunchWiring, "tray: the desktop shows no tray items; quit Quendle with SIGTERM, SIGINT or SIGHUP");
         FeatureHealth::shared().set(FeatureIssue(
             QStringLiteral("menuBar"), QStringLiteral("Tray item"), QStringLiteral("Tray item"),
             FeatureUnavailable{FeatureReason::notOnThisMac},

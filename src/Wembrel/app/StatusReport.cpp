@@ -1,6 +1,7 @@
 #include "Wembrel/app/StatusReport.h"
 
 #include "Wembrel/app/AppBundle.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/integrations/KnownPaths.h"
 #include "WembrelCore/keepawake/KeepAwakeLog.h"
 #include "WembrelCore/runtime/DevServerScanner.h"
@@ -74,10 +75,12 @@ QString agentSkillText(const QString &executable)
     const QStringList lines{
         QStringLiteral("---"),
         QStringLiteral("name: quendle"),
-        QStringLiteral("description: Read the local Quendle status (running dev servers and keep-awake state) on this Mac."),
+        QStringLiteral("description: Read the local Quendle status (running dev servers and keep-awake state) on this ")
+            + PlatformWords::computer + QLatin1Char('.'),
         QStringLiteral("---"),
         QStringLiteral("Run `\"") + path + QStringLiteral("\" --status --json` to get JSON with `devServers` (port, framework, project, pid) and"),
-        QStringLiteral("`keepAwake.lastEvent`. It is read-only. To keep the Mac awake for a long task, ask the user to turn"),
+        QStringLiteral("`keepAwake.lastEvent`. It is read-only. To keep the %1 awake for a long task, ask the user to turn")
+            .arg(PlatformWords::computer),
         QStringLiteral("on Keep awake in Quendle (Focus › Keep awake); do not change power settings yourself."),
     };
     return lines.join(QLatin1Char('\n'));

@@ -3,6 +3,8 @@ target_sources(Wembrel PRIVATE
   app/AppBundle.cpp
   app/AppEnvironment.h
   app/AppEnvironment.cpp
+  app/AppSnapshots.h
+  app/AppSnapshots.cpp
   app/CommandLine.h
   app/CommandLine.cpp
   app/InstanceChannel.h

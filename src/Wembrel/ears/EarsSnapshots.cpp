@@ -8,6 +8,7 @@
 #include "Wembrel/ears/EarContentView.h"
 #include "Wembrel/ears/EarGlyphs.h"
 #include "Wembrel/ears/EarsView.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/settings/MemoryUserDefaults.h"
 #include "WembrelCore/settings/SettingsStore.h"
 
@@ -123,7 +124,7 @@ void registerEarsSnapshots()
         {"artwork-missing-bars", E::artwork(QStringLiteral("not.cached")), E::bars(), {}},
         {"progress-level", E::progress(0.62), E::level(0.45, false), QStringLiteral("#0A84FF")},
         {"dot-battery", E::dot(QStringLiteral("#30D158")), E::battery(57), {}},
-        {"progresspercent-holdring", E::progressPercent(0.285), E::holdRing(QStringLiteral("⌘Q"), 1.5), QStringLiteral("#FF9F0A")},
+        {"progresspercent-holdring", E::progressPercent(0.285), E::holdRing(PlatformWords::shortcut(QStringLiteral("Q")), 1.5), QStringLiteral("#FF9F0A")},
         {"tinted", E::tintedSymbolText(QStringLiteral("mic.slash.fill"), QStringLiteral("Muted"), QStringLiteral("#FF453A")),
          E::tintedLabel(QStringLiteral("timer"), QStringLiteral("4:59"), QStringLiteral("#FF9F0A"), true), {}},
         {"pair-charge", E::pair(E::tintedSymbolText(QStringLiteral("bolt.fill"), QStringLiteral("Power"), QStringLiteral("#30D158")), E::text(QStringLiteral("AC"))),

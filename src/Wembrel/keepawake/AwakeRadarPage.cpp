@@ -1,10 +1,10 @@
 #include "Wembrel/keepawake/AwakeRadarPage.h"
 
-#include "DesignSystem/surfaces/RetireLater.h"
 #include "DesignSystem/controls/DSButton.h"
 #include "DesignSystem/controls/DSLabel.h"
 #include "DesignSystem/controls/DSSymbol.h"
 #include "DesignSystem/controls/GroupCard.h"
+#include "DesignSystem/surfaces/RetireLater.h"
 #include "DesignSystem/tokens/DSColor.h"
 #include "DesignSystem/tokens/DSFont.h"
 #include "Wembrel/keepawake/KeepAwakeModule.h"
@@ -14,6 +14,7 @@
 #include "Wembrel/panel/PanelFocusState.h"
 #include "Wembrel/panel/PanelKeyboardFocus.h"
 #include "Wembrel/panel/TwoStepDisarm.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/keepawake/AwakeRadarLook.h"
 
 #include <QHBoxLayout>
@@ -177,7 +178,7 @@ void AwakeRadarPage::rebuild()
     h->addWidget(symbol);
     h->addWidget(awakeRadarLabel(u"Awake Radar"_s, DS::Font::titleS, DS::Color::primary, header));
     h->addStretch(1);
-    h->addWidget(awakeRadarLabel(u"Why is my Mac awake?"_s, DS::Font::caption, DS::Color::secondary, header));
+    h->addWidget(awakeRadarLabel(u"Why is my "_s + PlatformWords::computer + u" awake?"_s, DS::Font::caption, DS::Color::secondary, header));
     column->addWidget(header);
 
     auto *mineCard = new KeepAwakeCard(true, m_content);
@@ -187,7 +188,7 @@ void AwakeRadarPage::rebuild()
     mineColumn->setSpacing(0);
     mineColumn->addWidget(awakeRadarCardHeader(u"Quendle"_s, mineCard));
     if (mine.isEmpty()) {
-        mineColumn->addWidget(awakeRadarEmptyLine(u"Nothing — Quendle lets your Mac sleep normally."_s, mineCard));
+        mineColumn->addWidget(awakeRadarEmptyLine(u"Nothing — Quendle lets your "_s + PlatformWords::computer + u" sleep normally."_s, mineCard));
     } else {
         QPointer<KeepAwakeModule> weak = m_module;
         auto stop = [weak](KeepAwakeHolder::Stop kind) {
@@ -215,7 +216,7 @@ void AwakeRadarPage::rebuild()
     otherColumn->setSpacing(0);
     otherColumn->addWidget(awakeRadarCardHeader(AwakeRadarLook::othersEyebrow(m_layout.hiddenOthers), otherCard));
     if (others.isEmpty()) {
-        otherColumn->addWidget(awakeRadarEmptyLine(u"No other app is keeping your Mac awake."_s, otherCard));
+        otherColumn->addWidget(awakeRadarEmptyLine(u"No other app is keeping your "_s + PlatformWords::computer + u" awake."_s, otherCard));
     } else {
         for (int i = 0; i < std::min<int>(m_layout.otherRows, int(others.size())); ++i) {
             if (i > 0)
@@ -226,7 +227,7 @@ void AwakeRadarPage::rebuild()
     column->addWidget(otherCard);
 
     auto *foot = new KeepAwakeWrapText(u"Quendle can only stop its own. “Quit…” asks first. With “Sleep normally wins” "
-                                       "on, a closed lid sleeps your Mac whatever other apps want."_s,
+                                       "on, a closed lid sleeps your %1 whatever other apps want."_s.arg(PlatformWords::computer),
                                        DS::Font::footnote.font(), DS::Color::secondary, 2, m_content);
     foot->setObjectName(u"keepAwake.footnote"_s);
     foot->setFixedHeight(int(KeepAwakeMetrics::footnote));

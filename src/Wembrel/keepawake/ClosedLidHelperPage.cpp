@@ -1,9 +1,9 @@
 #include "Wembrel/keepawake/ClosedLidHelperPage.h"
 
-#include "DesignSystem/surfaces/RetireLater.h"
 #include "DesignSystem/controls/DSButton.h"
 #include "DesignSystem/controls/DSLabel.h"
 #include "DesignSystem/controls/DSSymbol.h"
+#include "DesignSystem/surfaces/RetireLater.h"
 #include "DesignSystem/tokens/DSColor.h"
 #include "DesignSystem/tokens/DSFont.h"
 #include "Wembrel/keepawake/KeepAwakeModule.h"
@@ -11,6 +11,7 @@
 #include "Wembrel/notch/NotchModel.h"
 #include "Wembrel/panel/PanelFocusState.h"
 #include "Wembrel/panel/PanelKeyboardFocus.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -133,8 +134,9 @@ QWidget *ClosedLidHelperPage::makeApproval()
     column->addWidget(title);
     column->addSpacing(int(KeepAwakeMetrics::approvalTextGap));
 
-    auto *text = new KeepAwakeWrapText(u"macOS sleeps a closed Mac no matter what apps ask. Allow Quendle’s small "
-                                         "helper once — then no password, even from your phone."_s,
+    auto *text = new KeepAwakeWrapText(u"%1 sleeps a closed %2 no matter what apps ask. Allow Quendle’s small "
+                                         "helper once — then no password, even from your phone."_s
+                                           .arg(PlatformWords::capitalized(PlatformWords::system), PlatformWords::computer),
                                        DS::Font::body.font(), DS::Color::primary, 2, card);
     text->setFixedHeight(int(KeepAwakeMetrics::approvalText));
     column->addWidget(text);
@@ -142,7 +144,7 @@ QWidget *ClosedLidHelperPage::makeApproval()
 
     const QStringList checks{u"Only switches “sleep when lid closes” on and off — nothing else"_s,
                              u"Turns sleep back on by itself if Quendle quits or crashes"_s,
-                             u"Remove anytime: here, or System Settings › General › Login Items"_s};
+                             u"Remove anytime: here, or in "_s + PlatformWords::startupApps};
     for (int i = 0; i < checks.size(); ++i) {
         if (i > 0)
             column->addSpacing(int(KeepAwakeMetrics::approvalCheckGap));
@@ -173,7 +175,7 @@ QWidget *ClosedLidHelperPage::makeApproval()
     m_allow = new DSButton(m_look.allowTitle, std::nullopt, DSPressStyle::primary(DS::Color::accentFill, 26, false),
                            install, buttons);
     m_allow->setObjectName(u"keepAwake.allowHelper"_s);
-    m_allow->setToolTip(u"macOS asks for your administrator password one time"_s);
+    m_allow->setToolTip(PlatformWords::capitalized(PlatformWords::system) + u" asks for your administrator password one time"_s);
     m_allow->setEnabled(m_look.allowEnabled);
     new PanelFocusable(m_allow, u"keepAwake.allowHelper"_s, HomeCanvas::Slot{0, 0, 1, 1}, 12, u"Allow the helper once"_s,
                        PanelFocusable::Actions{install, {}, {}, {}}, focusState());

@@ -7,6 +7,7 @@
 #include "Wembrel/keepawake/KeepAwakeRuleWatcher.h"
 #include "Wembrel/keepawake/SystemPower.h"
 #include "Wembrel/platform/PlatformServices.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/foundation/SerialQueue.h"
 #include "WembrelCore/home/WorkDoneDedup.h"
 #include "WembrelCore/keepawake/AgentTurnGate.h"
@@ -248,7 +249,7 @@ void KeepAwakeModule::workDone()
     const bool worthShowing = m_lidIsClosed || m_awayHolding || longRun;
     const QString kind = u"keepAwake.workDone"_s;
     const QString title = u"Work done"_s;
-    const QString body = u"Nothing is running anymore — your Mac can sleep."_s;
+    const QString body = u"Nothing is running anymore — your "_s + PlatformWords::computer + u" can sleep."_s;
     auto lastOf = [this](const QString &k) -> std::optional<QDateTime> {
         return lastAlertDate ? lastAlertDate(k) : std::nullopt;
     };

@@ -9,6 +9,7 @@
 #include "Wembrel/keepawake/SystemPower.h"
 #include "Wembrel/platform/PlatformServices.h"
 #include "WembrelCore/foundation/GlobalQueue.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/keepawake/ClosedLidHelperClient.h"
 #include "WembrelCore/keepawake/ClosedLidLaunchCheck.h"
 #include "WembrelCore/keepawake/KeepAwakeKeys.h"
@@ -550,7 +551,7 @@ void KeepAwakeModule::startupSleepCheck()
         event.right = EarContent::text(u"Sleep is off"_s);
         event.priority = 60;
         event.tint = u"#FF9F0A"_s;
-        event.title = u"Sleep is turned off on this Mac"_s;
+        event.title = u"Sleep is turned off on this "_s + PlatformWords::computer;
         event.body = u"SleepDisabled is on. See Keep awake › Safety."_s;
         weak->m_ctx->deliverEvent(event);
         weak->publish();

@@ -8,6 +8,7 @@
 #include "Wembrel/keepawake/KeepAwakeSettingsView.h"
 #include "Wembrel/keepawake/SystemPower.h"
 #include "Wembrel/platform/PlatformServices.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/foundation/SerialQueue.h"
 #include "WembrelCore/hotkeys/HotkeyBinder.h"
 #include "WembrelCore/hotkeys/HotkeyKeys.h"
@@ -560,10 +561,10 @@ void KeepAwakeModule::checkThermal()
         event.kind = u"keepAwake.thermal"_s;
         event.moduleID = m_descriptor.id;
         event.left = EarContent::symbol(u"thermometer.high"_s);
-        event.right = EarContent::text(u"Mac is hot"_s);
+        event.right = EarContent::text(PlatformWords::capitalized(PlatformWords::computer) + u" is hot"_s);
         event.priority = 60;
         event.tint = u"#FF9F0A"_s;
-        event.title = u"Your Mac is getting hot"_s;
+        event.title = u"Your "_s + PlatformWords::computer + u" is getting hot"_s;
         event.body = u"Keep awake stops if it gets critical. A closed lid cools less — keep it on a desk."_s;
         m_ctx->deliverEvent(event);
     }
@@ -760,7 +761,7 @@ QList<PaletteAction> KeepAwakeModule::paletteActions() const
                         if (weak)
                             weak->startSession(KeepAwakeMode::indefinite(), NotchClock::now());
                     }});
-    actions.append({item(u"keepAwake.radar"_s, u"Awake Radar — why is my Mac awake?"_s,
+    actions.append({item(u"keepAwake.radar"_s, u"Awake Radar — why is my "_s + PlatformWords::computer + u" awake?"_s,
                          u"dot.radiowaves.left.and.right"_s,
                          {u"assertion"_s, u"insomnia"_s, u"sleep"_s, u"caffeinate"_s}),
                     std::nullopt, [weak] {

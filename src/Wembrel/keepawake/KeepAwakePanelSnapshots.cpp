@@ -5,6 +5,7 @@
 #include "Wembrel/keepawake/ClosedLidHelperPage.h"
 #include "Wembrel/keepawake/KeepAwakeModule.h"
 #include "Wembrel/keepawake/KeepAwakePanel.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/notch/NotchClock.h"
 
 #include <QVBoxLayout>
@@ -124,7 +125,7 @@ void registerKeepAwakePanelSnapshots()
         using E = AwakeRadar::Effect;
         s.radar = {{3101, u"Firefox"_s, u"Playing video · 12m"_s, u"Screen on"_s, E::display, false, true},
                    {3300, u"rsync"_s, u"Backup · 1h 5m"_s, u"No sleep"_s, E::stopsSleep, false, false},
-                   {812, u"systemd-logind"_s, u"macOS · brief"_s, u"System"_s, E::system, true, false},
+                   {812, u"systemd-logind"_s, PlatformWords::capitalized(PlatformWords::system) + u" · brief"_s, u"System"_s, E::system, true, false},
                    {3402, u"Music"_s, u"Playing audio · 3m"_s, u"No idle"_s, E::system, false, true}};
         return s;
     });

@@ -8,6 +8,7 @@
 #include "Wembrel/keepawake/SystemPower.h"
 #include "Wembrel/platform/PlatformServices.h"
 #include "WembrelCore/ears/EarWidth.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/keepawake/ClosedLidHelperClient.h"
 #include "WembrelCore/keepawake/KeepAwakeKeys.h"
 #include "WembrelCore/keepawake/PowerAssertions.h"
@@ -60,11 +61,11 @@ KeepAwakeStopText keepAwakeStopText(const StopCause &cause)
         KeepAwakeStopText operator()(const StopCause::Battery &b) const
         {
             return {u"battery"_s, u"keepAwake.battery"_s, u"Battery low"_s,
-                    u"Keep awake stopped at %1% so your Mac can sleep safely."_s.arg(b.percent.value_or(0))};
+                    u"Keep awake stopped at %1% so your %2 can sleep safely."_s.arg(b.percent.value_or(0)).arg(PlatformWords::computer)};
         }
         KeepAwakeStopText operator()(const StopCause::Thermal &) const
         {
-            return {u"thermal"_s, u"keepAwake.thermal"_s, u"Too hot"_s, u"Keep awake stopped to protect your Mac."_s};
+            return {u"thermal"_s, u"keepAwake.thermal"_s, u"Too hot"_s, u"Keep awake stopped to protect your "_s + PlatformWords::computer + u"."_s};
         }
         KeepAwakeStopText operator()(const StopCause::Deadline &) const
         {
@@ -78,7 +79,7 @@ KeepAwakeStopText keepAwakeStopText(const StopCause &cause)
         KeepAwakeStopText operator()(const StopCause::HelperFailed &) const
         {
             return {u"helper"_s, u"keepAwake.ended"_s, u"Lid setting lost"_s,
-                    u"macOS didn't keep the lid-closed setting; your Mac sleeps normally."_s};
+                    PlatformWords::capitalized(PlatformWords::system) + u" didn't keep the lid-closed setting; your "_s + PlatformWords::computer + u" sleeps normally."_s};
         }
     };
     return std::visit(V{}, cause.value);
@@ -154,7 +155,7 @@ void KeepAwakeModule::setAssertion(AssertionKind kind)
         m_assertionKind = kind;
         return;
     }
-    m_lastMessage = u"macOS refused to keep the Mac awake."_s;
+    m_lastMessage = PlatformWords::capitalized(PlatformWords::system) + u" refused to keep the "_s + PlatformWords::computer + u" awake."_s;
     setSession(std::nullopt);
 }
 
@@ -294,7 +295,7 @@ void KeepAwakeModule::tickPass()
             event.priority = 25;
             event.tint = m_descriptor.accentHex;
             event.title = u"Keep Awake ended"_s;
-            event.body = u"Your Mac can sleep again."_s;
+            event.body = u"Your "_s + PlatformWords::computer + u" can sleep again."_s;
             m_ctx->deliverEvent(event);
             apply();
             return;

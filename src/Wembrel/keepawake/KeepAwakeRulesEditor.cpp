@@ -1,12 +1,12 @@
 #include "Wembrel/keepawake/KeepAwakeRulesEditor.h"
 
-#include "DesignSystem/surfaces/RetireLater.h"
 #include "DesignSystem/controls/DSLabel.h"
 #include "DesignSystem/controls/DSMenuStyle.h"
 #include "DesignSystem/controls/DSSymbol.h"
 #include "DesignSystem/controls/GroupCard.h"
 #include "DesignSystem/controls/SectionHeader.h"
 #include "DesignSystem/forms/DSToggleChip.h"
+#include "DesignSystem/surfaces/RetireLater.h"
 #include "DesignSystem/tokens/DSColor.h"
 #include "DesignSystem/tokens/DSEnvironment.h"
 #include "DesignSystem/tokens/DSFont.h"
@@ -15,6 +15,7 @@
 #include "Wembrel/notch/NotchModel.h"
 #include "Wembrel/panel/AdaptiveSections.h"
 #include "Wembrel/panel/PanelKeyboardFocus.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 
 #include <QFileDialog>
 #include <QFontMetricsF>
@@ -102,7 +103,7 @@ KeepAwakeRulesView::Source KeepAwakeRulesView::moduleSource(KeepAwakeModule &mod
     };
     source.pickEntries = [] {
         // Applications are their desktop entries.
-        return QFileDialog::getOpenFileNames(nullptr, QStringLiteral("Keep the Mac awake while these apps are open"),
+        return QFileDialog::getOpenFileNames(nullptr, QStringLiteral("Keep the ") + PlatformWords::computer + QStringLiteral(" awake while these apps are open"),
                                              QStringLiteral("/usr/share/applications"),
                                              QStringLiteral("Applications (*.desktop)"));
     };

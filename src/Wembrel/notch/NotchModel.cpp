@@ -12,8 +12,10 @@
 
 namespace quendle {
 
-Q_LOGGING_CATEGORY(lcNotch, "com.quendle.app.notch")
-Q_LOGGING_CATEGORY(lcMotion, "com.quendle.app.motion")
+// Presentation and motion traces come many a second: their debug lines show
+// only when a logging rule asks for them.
+Q_LOGGING_CATEGORY(lcNotch, "com.quendle.app.notch", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcMotion, "com.quendle.app.motion", QtInfoMsg)
 
 std::atomic<bool> notchKeyboardActive{false};
 

@@ -6,6 +6,7 @@
 #include "Wembrel/panel/DockEditorView.h"
 #include "Wembrel/panel/DockView.h"
 #include "Wembrel/panel/ShortcutCard.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/notch/NotchKeys.h"
 #include "WembrelCore/settings/MemoryUserDefaults.h"
 #include "WembrelCore/settings/SettingsStore.h"
@@ -74,14 +75,14 @@ QList<ShortcutGuide::Resolved> dockSnapshotSections()
     using R = ShortcutGuide::Resolved;
     return {
         R{QStringLiteral("In the notch"),
-          {R::Line{QStringLiteral("Switch surfaces"), {QStringLiteral("⌘1–5")}},
+          {R::Line{QStringLiteral("Switch surfaces"), {PlatformWords::keys(QStringLiteral("⌘1–5"))}},
            R::Line{QStringLiteral("Move focus"), {QStringLiteral("⇥"), QStringLiteral("←"), QStringLiteral("→")}},
            R::Line{QStringLiteral("Close"), {QStringLiteral("esc")}}},
           std::nullopt},
         R{QStringLiteral("Anywhere"),
-          {R::Line{QStringLiteral("Open the notch"), {QStringLiteral("⌃⌥N")}},
-           R::Line{QStringLiteral("Command palette"), {QStringLiteral("⌥Space")}}},
-          QStringLiteral("after ⌃⌥N")},
+          {R::Line{QStringLiteral("Open the notch"), {PlatformWords::keys(QStringLiteral("⌃⌥N"))}},
+           R::Line{QStringLiteral("Command palette"), {PlatformWords::keys(QStringLiteral("⌥Space"))}}},
+          QStringLiteral("after ") + PlatformWords::keys(QStringLiteral("⌃⌥N"))},
     };
 }
 

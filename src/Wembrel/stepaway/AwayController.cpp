@@ -8,6 +8,7 @@
 #include "Wembrel/stepaway/AwayKeepAwake.h"
 #include "WembrelCore/ears/Activity.h"
 #include "WembrelCore/events/EventKeys.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/keepawake/GuardrailPolicy.h"
 #include "WembrelCore/keepawake/KeepAwakeKeys.h"
 #include "WembrelCore/keepawake/StepAwayKeys.h"
@@ -249,7 +250,7 @@ void AwayController::lockNow()
     const bool attempted = lockAttempt();
     const auto fail = [self = QPointer<AwayController>(this)] {
         if (self)
-            self->reportFailure(u"lock.slash"_s, u"Couldn't lock the screen"_s, u"Lock the Mac yourself with \u2303\u2318Q."_s);
+            self->reportFailure(u"lock.slash"_s, u"Couldn't lock the screen"_s, u"Lock the "_s + PlatformWords::computer + u" yourself with "_s + PlatformWords::lockScreenKeys + u"."_s);
     };
     if (!attempted) {
         m_lockNowFlag.reset();
@@ -341,7 +342,7 @@ void AwayController::applyEffect(const AwaySession::Effect &effect)
         m_before.reset();
         endAwayEffects();
         reportFailure(u"lock.slash"_s, u"Couldn't lock the screen"_s,
-                      u"Step away is off. Nothing was left running \u2014 lock the Mac yourself if you're leaving."_s);
+                      u"Step away is off. Nothing was left running \u2014 lock the "_s + PlatformWords::computer + u" yourself if you're leaving."_s);
         break;
     }
 }

@@ -4,6 +4,7 @@
 #include "WembrelCore/agents/ResumeCommand.h"
 #include "WembrelCore/agents/StepTitle.h"
 #include "WembrelCore/foundation/DistantPast.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/timers/ClockFormat.h"
 
 #include <QSet>
@@ -186,7 +187,7 @@ QList<Action> actions(const AgentTimeline::Session &session, const std::optional
                     QStringLiteral("Copy the command that continues this session in a terminal"),
                     QStringLiteral("ai.detail.resume"), column++});
     out.append({K::showTranscript, QStringLiteral("Show transcript"), std::nullopt, false,
-                QStringLiteral("Show its transcript file in Finder"), QStringLiteral("ai.detail.transcript"), column});
+                QStringLiteral("Show its transcript file in ") + PlatformWords::files, QStringLiteral("ai.detail.transcript"), column});
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include "WembrelCore/agents/LimitTexts.h"
 #include "WembrelCore/agents/PriceTable.h"
 #include "WembrelCore/agents/StatuslineSnippets.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/settings/PrivateFile.h"
 
 #include <QFile>
@@ -161,13 +162,13 @@ QString skillText(const QString &executable)
 {
     return QStringLiteral("---\nname: quendle\n"
                           "description: Read the local Quendle status (running dev servers and keep-awake state) on "
-                          "this Mac.\n---\n\n"
+                          "this ") + PlatformWords::computer + QStringLiteral(".\n---\n\n"
                           "Run \"") +
            executable +
            QStringLiteral("\" --status --json to get JSON with `devServers` (port, framework, project, pid) and "
-                          "`keepAwake.lastEvent`. This is read-only. To keep the Mac awake for a long task, ask the "
-                          "user to turn on Keep awake in Quendle (Focus \u203A Keep awake) rather than changing power "
-                          "settings yourself.\n");
+                          "`keepAwake.lastEvent`. This is read-only. To keep the ") + PlatformWords::computer +
+           QStringLiteral(" awake for a long task, ask the user to turn on Keep awake in Quendle (Focus \u203A Keep "
+                          "awake) rather than changing power settings yourself.\n");
 }
 
 bool installSkill(const QString &home, const QString &content, QString *error)

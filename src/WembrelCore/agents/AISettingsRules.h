@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include <optional>
 #include <utility>
 
@@ -52,9 +53,9 @@ Snippet snippet(const QString &helperPath, bool keepExisting, const QString &exi
 inline const QString limitsFooterLead = QStringLiteral(
     "Claude Code passes its exact 5-hour and weekly usage to its statusline command; the Quendle helper keeps only "
     "those numbers and, when you use more than one Claude account, the account's email as Claude Code shows it in "
-    "/status (no paths, prompts, session ids or tokens; it stays on this Mac). Codex limits come from the same session "
+    "/status (no paths, prompts, session ids or tokens; it stays on this %1). Codex limits come from the same session "
     "lines Quendle already counts. Gemini CLI, Cursor and Copilot have no limit data available without signing in, "
-    "so nothing is shown for them. ");
+    "so nothing is shown for them. ").arg(PlatformWords::computer);
 
 // ---- Agents ----
 QStringList toggledAgents(const QStringList &stored, const QString &raw, bool on);

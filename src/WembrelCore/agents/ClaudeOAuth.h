@@ -8,6 +8,7 @@
 #include <QString>
 #include <QUrl>
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include <functional>
 #include <optional>
 
@@ -22,7 +23,8 @@ QUrl usageURL();
 inline const QString keychainService = QStringLiteral("Claude Code-credentials");
 inline const QString sourceLabel = QStringLiteral("via Anthropic account (unofficial)");
 inline const QString storageStatement = QStringLiteral(
-    "Your token and Anthropic's reply are never stored. Limit percentages only appear in your notification history on this Mac.");
+    "Your token and Anthropic's reply are never stored. Limit percentages only appear in your notification history on this %1.")
+    .arg(PlatformWords::computer);
 inline constexpr double pollInterval = 300;
 inline constexpr double statuslineStaleAfter = 600;
 

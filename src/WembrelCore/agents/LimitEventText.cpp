@@ -1,5 +1,6 @@
 #include "WembrelCore/agents/LimitEventText.h"
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/timers/ClockFormat.h"
 
 #include <cmath>
@@ -129,7 +130,7 @@ PollStatus pollStatus(const std::optional<ClaudeOAuth::Status> &status, const QT
         return {QStringLiteral("Anthropic answered HTTP ") + QString::number(status->code) +
                     QStringLiteral(" \u2014 the unofficial endpoint may have changed"),
                 false};
-    case K::noCredential: return {QStringLiteral("Claude Code isn't signed in on this Mac"), false};
+    case K::noCredential: return {QStringLiteral("Claude Code isn't signed in on this ") + PlatformWords::computer, false};
     case K::declined:
         return {QStringLiteral("Keychain access was declined \u2014 turn this off and on to ask again"), false};
     case K::expired: return {QStringLiteral("Sign-in expired \u2014 open Claude Code to refresh it"), false};

@@ -4,6 +4,7 @@
 #include "WembrelCore/agents/LimitPace.h"
 #include "WembrelCore/agents/RestartRule.h"
 #include "WembrelCore/agents/StepTitle.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/timers/ClockFormat.h"
 
 #include <QFileInfo>
@@ -43,7 +44,7 @@ QList<MenuItem> historyMenu(bool present, bool canHide)
         {A::resume, QStringLiteral("Resume in Terminal"), present, false, {}},
         {A::copyCommand, QStringLiteral("Copy resume command"), true, false, {}},
         {A::showTranscript, QStringLiteral("Show transcript"), true, false, {}},
-        {A::openFolder, QStringLiteral("Open folder in Finder"), present, false, {}},
+        {A::openFolder, QStringLiteral("Open folder in ") + PlatformWords::files, present, false, {}},
     };
     if (canHide)
         items.append({A::hide, QStringLiteral("Hide from history"), true, true,
@@ -118,7 +119,7 @@ Empty emptyState(bool loaded, const QString &query, AgentHistory::Filter filter)
 {
     if (!loaded)
         return {QStringLiteral("clock.arrow.circlepath"), QStringLiteral("Reading your sessions\u2026"),
-                QStringLiteral("From Claude Code and Codex transcripts on this Mac.")};
+                QStringLiteral("From Claude Code and Codex transcripts on this %1.").arg(PlatformWords::computer)};
     if (query.trimmed().isEmpty() && filter == AgentHistory::Filter::all)
         return {QStringLiteral("clock.arrow.circlepath"), QStringLiteral("No sessions in the last 30 days"),
                 QStringLiteral("Claude Code and Codex sessions show up here once they ran \u2014 click one to continue it.")};

@@ -1,5 +1,6 @@
 #include "WembrelCore/agents/UsageLimits.h"
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/foundation/ReferenceDate.h"
 #include "WembrelCore/timers/ClockFormat.h"
 
@@ -62,7 +63,10 @@ WindowFreshness UsageWindow::freshness(const QDateTime &now, double staleAfter) 
     return {WindowFreshness::Kind::fresh, {}};
 }
 
-QString ClaudeAccount::thisMacLabel() { return QStringLiteral("This Mac's Claude login"); }
+QString ClaudeAccount::thisMacLabel()
+{
+    return QStringLiteral("This %1's Claude login").arg(PlatformWords::computer);
+}
 QString ClaudeAccount::otherLabel() { return QStringLiteral("Other Claude account"); }
 
 QString ClaudeAccount::title() const

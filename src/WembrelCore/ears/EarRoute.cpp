@@ -1,6 +1,7 @@
 #include "WembrelCore/ears/EarRoute.h"
 
 #include "WembrelCore/ears/Activity.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 
 namespace quendle {
 
@@ -30,7 +31,7 @@ const RouteInfo &info(EarRoute route)
          "there.",
          "ai", false},
         {"Timer running", "Opens Focus while a timer runs.", "timers", false},
-        {"Keep awake", "Opens Focus \u203A Keep awake while your Mac stays awake.", "keepAwake", false},
+        {"Keep awake", "Opens Focus \u203A Keep awake while your %1 stays awake.", "keepAwake", false},
         {"Now playing", "Opens Now playing while music plays.", "media", false},
     };
     return table[static_cast<int>(route)];
@@ -46,7 +47,12 @@ QString targetOf(EarRoute r, const Activity &a) { return isAsk(a) ? EarRoutes::a
 } // namespace
 
 QString title(EarRoute route) { return QString::fromUtf8(info(route).title); }
-QString help(EarRoute route) { return QString::fromUtf8(info(route).help); }
+QString help(EarRoute route)
+{
+    // "%1" stands for the machine's name.
+    const QString text = QString::fromUtf8(info(route).help);
+    return text.contains(u"%1") ? text.arg(PlatformWords::computer) : text;
+}
 QString moduleID(EarRoute route) { return QString::fromUtf8(info(route).moduleID); }
 bool defaultOn(EarRoute route) { return info(route).defaultOn; }
 

@@ -2,6 +2,7 @@
 
 #include "WembrelCore/calendar/MeetingLinkCheck.h"
 #include "WembrelCore/events/AlertRecord.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/settings/ModuleCatalog.h"
 
 #include <QTextBoundaryFinder>
@@ -137,8 +138,8 @@ AlertCardPlan AlertCardPlan::make(const QString &kind, const QString &moduleID, 
     }
 
     const auto tint = [&](const char *hex) { plan.tintHex = QString::fromLatin1(hex); };
-    const auto look = [&](const char *eyebrow, const char *hex, const char *sym) {
-        plan.eyebrow = QString::fromUtf8(eyebrow);
+    const auto look = [&](const QString &eyebrow, const char *hex, const char *sym) {
+        plan.eyebrow = eyebrow;
         tint(hex);
         plan.symbol = QString::fromLatin1(sym);
     };
@@ -182,7 +183,7 @@ AlertCardPlan AlertCardPlan::make(const QString &kind, const QString &moduleID, 
     } else if (kind == u"shelf.movePartial") {
         look("Partly moved", "#FF9F0A", "exclamationmark.triangle");
     } else if (kind == u"shelf.needsFinder") {
-        look("Finder", "#FF9F0A", "exclamationmark.triangle");
+        look(PlatformWords::files, "#FF9F0A", "exclamationmark.triangle");
     } else if (kind == u"shelf.imageSaved") {
         look("Saved", "#30D158", "photo");
     } else if (kind == u"disk.appDeleted") {

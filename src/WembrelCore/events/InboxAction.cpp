@@ -1,6 +1,7 @@
 #include "WembrelCore/events/InboxAction.h"
 
 #include "WembrelCore/calendar/MeetingLinkCheck.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/keepawake/StepAwayRecords.h"
 #include "WembrelCore/settings/ModuleCatalog.h"
 
@@ -13,7 +14,7 @@ QString InboxAction::title() const
     case Kind::complete: return QStringLiteral("Complete");
     case Kind::viewLogs: return QStringLiteral("View logs");
     case Kind::restart: return QStringLiteral("Restart");
-    case Kind::showInFinder: return QStringLiteral("Show in Finder");
+    case Kind::showInFinder: return QStringLiteral("Show in ") + PlatformWords::files;
     case Kind::cleanUp: return QStringLiteral("Clean up\u2026");
     case Kind::openInBrowser: return QStringLiteral("Open in browser");
     case Kind::open: return QStringLiteral("Open");

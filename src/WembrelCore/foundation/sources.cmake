@@ -13,4 +13,6 @@ target_sources(WembrelCore PRIVATE
   foundation/JsonFields.h
   foundation/SaveDebounce.h
   foundation/ByteFormat.cpp
+  foundation/PlatformWords.h
+  foundation/PlatformWords.cpp
 )

@@ -1,6 +1,7 @@
 #include "WembrelCore/health/FeatureIssue.h"
 
 #include "WembrelCore/foundation/GraphemeText.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/reports/Redact.h"
 
 namespace quendle {
@@ -84,8 +85,8 @@ QString FeatureIssue::block(const QString &model, bool intel, const QString &os)
         if (evidence)
             lines << QStringLiteral("Detected: ") + *evidence;
     }
-    lines << QStringLiteral("Mac: ") + model + QStringLiteral(" \u00B7 ") + MacArch::name(intel);
-    lines << QStringLiteral("macOS: ") + os;
+    lines << PlatformWords::capitalized(PlatformWords::computer) + QStringLiteral(": ") + model + QStringLiteral(" \u00B7 ") + MacArch::name(intel);
+    lines << PlatformWords::systemLabel + QStringLiteral(": ") + os;
     return Redact::text(lines.join(u'\n'));
 }
 

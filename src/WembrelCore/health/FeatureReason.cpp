@@ -1,5 +1,7 @@
 #include "WembrelCore/health/FeatureReason.h"
 
+#include "WembrelCore/foundation/PlatformWords.h"
+
 #include <QSysInfo>
 
 namespace quendle {
@@ -8,11 +10,11 @@ QString FeatureReasons::title(FeatureReason reason)
 {
     switch (reason) {
     case FeatureReason::intelMac:
-        return QStringLiteral("Not available on Intel Macs");
+        return QStringLiteral("Not available on Intel %1s").arg(PlatformWords::computer);
     case FeatureReason::notOnThisMac:
-        return QStringLiteral("Not on this Mac");
+        return QStringLiteral("Not on this ") + PlatformWords::computer;
     case FeatureReason::needsMacOS26:
-        return QStringLiteral("Needs macOS 26");
+        return QStringLiteral("Needs a newer version of %1").arg(PlatformWords::system);
     }
     return {};
 }
@@ -23,9 +25,9 @@ QString FeatureReasons::why(FeatureReason reason, const QString &name)
     case FeatureReason::intelMac:
         return name + QStringLiteral(" needs Apple silicon.");
     case FeatureReason::notOnThisMac:
-        return name + QStringLiteral(" isn't on this Mac.");
+        return name + QStringLiteral(" isn't on this ") + PlatformWords::computer + QStringLiteral(".");
     case FeatureReason::needsMacOS26:
-        return name + QStringLiteral(" needs macOS 26.");
+        return name + QStringLiteral(" needs a newer version of %1.").arg(PlatformWords::system);
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "WembrelCore/hotkeys/KeyCombo.h"
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/hotkeys/KeyCodes.h"
 #include "WembrelCore/settings/SettingCodec.h"
 
@@ -47,7 +48,8 @@ QString KeyCombo::display() const
         key = QChar(0x2193);
     else
         key = name->toUpper();
-    return modifiers.glyphs() + key;
+    // Shown in this desktop's words: "Ctrl+Shift+V", not the glyphs.
+    return PlatformWords::keys(modifiers.glyphs() + key);
 }
 
 QString KeyCombo::stringValue() const

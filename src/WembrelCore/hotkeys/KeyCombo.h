@@ -24,7 +24,7 @@ struct KeyCombo {
     static const KeyCombo muteMics;
     static const KeyCombo switchOutput;
 
-    // The text shown for the combination: modifier glyphs, then the key ("⌃⌥N", "⌥Space").
+    // The text shown for the combination, in this desktop's words: modifiers, then the key ("Super+Alt+N", "Alt+Space").
     QString display() const;
     // The text form: "ctrl", "option", "shift", "cmd" as held, then the key's name or "?", joined with "+".
     QString stringValue() const;

@@ -1,5 +1,6 @@
 #include "WembrelCore/keepawake/AwakeRadar.h"
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/keepawake/KeepAwakeText.h"
 
 #include <algorithm>
@@ -148,7 +149,7 @@ QList<AwakeRadar::Row> AwakeRadar::rows(const QList<PowerAssertion> &assertions,
             when = KeepAwakeText::elapsed(double(a.started->msecsTo(now)) / 1000.0);
         else
             when = u"brief"_s;
-        const QString lead = r.system ? u"macOS"_s : text.left(48);
+        const QString lead = r.system ? PlatformWords::capitalized(PlatformWords::system) : text.left(48);
         r.sub = lead.isEmpty() ? when : lead + u" · "_s + when;
         sorted.append({r, a.started.value_or(now)});
     }

@@ -1,5 +1,6 @@
 #include "WembrelCore/keepawake/AwakeRadarLook.h"
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/keepawake/KeepAwakeMetrics.h"
 
 #include <algorithm>
@@ -75,7 +76,7 @@ ClosedLidHelperPageLook::Look ClosedLidHelperPageLook::look(const Facts &f)
         out.allowTitle = u"Allow Once…"_s;
         break;
     }
-    out.caption = f.lastMessage.value_or(u"macOS asks for your password one time"_s);
+    out.caption = f.lastMessage.value_or(PlatformWords::capitalized(PlatformWords::system) + u" asks for your password one time"_s);
     if (f.lastMessage)
         out.statusLine = *f.lastMessage;
     else if (f.leaseHeld)
@@ -83,7 +84,7 @@ ClosedLidHelperPageLook::Look ClosedLidHelperPageLook::look(const Facts &f)
     else if (f.staleSleepDisabled && f.staleIsOurs)
         out.statusLine = u"Sleep is still off after Quendle's last hold."_s;
     else if (f.staleSleepDisabled)
-        out.statusLine = u"Sleep is turned off on this Mac (SleepDisabled is on)."_s;
+        out.statusLine = u"Sleep is turned off on this "_s + PlatformWords::computer + u" (SleepDisabled is on)."_s;
     else
         out.statusLine = u"Keeps running with the lid closed, no password."_s;
     out.restoreShown = f.staleSleepDisabled && f.staleIsOurs;

@@ -1,4 +1,5 @@
 #include "WembrelCore/events/EventCatalog.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/keepawake/StepAwayRecords.h"
 
 #include <algorithm>
@@ -105,11 +106,11 @@ std::pair<QString, QString> text(const Alert &alert)
     case Alert::Kind::batteryNearFloor:
         return {u"Battery at %1 %"_s.arg(alert.percent), u"Keep awake stops soon to protect the battery."_s};
     case Alert::Kind::chargerUnplugged:
-        return {u"Charger unplugged"_s, u"Your Mac is on battery while you're away."_s};
+        return {u"Charger unplugged"_s, u"Your "_s + PlatformWords::computer + u" is on battery while you're away."_s};
     case Alert::Kind::lidClosedWillSleep:
         break;
     }
-    return {u"Lid closed \u2014 the Mac will sleep"_s, u"Agents pause until it wakes. Closed-Lid Mode keeps it awake."_s};
+    return {u"Lid closed \u2014 the "_s + PlatformWords::computer + u" will sleep"_s, u"Agents pause until it wakes. Closed-Lid Mode keeps it awake."_s};
 }
 
 } // namespace PhysicalAlerts

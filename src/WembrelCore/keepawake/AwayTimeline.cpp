@@ -1,5 +1,6 @@
 #include "WembrelCore/keepawake/StepAwayRecords.h"
 
+#include "WembrelCore/foundation/PlatformWords.h"
 using namespace Qt::Literals::StringLiterals;
 
 namespace quendle {
@@ -86,7 +87,7 @@ void AwayTimeline::lidClosed()
 
 void AwayTimeline::slept(const QDateTime &at, std::optional<int> battery)
 {
-    append(Glyph::slept, u"Your Mac went to sleep"_s,
+    append(Glyph::slept, u"Your "_s + PlatformWords::computer + u" went to sleep"_s,
            battery ? u"Battery "_s + QString::number(*battery) + u'%' : QString(), at);
 }
 
@@ -94,7 +95,7 @@ void AwayTimeline::stopped(const StepAway::Stop &stop, const QDateTime &at)
 {
     switch (stop.kind) {
     case StepAway::Stop::Kind::durationCap:
-        append(Glyph::timer, stop.title(), u"Then your Mac could sleep"_s, at);
+        append(Glyph::timer, stop.title(), u"Then your "_s + PlatformWords::computer + u" could sleep"_s, at);
         return;
     case StepAway::Stop::Kind::batteryLow:
         record(u"keepAwake.battery"_s, stop.title(), QString(), at);

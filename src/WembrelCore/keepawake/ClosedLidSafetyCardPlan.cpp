@@ -1,5 +1,6 @@
 #include "WembrelCore/keepawake/ClosedLidSafetyCardPlan.h"
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/keepawake/KeepAwakeMetrics.h"
 #include "WembrelCore/keepawake/KeepAwakeText.h"
 
@@ -20,7 +21,7 @@ ClosedLidSafetyCardPlan::Plan ClosedLidSafetyCardPlan::make(const GuardrailPolic
     const QString floor = QString::number(policy.effectiveFloor());
     plan.rows.append({RowKind::battery, QStringLiteral("battery.25"), QStringLiteral("Stop at ") + floor +
                           QStringLiteral("% battery"),
-                      QStringLiteral("On battery, the Mac sleeps normally below this"), floor + QStringLiteral("%"),
+                      QStringLiteral("On battery, the ") + PlatformWords::computer + QStringLiteral(" sleeps normally below this"), floor + QStringLiteral("%"),
                       PillTint::ok, std::nullopt, 2});
     plan.rows.append({RowKind::heat, QStringLiteral("thermometer.medium"), QStringLiteral("Sleep if critically hot"),
                       QStringLiteral("Closed lid cools less \u2014 keep it on a desk"), QStringLiteral("Always"),
@@ -32,7 +33,7 @@ ClosedLidSafetyCardPlan::Plan ClosedLidSafetyCardPlan::make(const GuardrailPolic
     if (helperReady)
         plan.rows.append({RowKind::sleepWins, QStringLiteral("moon.zzz"),
                           QStringLiteral("Sleep normally wins over other apps"),
-                          QStringLiteral("A closed lid sleeps the Mac, whatever else keeps it awake"), std::nullopt,
+                          QStringLiteral("A closed lid sleeps the ") + PlatformWords::computer + QStringLiteral(", whatever else keeps it awake"), std::nullopt,
                           PillTint::ok, sleepWins, 6});
     plan.rows.append({RowKind::longestRun, QStringLiteral("timer"), QStringLiteral("Longest run"),
                       QStringLiteral("Then back to normal sleep"), KeepAwakeText::hours(lidHours), PillTint::secondary,

@@ -1,5 +1,6 @@
 #include "WembrelCore/keepawake/KeepAwakeHolders.h"
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/keepawake/KeepAwakePlan.h"
 #include "WembrelCore/keepawake/KeepAwakeText.h"
 
@@ -40,8 +41,8 @@ QList<KeepAwakeHolder> KeepAwakeHolders::rows(const KeepAwakeInputs &in, const Q
 {
     using T = KeepAwakeHolder::Tone;
     using S = KeepAwakeHolder::Stop;
-    const QString note = KeepAwakePlan::decide(in).lidLease ? u"Keeps the Mac awake, lid closed too"_s
-                                                            : u"Keeps the Mac awake while the lid is open"_s;
+    const QString note = KeepAwakePlan::decide(in).lidLease ? u"Keeps the "_s + PlatformWords::computer + u" awake, lid closed too"_s
+                                                            : u"Keeps the "_s + PlatformWords::computer + u" awake while the lid is open"_s;
     const QString tail = u" · "_s + holderLowerFirst(note);
     QList<KeepAwakeHolder> out;
 

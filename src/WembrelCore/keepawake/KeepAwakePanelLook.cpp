@@ -1,5 +1,6 @@
 #include "WembrelCore/keepawake/KeepAwakePanelLook.h"
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/keepawake/KeepAwakeText.h"
 
 #include <algorithm>
@@ -106,7 +107,7 @@ QList<KeepAwakePanelLook::LidOption> KeepAwakePanelLook::lidOptions()
         return LidOption{choice, symbol, title, subtitle, u"keepAwake.choice."_s + suffix,
                          u"When I close the lid: "_s + title};
     };
-    return {option(LidChoice::sleepNormally, u"moon"_s, u"Sleep normally"_s, u"Like a normal Mac"_s,
+    return {option(LidChoice::sleepNormally, u"moon"_s, u"Sleep normally"_s, u"Like a normal "_s + PlatformWords::computer,
                    u"sleepNormally"_s),
             option(LidChoice::sleepWhenDone, u"waveform.path.ecg"_s, u"Sleep when done"_s, u"Recommended"_s,
                    u"sleepWhenDone"_s),

@@ -1,5 +1,6 @@
 #include "WembrelCore/keepawake/KeepAwakeInputs.h"
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/keepawake/KeepAwakeLog.h"
 
 #include <algorithm>
@@ -67,7 +68,7 @@ std::optional<KeepAwakeRecap> KeepAwakeRecap::build(const QList<KeepAwakeLogEntr
             if (closed.battery && e.battery)
                 battery = u" · battery "_s + QString::number(*closed.battery) + u"% → "_s + QString::number(*e.battery)
                     + u'%';
-            recap.rows.append({e.date, Kind::slept, u"Mac went to sleep"_s + battery});
+            recap.rows.append({e.date, Kind::slept, PlatformWords::capitalized(PlatformWords::computer) + u" went to sleep"_s + battery});
         } else if (e.event == u"workDone"_s && !finish) {
             const QString worker = e.reason.isEmpty() ? closed.reason : e.reason;
             const qint64 minutes = std::max<qint64>(1, closed.date.secsTo(e.date) / 60);
@@ -79,10 +80,10 @@ std::optional<KeepAwakeRecap> KeepAwakeRecap::build(const QList<KeepAwakeLogEntr
     const auto clockOf = [&](const QDateTime &d) { return clock ? clock(d) : d.toString(u"HH:mm"_s); };
     if (stop)
         recap.summary = u"Quendle stopped at "_s + clockOf(stop->first) + u" ("_s + stop->second
-            + u") and let your Mac sleep."_s;
+            + u") and let your "_s + PlatformWords::computer + u" sleep."_s;
     else if (finish)
         recap.summary = finish->second + u" finished at "_s + clockOf(finish->first)
-            + (slept ? u", then your Mac slept. Nothing was cut off."_s : u". Nothing was cut off."_s);
+            + (slept ? u", then your "_s + PlatformWords::computer + u" slept. Nothing was cut off."_s : u". Nothing was cut off."_s);
     else
         recap.summary = closed.reason + u" kept running the whole time."_s;
 

@@ -1,5 +1,6 @@
 #include "WembrelCore/keepawake/KeepAwakeRecords.h"
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/keepawake/LidChoice.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -80,7 +81,7 @@ QString LidChoices::title(LidChoice choice)
 QString LidChoices::caption(LidChoice choice)
 {
     switch (choice) {
-    case LidChoice::sleepNormally: return u"Like a normal Mac"_s;
+    case LidChoice::sleepNormally: return u"Like a normal "_s + PlatformWords::computer;
     case LidChoice::sleepWhenDone: return u"Recommended"_s;
     case LidChoice::stayAwake: return u"Until I stop it"_s;
     }

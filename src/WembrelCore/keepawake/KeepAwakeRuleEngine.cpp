@@ -1,5 +1,6 @@
 #include "WembrelCore/keepawake/KeepAwakeRuleEngine.h"
 
+#include "WembrelCore/foundation/PlatformWords.h"
 using namespace Qt::Literals::StringLiterals;
 
 namespace quendle {
@@ -135,7 +136,7 @@ KeepAwakeRuleEngine::Card KeepAwakeRuleEngine::card(const KeepAwakeRuleState &st
             [&](const S::Waiting &) { return Card{u"On"_s, u"Waiting — no rule matches"_s, summary}; },
             [&](const S::Paused &p) {
                 return Card{u"Paused"_s,
-                            p.guard == KeepAwakeGuard::lowBattery ? u"Paused — battery low"_s : u"Paused — Mac is hot"_s,
+                            p.guard == KeepAwakeGuard::lowBattery ? u"Paused — battery low"_s : u"Paused — "_s + PlatformWords::computer + u" is hot"_s,
                             summary};
             }},
         state.value);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include <optional>
 
 namespace quendle {
@@ -15,9 +16,9 @@ namespace quendle {
 namespace KeepAwakeRulesEditorPlan {
 
 inline const QString headerTitle = QStringLiteral("Stay awake automatically");
-inline const QString headerCaption = QStringLiteral("Any rule that matches keeps the Mac awake");
+inline const QString headerCaption = QStringLiteral("Any rule that matches keeps the ") + PlatformWords::computer + QStringLiteral(" awake");
 inline const QString footer =
-    QStringLiteral("The display can still sleep. Rules stop when the Mac is hot or low on battery, like Closed lid.");
+    QStringLiteral("The display can still sleep. Rules stop when the ") + PlatformWords::computer + QStringLiteral(" is hot or low on battery, like Closed lid.");
 inline const QString addChip = QStringLiteral("Add app\u2026");
 inline const QString chooseTitle = QStringLiteral("Choose from Applications\u2026");
 inline const QString runningSection = QStringLiteral("Running");

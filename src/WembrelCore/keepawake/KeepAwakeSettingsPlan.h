@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTimeZone>
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include <optional>
 
 namespace quendle {
@@ -43,15 +44,15 @@ inline const QString helperDetailID = QStringLiteral("keepAwake.helper");
 inline const QString longestRunTitle = QStringLiteral("Longest run");
 
 inline const QString safetyTitle = QStringLiteral("Safety");
-inline const QString safetyFooter = QStringLiteral("Keep awake always stops if the Mac gets critically hot.");
+inline const QString safetyFooter = QStringLiteral("Keep awake always stops if the ") + PlatformWords::computer + QStringLiteral(" gets critically hot.");
 inline const QString floorTitle = QStringLiteral("Stop at battery");
 inline const QString chargingTitle = QStringLiteral("Only while charging");
 
 inline const QString stepAwayTitle = QStringLiteral("Step away");
 inline const QString stepAwayFooter = QStringLiteral(
-    "Step away can't stop someone holding the power button or taking the Mac. Agents that need the screen (computer "
+    "Step away can't stop someone holding the power button or taking the %1. Agents that need the screen (computer "
     "use, GUI automation, screen recording) pause while it's locked. Closing the lid without a charger and monitor "
-    "needs the lid helper (Keep awake \u203A Safety).");
+    "needs the lid helper (Keep awake \u203A Safety).").arg(PlatformWords::computer);
 
 inline const QString activityTitle = QStringLiteral("Activity (last 7 days)");
 inline const QString nothingYet = QStringLiteral("Nothing yet.");

@@ -1,5 +1,6 @@
 #include "WembrelCore/keepawake/KeepAwakePlan.h"
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/keepawake/KeepAwakeText.h"
 
 #include <algorithm>
@@ -76,12 +77,12 @@ KeepAwakeStatus KeepAwakePlan::status(const KeepAwakeInputs &in, const QDateTime
         const QString who = in.stopped->who.value_or(u"Work"_s);
         std::visit(StatusVisitor{
                        [&](const StopCause::Thermal &) {
-                           s.title = u"Stopped — Mac got too hot"_s;
-                           s.sub = who + u" was still working, but the Mac got critically hot, so Quendle let it sleep. Let it cool, then Resume."_s;
+                           s.title = u"Stopped — "_s + PlatformWords::computer + u" got too hot"_s;
+                           s.sub = who + u" was still working, but the "_s + PlatformWords::computer + u" got critically hot, so Quendle let it sleep. Let it cool, then Resume."_s;
                        },
                        [&](const StopCause::Battery &b) {
                            s.title = u"Stopped — battery at "_s + (b.percent ? QString::number(*b.percent) + u'%' : u"its floor"_s);
-                           s.sub = who + u" was still working, but the battery got low, so Quendle let your Mac sleep. Plug in to keep going."_s;
+                           s.sub = who + u" was still working, but the battery got low, so Quendle let your "_s + PlatformWords::computer + u" sleep. Plug in to keep going."_s;
                        },
                        [&](const StopCause::Deadline &) {
                            s.title = u"Stopped — longest run reached"_s;
@@ -89,11 +90,11 @@ KeepAwakeStatus KeepAwakePlan::status(const KeepAwakeInputs &in, const QDateTime
                        },
                        [&](const StopCause::Unplugged &) {
                            s.title = u"Stopped — unplugged"_s;
-                           s.sub = u"Lid-closed running is set to charging only, so Quendle let your Mac sleep. Plug in to keep going."_s;
+                           s.sub = u"Lid-closed running is set to charging only, so Quendle let your "_s + PlatformWords::computer + u" sleep. Plug in to keep going."_s;
                        },
                        [&](const StopCause::HelperFailed &) {
                            s.title = u"Stopped — the lid setting didn't hold"_s;
-                           s.sub = u"macOS didn't keep the lid-closed setting, so your Mac sleeps normally. Try Resume."_s;
+                           s.sub = PlatformWords::capitalized(PlatformWords::system) + u" didn't keep the lid-closed setting, so your "_s + PlatformWords::computer + u" sleeps normally. Try Resume."_s;
                        }},
                    in.stopped->cause.value);
         return s;
@@ -114,8 +115,8 @@ KeepAwakeStatus KeepAwakePlan::status(const KeepAwakeInputs &in, const QDateTime
     if (const auto *w = statusWinding(in); w && !in.manual && !in.away) {
         s.tone = KeepAwakeTone::winding;
         s.title = u"Work finished — sleeps in "_s + QString::number(statusMinutesLeft(w->until, now)) + u" min"_s;
-        s.sub = d.lidLease ? u"Nothing is running anymore. The lid can stay closed; your Mac sleeps after the grace period."_s
-                           : u"Nothing is running anymore. Your Mac sleeps after the grace period."_s;
+        s.sub = d.lidLease ? u"Nothing is running anymore. The lid can stay closed; your "_s + PlatformWords::computer + u" sleeps after the grace period."_s
+                           : u"Nothing is running anymore. Your "_s + PlatformWords::computer + u" sleeps after the grace period."_s;
         s.flowActive = 3;
         s.flowDone = in.lidClosed ? QSet<int>{0, 1, 2} : QSet<int>{0};
         return s;
@@ -127,21 +128,21 @@ KeepAwakeStatus KeepAwakePlan::status(const KeepAwakeInputs &in, const QDateTime
         using R = KeepAwakeReason;
         std::visit(StatusVisitor{
                        [&](const R::Workload &w) {
-                           s.title = u"Your Mac stays awake while "_s + statusWorkloadName(w, in.who)
+                           s.title = u"Your "_s + PlatformWords::computer + u" stays awake while "_s + statusWorkloadName(w, in.who)
                                + (w.kind == WorkloadKind::agent ? u" works"_s : u" runs"_s);
-                           s.sub = u"When it finishes, your Mac sleeps."_s;
+                           s.sub = u"When it finishes, your "_s + PlatformWords::computer + u" sleeps."_s;
                        },
                        [&](const R::App &) {
-                           s.title = u"Your Mac stays awake while "_s + in.who.value_or(u"an app"_s) + u" is open"_s;
-                           s.sub = u"When it quits, your Mac sleeps."_s;
+                           s.title = u"Your "_s + PlatformWords::computer + u" stays awake while "_s + in.who.value_or(u"an app"_s) + u" is open"_s;
+                           s.sub = u"When it quits, your "_s + PlatformWords::computer + u" sleeps."_s;
                        },
                        [&](const R::ExternalDisplay &) {
-                           s.title = u"Your Mac stays awake while a display is connected"_s;
-                           s.sub = u"When it’s unplugged, your Mac sleeps."_s;
+                           s.title = u"Your "_s + PlatformWords::computer + u" stays awake while a display is connected"_s;
+                           s.sub = u"When it’s unplugged, your "_s + PlatformWords::computer + u" sleeps."_s;
                        },
                        [&](const R::Power &) {
-                           s.title = u"Your Mac stays awake while it’s plugged in"_s;
-                           s.sub = u"When it’s unplugged, your Mac sleeps."_s;
+                           s.title = u"Your "_s + PlatformWords::computer + u" stays awake while it’s plugged in"_s;
+                           s.sub = u"When it’s unplugged, your "_s + PlatformWords::computer + u" sleeps."_s;
                        },
                        [](const R::Winding &) {}},
                    r->value);
@@ -162,27 +163,27 @@ KeepAwakeStatus KeepAwakePlan::status(const KeepAwakeInputs &in, const QDateTime
                        [&](const KeepAwakeMode::Indefinite &) { s.title = u"Awake — until you stop it"_s; }},
                    in.manual->mode.value);
         s.sub = d.lidLease ? u"Close the lid anytime — it keeps running, then sleeps when done."_s
-                           : u"Kept awake by you. Closing the lid still puts the Mac to sleep."_s;
+                           : u"Kept awake by you. Closing the lid still puts the "_s + PlatformWords::computer + u" to sleep."_s;
         return s;
     }
     if (in.away) {
         s.tone = KeepAwakeTone::awake;
-        s.title = u"Your Mac stays awake while you’re away"_s;
-        s.sub = u"The screen is locked; Quendle keeps the Mac and the network awake."_s;
+        s.title = u"Your "_s + PlatformWords::computer + u" stays awake while you’re away"_s;
+        s.sub = u"The screen is locked; Quendle keeps the "_s + PlatformWords::computer + u" and the network awake."_s;
         statusLidFlow(s, in.lidClosed);
         return s;
     }
     if (in.sleepBlocked && in.choice != LidChoice::stayAwake) {
         const bool approve = HelperStates::needsApproval(in.helper);
         s.tone = KeepAwakeTone::stopped;
-        s.title = u"Your Mac won’t sleep with the lid closed"_s;
+        s.title = u"Your "_s + PlatformWords::computer + u" won’t sleep with the lid closed"_s;
         s.sub = u"SleepDisabled is on, set outside Quendle. "_s
             + (approve ? u"Allow the helper once to fix it."_s : u"Turn on “Sleep normally wins” in Safety."_s);
         s.action = approve ? A::allowHelper : A::none;
         return s;
     }
     s.tone = KeepAwakeTone::idle;
-    s.title = u"Your Mac can sleep normally"_s;
+    s.title = u"Your "_s + PlatformWords::computer + u" can sleep normally"_s;
     if (in.sleepNote) {
         s.sub = *in.sleepNote;
         s.action = A::dismissNote;
@@ -190,7 +191,7 @@ KeepAwakeStatus KeepAwakePlan::status(const KeepAwakeInputs &in, const QDateTime
     }
     if (const auto *p = std::get_if<KeepAwakeRuleState::Paused>(&in.rule.value))
         s.sub = p->guard == KeepAwakeGuard::lowBattery ? u"Paused while the battery is low. Plug in to keep going."_s
-                                                        : u"Paused while the Mac is very hot. It keeps going once it cools down."_s;
+                                                        : u"Paused while the "_s + PlatformWords::computer + u" is very hot. It keeps going once it cools down."_s;
     else if (in.choice == LidChoice::sleepNormally)
         s.sub = u"Automatic keep awake is off. Keep awake now holds it up for a while."_s;
     else

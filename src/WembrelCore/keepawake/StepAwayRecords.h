@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTimeZone>
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include <functional>
 #include <optional>
 #include <utility>
@@ -320,10 +321,11 @@ inline const QString symbol = QStringLiteral("figure.walk");
 inline const QString focusButton = QStringLiteral("Step away\u2026");
 inline const QString primaryTitle = QStringLiteral("Lock and step away");
 inline const QString phoneTitle = QStringLiteral("Alert my iPhone");
-inline const QString silenceTitle = QStringLiteral("Silence this Mac");
+inline const QString silenceTitle = QStringLiteral("Silence this ") + PlatformWords::computer;
 inline const QString silenceSub = QStringLiteral("No sounds while you\u2019re away.");
 inline const QString askTitle = QStringLiteral("Alert your iPhone when Claude needs you?");
-inline const QString askSub = QStringLiteral("Asked once. macOS asks for Reminders access.");
+inline const QString askSub =
+    QStringLiteral("Asked once. ") + PlatformWords::capitalized(PlatformWords::system) + QStringLiteral(" asks for Reminders access.");
 inline const QString waitingSuffix = QStringLiteral(" is waiting for your input.");
 inline constexpr double returnCardSeconds = 120;
 

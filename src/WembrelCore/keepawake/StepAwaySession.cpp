@@ -1,3 +1,4 @@
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/keepawake/GuardrailPolicy.h"
 #include "WembrelCore/keepawake/StepAwayRecords.h"
 
@@ -44,9 +45,9 @@ QString LockMethod::unavailableReason(Reason reason)
 {
     switch (reason) {
     case Reason::noAccessibility:
-        return u"Away Mode can't lock the screen on this Mac: macOS's lock call isn't available and Quendle doesn't have Accessibility to press \u2303\u2318Q."_s;
+        return u"Away Mode can't lock the screen on this "_s + PlatformWords::computer + u": "_s + PlatformWords::system + u"'s lock call isn't available and Quendle doesn't have Accessibility to press "_s + PlatformWords::lockScreenKeys + u"."_s;
     case Reason::shortcutRemapped:
-        return u"Away Mode can't lock the screen on this Mac: macOS's lock call isn't available and the Lock Screen shortcut was changed from \u2303\u2318Q."_s;
+        return u"Away Mode can't lock the screen on this "_s + PlatformWords::computer + u": "_s + PlatformWords::system + u"'s lock call isn't available and the Lock Screen shortcut was changed from "_s + PlatformWords::lockScreenKeys + u"."_s;
     }
     return {};
 }

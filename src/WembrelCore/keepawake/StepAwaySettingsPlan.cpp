@@ -1,6 +1,7 @@
 #include "WembrelCore/keepawake/StepAwaySettingsPlan.h"
 
 #include "WembrelCore/foundation/GraphemeText.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/keepawake/KeepAwakeListLimit.h"
 #include "WembrelCore/keepawake/KeepAwakeSettingsPlan.h"
 
@@ -10,9 +11,9 @@ QString StepAwaySettingsPlan::lockStatusText(const LockMethod &method)
 {
     switch (method.kind) {
     case LockMethod::Kind::privateAPI:
-        return QStringLiteral("Ready \u2014 uses the macOS lock screen");
+        return QStringLiteral("Ready \u2014 uses the %1 lock screen").arg(PlatformWords::desktop);
     case LockMethod::Kind::shortcut:
-        return QStringLiteral("Ready \u2014 uses the Lock Screen shortcut (\u2303\u2318Q)");
+        return QStringLiteral("Ready \u2014 uses the Lock Screen shortcut (%1)").arg(PlatformWords::lockScreenKeys);
     case LockMethod::Kind::unavailable:
         break;
     }
@@ -43,7 +44,7 @@ const QList<std::pair<QString, QString>> &StepAwaySettingsPlan::forwardKinds()
         const QHash<QString, QString> labels { { QStringLiteral("ai.stuck"), QStringLiteral("An agent needs you") },
             { QStringLiteral("ai.finished"), QStringLiteral("An agent finished") },
             { QStringLiteral("git.ciFail"), QStringLiteral("CI failed") },
-            { QStringLiteral("keepAwake.thermal"), QStringLiteral("Stopped: Mac too hot") },
+            { QStringLiteral("keepAwake.thermal"), QStringLiteral("Stopped: ") + PlatformWords::computer + QStringLiteral(" too hot") },
             { QStringLiteral("keepAwake.battery"), QStringLiteral("Stopped: battery low") } };
         QList<std::pair<QString, QString>> out;
         for (const QString &kind : AwayForwarding::defaultKinds())

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include <optional>
 #include <utility>
 
@@ -19,7 +20,7 @@ namespace StepAwaySettingsPlan {
 inline const QString statusTitle = QStringLiteral("Status");
 inline const QString capTitle = QStringLiteral("Away for at most");
 inline const QString sleepWhenDoneTitle = QStringLiteral("Sleep when work is done");
-inline const QString silenceTitle = QStringLiteral("Silence this Mac while away");
+inline const QString silenceTitle = QStringLiteral("Silence this ") + PlatformWords::computer + QStringLiteral(" while away");
 inline const QString afterUnlockTitle = QStringLiteral("After you unlock");
 inline const QString physicalTitle = QStringLiteral("Charger and lid alerts");
 inline const QString physicalHelp

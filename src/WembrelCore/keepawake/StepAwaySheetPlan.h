@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include <optional>
 
 namespace quendle {
@@ -25,7 +26,8 @@ inline const QString testSent = QStringLiteral("Test sent \u2014 check your iPho
 inline const QString testTitle = QStringLiteral("Test");
 inline const QString testBody = QStringLiteral("Phone alerts work.");
 inline const QString allowedLabel = QStringLiteral("Allowed");
-inline const QString installTooltip = QStringLiteral("macOS asks for your administrator password one time");
+inline const QString installTooltip =
+    PlatformWords::capitalized(PlatformWords::system) + QStringLiteral(" asks for your administrator password one time");
 inline constexpr double tileSize = 32;
 inline constexpr double tileRadius = 8;
 inline constexpr double separatorInset = 56;

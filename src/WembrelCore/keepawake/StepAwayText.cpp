@@ -1,3 +1,4 @@
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/keepawake/KeepAwakeText.h"
 #include "WembrelCore/keepawake/StepAwayRecords.h"
 #include "WembrelCore/timers/ClockFormat.h"
@@ -17,7 +18,7 @@ QString Stop::title() const
     case Kind::thermal:
         break;
     }
-    return u"Stopped because your Mac got too hot"_s;
+    return u"Stopped because your "_s + PlatformWords::computer + u" got too hot"_s;
 }
 
 bool workHolds(const KeepAwakeRuleState &rule)
@@ -92,14 +93,14 @@ std::optional<double> returnCardDuration(const Outcome &outcome)
 QStringList caption(const std::optional<QString> &who, int batteryFloor)
 {
     const QString work = who.value_or(u"the work"_s);
-    return {u"Your Mac locks and keeps working until "_s + work + u" finishes."_s,
-            u"At "_s + QString::number(batteryFloor) + u"% battery your Mac sleeps and "_s + work + u" pauses."_s};
+    return {u"Your "_s + PlatformWords::computer + u" locks and keeps working until "_s + work + u" finishes."_s,
+            u"At "_s + QString::number(batteryFloor) + u"% battery your "_s + PlatformWords::computer + u" sleeps and "_s + work + u" pauses."_s};
 }
 
 LidRow lidRow(HelperState helper)
 {
     if (helper == HelperState::ready)
-        return {u"You can close the lid"_s, u"Your Mac keeps working with the lid closed."_s, true, std::nullopt};
+        return {u"You can close the lid"_s, u"Your "_s + PlatformWords::computer + u" keeps working with the lid closed."_s, true, std::nullopt};
     const QString button = helper == HelperState::installing ? u"Waiting\u2026"_s : u"Allow closing the lid\u2026"_s;
     return {u"Keep the lid open"_s, u"Closing the lid needs a one-time permission."_s, false, button};
 }
@@ -117,7 +118,7 @@ PhoneRow phoneRow(bool on, PhoneStatus status, const std::optional<QString> &age
     case PhoneStatus::noPermission:
         return {u"Reminders access needed"_s, u"Open Settings"_s, false};
     case PhoneStatus::noICloud:
-        return {u"iCloud Reminders isn't set up on this Mac."_s, std::nullopt, false};
+        return {u"iCloud Reminders isn't set up on this "_s + PlatformWords::computer + u"."_s, std::nullopt, false};
     case PhoneStatus::testBuild:
         return {u"Not in test builds \u2014 the real app sends these."_s, std::nullopt, false};
     case PhoneStatus::checking:

@@ -1,5 +1,6 @@
 #include "WembrelCore/maintenance/Uninstall.h"
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/home/QuickToggles.h"
 #include "WembrelCore/integrations/KnownPaths.h"
 #include "WembrelCore/network/CloudflareDNS.h"
@@ -110,18 +111,18 @@ Plan plan(const QList<Item> &integrations, bool helper, bool loginItem, const st
     out.integrations = integrations;
 
     if (helper)
-        out.onMac.append({u"Closed-lid helper"_s, u"Asks for your Mac password once."_s});
+        out.onMac.append({u"Closed-lid helper"_s, u"Asks for your "_s + PlatformWords::computer + u" password once."_s});
     for (const DNSRestore &restore : dnsRestores) {
         const QString servers =
             restore.servers.isEmpty() ? u"automatic, from your router"_s : restore.servers.join(u", "_s);
-        out.onMac.append({u"DNS on "_s + restore.service, u"Back to "_s + servers + u". Asks for your Mac password."_s});
+        out.onMac.append({u"DNS on "_s + restore.service, u"Back to "_s + servers + u". Asks for your "_s + PlatformWords::computer + u" password."_s});
     }
     if (desktopIcons)
         out.onMac.append({u"Desktop icons"_s, u"Shown again, as they were before Quendle hid them."_s});
     if (loginItem)
         out.onMac.append({u"Login item"_s, u"Quendle no longer opens when you log in."_s});
     out.onMac.append(
-        {u"Permissions"_s, u"Every permission you gave Quendle. System Settings may still list Quendle until you restart."_s});
+        {u"Permissions"_s, u"Every permission you gave Quendle. "_s + PlatformWords::settings + u" may still list Quendle until you restart."_s});
 
     out.data.append({u"Settings"_s, u"Every preference, the menu bar and notch layout."_s});
     const QString &folder = KnownPaths::appSupportDisplay();

@@ -1,5 +1,7 @@
 #include "WembrelCore/navigation/NavRoutes.h"
 
+#include "WembrelCore/foundation/PlatformWords.h"
+
 #include <QHash>
 
 namespace quendle {
@@ -46,10 +48,10 @@ std::optional<QString> opt(const char *text)
     return QString::fromUtf8(text);
 }
 
-NavRoute row(const char *name, const char *from, const char *to, NavPattern pattern, NavRoute::Host host,
+NavRoute row(const char *name, const QString &from, const char *to, NavPattern pattern, NavRoute::Host host,
              const char *hero, const char *title, bool card)
 {
-    return NavRoute{QString::fromUtf8(name), QString::fromUtf8(from), QString::fromUtf8(to), pattern, host,
+    return NavRoute{QString::fromUtf8(name), from, QString::fromUtf8(to), pattern, host,
                     opt(hero),           opt(title),               card};
 }
 
@@ -111,7 +113,7 @@ const QList<NavRoute> &all()
         row("maintenance.brew", "Maintenance › Health › Homebrew", "Homebrew", P, inlineIn("disk"), "", "", true),
         row("weather.place", "Weather › Change place", "Place search", P, inlineIn("weather"), "", "", true),
         row("worldClock.add", "World clock › Add / Rename", "Editor", P, inlineIn("worldClock"), "", "", true),
-        row("dock.surface", "Dock / swipe / ⌘1–9", "Another surface", S, surface, "", "", true),
+        row("dock.surface", QStringLiteral("Dock / swipe / ") + PlatformWords::shortcut(QStringLiteral("1–9")), "Another surface", S, surface, "", "", true),
         row("tab.switch", "A module's tabs / ⌃Tab", "Another tab", S, NavRoute::Host::tab(), "", "", true),
     };
     return routes;

@@ -1,5 +1,6 @@
 #include "WembrelCore/panel/DockItems.h"
 
+#include "WembrelCore/foundation/PlatformWords.h"
 namespace quendle {
 
 namespace DockItems {
@@ -8,7 +9,7 @@ std::optional<QString> shortcut(int number)
 {
     if (number < 1 || number > 9)
         return std::nullopt;
-    return QStringLiteral("⌘") + QString::number(number);
+    return PlatformWords::shortcut(QString::number(number));
 }
 
 QString help(const QString &title, const std::optional<QString> &shortcut)
@@ -58,7 +59,7 @@ Plan plan(const Inputs &in)
     }
 
     using A = Utility::Action;
-    Utility palette{QStringLiteral("magnifyingglass"), QStringLiteral("Command palette · ⌥Space"), false, false,
+    Utility palette{QStringLiteral("magnifyingglass"), QStringLiteral("Command palette · ") + PlatformWords::keys(QStringLiteral("⌥Space")), false, false,
                     Utility::Dot::primary, A::palette};
     const bool inbox = in.detail == QStringLiteral("inbox");
     Utility bell{inbox ? QStringLiteral("bell.fill") : QStringLiteral("bell"),

@@ -1,5 +1,6 @@
 #include "WembrelCore/panel/SurfacePlan.h"
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/health/FeatureIssue.h"
 #include "WembrelCore/hovercards/HoverSummary.h"
 #include "WembrelCore/keepawake/KeepAwakeSession.h"
@@ -201,7 +202,7 @@ QList<HomeEditControlsPlan::Item> HomeEditControlsPlan::items(bool editing, bool
 {
     using S = HomeCanvas::Slot;
     if (!editing)
-        return {{Kind::edit, QStringLiteral("slider.horizontal.3"), QStringLiteral("Edit widgets \u00B7 \u2318E"),
+        return {{Kind::edit, QStringLiteral("slider.horizontal.3"), QStringLiteral("Edit widgets \u00B7 ") + PlatformWords::shortcut(QStringLiteral("E")),
                  QStringLiteral("home.edit"), S{2, -1, 1, 1}, false}};
     QList<Item> out;
     if (!galleryOpen)

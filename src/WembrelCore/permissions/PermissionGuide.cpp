@@ -1,9 +1,10 @@
 #include "WembrelCore/permissions/PermissionGuide.h"
 
+#include "WembrelCore/foundation/PlatformWords.h"
 namespace quendle {
 
-const QString PermissionGuide::privacyRoot =
-    QStringLiteral("x-apple.systempreferences:com.apple.settings.PrivacySecurity.extension");
+const QString PermissionGuide::privacyRoot
+    = QStringLiteral("x-apple.systempreferences:com.apple.settings.PrivacySecurity.extension");
 
 namespace {
 QStringList privacyLinks(const QString &anchor)
@@ -77,8 +78,8 @@ QString PermissionGuide::paneTitle(int macOSMajor) const
 QString PermissionGuide::path(int macOSMajor) const
 {
     if (id == PermissionID::notifications)
-        return QStringLiteral("System Settings \u203A Notifications \u203A Quendle");
-    return QStringLiteral("System Settings \u203A Privacy & Security \u203A ") + paneTitle(macOSMajor);
+        return PlatformWords::settingsPath({QStringLiteral("Notifications"), QStringLiteral("Quendle")});
+    return PlatformWords::settingsPath({QStringLiteral("Privacy & Security"), paneTitle(macOSMajor)});
 }
 
 } // namespace quendle

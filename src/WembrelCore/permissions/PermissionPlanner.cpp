@@ -1,6 +1,7 @@
 #include "WembrelCore/permissions/PermissionPlanner.h"
 
 #include "WembrelCore/chat/ChatKeys.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/home/HomeKeys.h"
 #include "WembrelCore/hotkeys/HotkeyKeys.h"
 #include "WembrelCore/media/MediaKeys.h"
@@ -28,7 +29,7 @@ QString id(PermissionFeature feature) { return u"feature."_s + enumName(feature)
 QString title(PermissionFeature feature)
 {
     switch (feature) {
-    case PermissionFeature::finder: return u"Finder"_s;
+    case PermissionFeature::finder: return PlatformWords::files;
     case PermissionFeature::quitProtection: return u"Quit protection"_s;
     case PermissionFeature::earFit: return u"Ears auto-fit"_s;
     case PermissionFeature::quickToggles: return u"Quick toggles"_s;
@@ -237,7 +238,7 @@ QString privacyLine(const PermissionNeed &need, const QString &ocrShortcut)
     case P::systemAudioRecording:
         return u"Used by "_s + modulesText(need, u"the App mixer"_s) + u" · asked when you click Allow…"_s;
     case P::automation:
-        return u"Used by "_s + joined + u" · macOS asks each app once"_s;
+        return u"Used by "_s + joined + u" · "_s + PlatformWords::system + u" asks each app once"_s;
     case P::notifications:
         return u"Used by alerts you set to “Also notify”"_s;
     case P::accessibility:

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include <optional>
 
 namespace quendle {
@@ -18,7 +19,7 @@ public:
     enum class Status { ready, noPermission, noICloud, testBuild };
 
     static inline const QString listKey = QStringLiteral("wembrel.internal.phoneRemindersList");
-    static inline const QString unavailableText = QStringLiteral("iCloud Reminders isn't set up on this Mac.");
+    static inline const QString unavailableText = QStringLiteral("iCloud Reminders isn't set up on this ") + PlatformWords::computer + QStringLiteral(".");
 
     // `store` may be null; `releaseBuild` decides whether reminders may be written at all.
     ReminderChannel(ReminderStore *store, UserDefaults &defaults, bool releaseBuild)

@@ -1,5 +1,6 @@
 #include "WembrelCore/process/AdminRunner.h"
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/process/ProcessRunner.h"
 
 #include <QDir>
@@ -155,7 +156,8 @@ QString prompt(const Command &command)
     struct V {
         QString operator()(const InstallHelper &) const
         {
-            return u"Quendle wants to add its small helper so your Mac can keep running with the lid closed."_s;
+            return u"Quendle wants to add its small helper so your "_s + PlatformWords::computer
+                + u" can keep running with the lid closed."_s;
         }
         QString operator()(const MaintenanceRemoval &) const
         {

@@ -1,5 +1,6 @@
 #include "WembrelCore/reports/Diagnostics.h"
 
+#include "WembrelCore/foundation/PlatformWords.h"
 #include "WembrelCore/reports/Redact.h"
 
 namespace quendle {
@@ -17,8 +18,8 @@ QString Diagnostics::text() const
 {
     QString out = QStringLiteral("App: ") + app;
     out += QStringLiteral("\nENV: ") + env;
-    out += QStringLiteral("\nmacOS: ") + os;
-    out += QStringLiteral("\nMac: ") + model;
+    out += QLatin1Char('\n') + PlatformWords::systemLabel + QStringLiteral(": ") + os;
+    out += QLatin1Char('\n') + PlatformWords::capitalized(PlatformWords::computer) + QStringLiteral(": ") + model;
     out += QStringLiteral("\nTools: ") + (tools.isEmpty() ? QStringLiteral("none") : tools.join(QStringLiteral(", ")));
     out += QStringLiteral("\n\nLog, errors and faults in the last 24 hours (") + QString::number(log.size())
         + (log.size() == 1 ? QStringLiteral(" line") : QStringLiteral(" lines")) + QStringLiteral("):");

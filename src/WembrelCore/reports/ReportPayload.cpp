@@ -1,6 +1,7 @@
 #include "WembrelCore/reports/ReportPayload.h"
 
 #include "WembrelCore/foundation/GraphemeText.h"
+#include "WembrelCore/foundation/PlatformWords.h"
 
 #include <QJsonDocument>
 
@@ -93,7 +94,7 @@ QByteArray ReportPayload::body() const
 QString ReportPayload::preview() const
 {
     QStringList lines;
-    lines << QStringLiteral("mh (anonymous Mac ID): ") + mh;
+    lines << QStringLiteral("mh (anonymous ") + PlatformWords::computer + QStringLiteral(" ID): ") + mh;
     lines << QStringLiteral("kind: ") + enumName(kind);
     lines << QStringLiteral("version: ") + version;
     if (message)
@@ -116,7 +117,8 @@ QString ReportServerError::reportMessage() const
         return QStringLiteral("Couldn't reach Quendle's server. Check your connection, then try again.");
     case Kind::rateLimited:
         return QStringLiteral(
-            "This Mac has sent today's limit of reports (10 a day, 3 for the same problem). Try again tomorrow.");
+                   "This %1 has sent today's limit of reports (10 a day, 3 for the same problem). Try again tomorrow.")
+            .arg(PlatformWords::computer);
     case Kind::unexpected:
         if (code == QLatin1String("bad_request"))
             return QStringLiteral("Quendle's server didn't accept this report. Nothing was saved.");

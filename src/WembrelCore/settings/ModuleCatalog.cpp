@@ -1,5 +1,7 @@
 #include "WembrelCore/settings/ModuleCatalog.h"
 
+#include "WembrelCore/foundation/PlatformWords.h"
+
 #include <QHashFunctions>
 
 namespace quendle {
@@ -45,16 +47,17 @@ size_t qHash(const ModuleDescriptor &d, size_t seed)
 namespace {
 
 // Shorthand rows: id, title, defaultOn, keepsHistory, defaultEars, defaultNotify.
-AlertKind kind(const char *id, const char *title, bool on = true, bool history = true, bool ears = true, bool notify = false)
+AlertKind kind(const char *id, const QString &title, bool on = true, bool history = true, bool ears = true,
+               bool notify = false)
 {
-    return AlertKind{QString::fromUtf8(id), QString::fromUtf8(title), on, history, ears, notify};
+    return AlertKind{QString::fromUtf8(id), title, on, history, ears, notify};
 }
 
 ModuleDescriptor module(const char *id, const char *title, const char *symbol, ModuleGroup group, const char *accent,
-                        bool enabled, qint64 stage, const char *summary, QList<AlertKind> kinds = {})
+                        bool enabled, qint64 stage, const QString &summary, QList<AlertKind> kinds = {})
 {
     return ModuleDescriptor{QString::fromUtf8(id), QString::fromUtf8(title), QString::fromUtf8(symbol), group,
-                            QString::fromUtf8(summary), QString::fromUtf8(accent), std::move(kinds), enabled, stage};
+                            summary, QString::fromUtf8(accent), std::move(kinds), enabled, stage};
 }
 
 QList<ModuleDescriptor> buildTable()
@@ -91,12 +94,13 @@ QList<ModuleDescriptor> buildTable()
                "JSON, JWT, Base64, timestamps, hashes, regex and more.",
                {kind("toolbox.detect", "Smart clipboard detection", true, no)}),
         module("clipboard", "Clipboard", "doc.on.clipboard.fill", G::tools, "#0A84FF", no, 3,
-               "Searchable history; pinned items and snippets under Saved. \u21E7\u2318V palette.",
+               QStringLiteral("Searchable history; pinned items and snippets under Saved. %1 palette.")
+                   .arg(PlatformWords::keys(QStringLiteral("\u21E7\u2318V"))),
                {kind("clipboard.copied", "Text copied", true, no)}),
         module("shelf", "Drop Shelf", "tray.full.fill", G::tools, "#FF9F0A", true, 3,
                "Park files in the notch and drag them out anywhere.",
                {kind("shelf.moved", "Files moved"), kind("shelf.movePartial", "Files partly moved"),
-                kind("shelf.needsFinder", "Couldn\u2019t reach Finder"), kind("shelf.imageSaved", "Image saved"),
+                kind("shelf.needsFinder", QStringLiteral("Couldn\u2019t reach %1").arg(PlatformWords::fileManager)), kind("shelf.imageSaved", "Image saved"),
                 kind("shelf.exportFinished", "Finished export")}),
         module("notes", "Notes", "note.text", G::tools, "#FFD60A", true, 3,
                "A scratchpad that saves as you type, with checklists. Snippets are in Clipboard \u203A Saved."),
@@ -122,7 +126,8 @@ QList<ModuleDescriptor> buildTable()
                "CPU, memory, network and battery.",
                {kind("vitals.charging", "Charger plugged in or out"), kind("vitals.lowBattery", "Low battery"),
                 kind("vitals.cpuBusy", "CPU busy for a while"),
-                kind("vitals.hot", "Mac is running hot", true, true, true, true),
+                kind("vitals.hot", PlatformWords::capitalized(PlatformWords::computer) + QStringLiteral(" is running hot"),
+                     true, true, true, true),
                 kind("vitals.memoryPressure", "Memory pressure is high"),
                 kind("vitals.diskFull", "Disk almost full", true, true, true, true)}),
         module("network", "Network", "network", G::system, "#0A84FF", true, 5, "IPs, VPN, latency and DNS tools.",
@@ -141,9 +146,10 @@ QList<ModuleDescriptor> buildTable()
                 kind("audio.headphonesLowered", "Volume lowered when headphones disconnect"),
                 kind("audio.micKept", "Microphone kept as input"), kind("audio.onCall", "On a call")}),
         module("keepAwake", "Keep Awake & Lid", "cup.and.saucer.fill", G::system, "#AC8E68", true, 1,
-               "Keep your Mac awake for AI agents and builds \u2014 even with the lid closed.",
+               QStringLiteral("Keep your %1 awake for AI agents and builds \u2014 even with the lid closed.")
+                   .arg(PlatformWords::computer),
                {kind("keepAwake.ended", "Keep awake ended"), kind("keepAwake.workDone", "Work done, sleep allowed"),
-                kind("keepAwake.thermal", "Stopped: Mac too hot"), kind("keepAwake.battery", "Stopped: battery low"),
+                kind("keepAwake.thermal", QStringLiteral("Stopped: %1 too hot").arg(PlatformWords::computer)), kind("keepAwake.battery", "Stopped: battery low"),
                 kind("keepAwake.awaySummary", "Back from Step away"),
                 kind("keepAwake.awayFailed", "Step away couldn't lock"),
                 kind("keepAwake.awayPhysical", "Charger or lid while away")}),

@@ -1,5 +1,7 @@
 #include "WembrelCore/settings/SettingsPage.h"
 
+#include "WembrelCore/foundation/PlatformWords.h"
+
 #include <QSet>
 
 using namespace Qt::Literals::StringLiterals;
@@ -42,10 +44,10 @@ const PageInfo &info(SettingsPage page)
          {u"Calendar"_s, u"calendar"_s, u"#FF3B30"_s, u"Meetings, reminders and which calendars Quendle reads."_s}},
         {SettingsPage::clipboard,
          {u"Clipboard & files"_s, u"doc.on.clipboard.fill"_s, u"#FF9F0A"_s,
-          u"Clipboard history, Smart clipboard, the shelf, notes and Finder."_s}},
+          u"Clipboard history, Smart clipboard, the shelf, notes and "_s + PlatformWords::files + u"."_s}},
         {SettingsPage::keepAwake,
          {u"Keep awake"_s, u"cup.and.saucer.fill"_s, u"#BF5AF2"_s,
-          u"Keep your Mac awake for agents and builds \u2014 even with the lid closed \u2014 and Step away."_s}},
+          u"Keep your "_s + PlatformWords::computer + u" awake for agents and builds \u2014 even with the lid closed \u2014 and Step away."_s}},
         {SettingsPage::focus,
          {u"Focus & breaks"_s, u"timer"_s, u"#FF9500"_s, u"The focus timer and a reminder to drink water."_s}},
         {SettingsPage::developer,
@@ -59,10 +61,10 @@ const PageInfo &info(SettingsPage page)
           u"Vitals, network and maintenance; Quit protection and Cleaning mode."_s}},
         {SettingsPage::integrations,
          {u"Integrations"_s, u"puzzlepiece.extension.fill"_s, u"#64D2FF"_s,
-          u"What Quendle found on this Mac, and how it connects \u2014 nothing of yours is taken over."_s}},
+          u"What Quendle found on this "_s + PlatformWords::computer + u", and how it connects \u2014 nothing of yours is taken over."_s}},
         {SettingsPage::shortcuts, {u"Keyboard shortcuts"_s, u"command"_s, u"#5E5CE6"_s, u"Global shortcuts."_s}},
         {SettingsPage::privacy,
-         {u"Privacy"_s, u"hand.raised.fill"_s, u"#0A84FF"_s, u"Permissions and what Quendle stores on this Mac."_s}},
+         {u"Privacy"_s, u"hand.raised.fill"_s, u"#0A84FF"_s, u"Permissions and what Quendle stores on this "_s + PlatformWords::computer + u"."_s}},
         {SettingsPage::about, {u"About"_s, u"info.circle.fill"_s, u"#8E8E93"_s, u"Version and links."_s}},
     };
     return *table.constFind(page);

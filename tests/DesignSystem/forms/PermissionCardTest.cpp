@@ -17,29 +17,29 @@ using Tone = PermissionCardStyle::Tone;
 TEST(PermissionCardStyle, ResolvesEveryState)
 {
     const QString notNow = QStringLiteral("Not now");
-    const QString openSettings = QStringLiteral("Open System Settings\u2026");
-    const QString openAgain = QStringLiteral("Open System Settings Again");
+    const QString openSettings = QStringLiteral("Open Settings\u2026");
+    const QString openAgain = QStringLiteral("Open Settings Again");
     const QString checkAgain = QStringLiteral("Check Again");
     const QString cont = QStringLiteral("Continue");
     const std::nullopt_t none = std::nullopt;
     const std::pair<PermissionCardState, PermissionCardStyle> table[] = {
         {PermissionCardState::waitingInSettings(true),
-         {QStringLiteral("Waiting for you to turn on Quendle in System Settings"), Tone::neutral, checkAgain, true, notNow,
+         {QStringLiteral("Waiting for you to turn on Quendle in Settings"), Tone::neutral, checkAgain, true, notNow,
           true, openAgain}},
         {PermissionCardState::waitingInSettings(false),
-         {QStringLiteral("Waiting for you to turn on Quendle in System Settings"), Tone::neutral, checkAgain, true, notNow,
+         {QStringLiteral("Waiting for you to turn on Quendle in Settings"), Tone::neutral, checkAgain, true, notNow,
           false, openAgain}},
         {PermissionCardState::of(K::notRequested), {none, Tone::neutral, QStringLiteral("Allow\u2026"), true, notNow, false, none}},
         {PermissionCardState::of(K::granted), {QStringLiteral("Allowed"), Tone::ok, cont, true, none, false, none}},
         {PermissionCardState::of(K::denied),
-         {QStringLiteral("Turned off in System Settings"), Tone::warn, openSettings, true, notNow, false, none}},
+         {QStringLiteral("Turned off in Settings"), Tone::warn, openSettings, true, notNow, false, none}},
         {PermissionCardState::of(K::unavailable),
-         {QStringLiteral("Not available on this Mac"), Tone::neutral, cont, true, none, false, none}},
+         {QStringLiteral("Not available on this computer"), Tone::neutral, cont, true, none, false, none}},
         {PermissionCardState::of(K::info), {none, Tone::neutral, cont, true, none, false, none}},
         {PermissionCardState::of(K::waiting),
-         {QStringLiteral("Answer the macOS prompt"), Tone::neutral, openSettings, true, notNow, false, checkAgain}},
+         {QStringLiteral("Answer the desktop prompt"), Tone::neutral, openSettings, true, notNow, false, checkAgain}},
         {PermissionCardState::of(K::needsRelaunch),
-         {QStringLiteral("If you turned it on, macOS applies it after Quendle reopens \u2014 setup continues here"),
+         {QStringLiteral("If you turned it on, the system applies it after Quendle reopens \u2014 setup continues here"),
           Tone::neutral, QStringLiteral("Relaunch Quendle"), true, notNow, false, openAgain}},
         {PermissionCardState::of(K::settingsOnly), {none, Tone::neutral, openSettings, true, notNow, false, none}},
     };
@@ -105,7 +105,7 @@ TEST(DSPermissionCard, PartsFollowTheState)
         EXPECT_EQ(s.card->statusLabel()->color(), DS::Chrome::warnText());
         ASSERT_NE(s.card->detailText(), nullptr);
         EXPECT_EQ(s.card->detailText()->text(), QStringLiteral("Look under Privacy"));
-        EXPECT_EQ(s.card->statusBlock()->accessibleName(), QStringLiteral("Turned off in System Settings. Look under Privacy"));
+        EXPECT_EQ(s.card->statusBlock()->accessibleName(), QStringLiteral("Turned off in Settings. Look under Privacy"));
     }
     {
         Shown s(PermissionCardState::waitingInSettings(true));
@@ -117,7 +117,7 @@ TEST(DSPermissionCard, PartsFollowTheState)
         for (QWidget *w : {static_cast<QWidget *>(s.card->statusLabel()), static_cast<QWidget *>(s.card->detailText())})
             EXPECT_GE(w->height(), w->heightForWidth(w->width()));
         ASSERT_NE(s.card->linkButton(), nullptr);
-        EXPECT_EQ(s.card->linkButton()->title(), QStringLiteral("Open System Settings Again"));
+        EXPECT_EQ(s.card->linkButton()->title(), QStringLiteral("Open Settings Again"));
         s.card->linkButton()->click();
         EXPECT_EQ(s.link, 1);
         // The owner's re-check ends: the symbol takes the spinner's place.
@@ -129,7 +129,7 @@ TEST(DSPermissionCard, PartsFollowTheState)
     }
     {
         Shown s(PermissionCardState::of(K::waiting));
-        EXPECT_EQ(s.card->actionButton()->title(), QStringLiteral("Open System Settings\u2026"));
+        EXPECT_EQ(s.card->actionButton()->title(), QStringLiteral("Open Settings\u2026"));
         EXPECT_EQ(s.card->linkButton()->title(), QStringLiteral("Check Again"));
     }
     for (K kind : {K::info, K::settingsOnly}) {

@@ -166,7 +166,7 @@ TEST(AgentAskQuestionFormTest, PicksTypedAnswersAndPages)
     EXPECT_EQ(AgentAskCard::pageCounter(questions.mid(0, 1), 0), std::nullopt);
     EXPECT_EQ(AgentAskCard::submitTitle(3, 0), "Next");
     EXPECT_EQ(AgentAskCard::submitTitle(1, 0), "Send answer");
-    EXPECT_EQ(AgentAskCard::optionHint(8), "\u23189");
+    EXPECT_EQ(AgentAskCard::optionHint(8), "Ctrl+9");
     EXPECT_EQ(AgentAskCard::optionHint(9), "");
 }
 

@@ -531,7 +531,7 @@ TEST_F(AIModuleFeedsTest, PanelAndDetailActionsRunOnTheModule)
         if (!a->isSeparator())
             items << a->text();
     // (No resume command without the project's folder.)
-    EXPECT_EQ(items, (QStringList{u"Open Terminal"_s, u"Show Details"_s, u"Show Transcript in Finder"_s,
+    EXPECT_EQ(items, (QStringList{u"Open Terminal"_s, u"Show Details"_s, u"Show Transcript in Files"_s,
                                   u"Clear finished sessions"_s}));
     menu->close();
 }

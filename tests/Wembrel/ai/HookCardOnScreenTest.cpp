@@ -1,6 +1,5 @@
 // The running app on a real X server: a Claude Code hook file dropped in the
 // inbox shows its card at the notch and is kept in the alert history file.
-#include "Wembrel/app/AppBundle.h"
 #include "WembrelCore/agents/AgentKeys.h"
 #include "WembrelCore/foundation/BuildInfo.h"
 #include "WembrelCore/integrations/KnownPaths.h"
@@ -72,9 +71,8 @@ TEST(NotchOnScreen, AClaudeHookFileShowsItsCardAndLandsInTheHistory)
     app.setProcessEnvironment(env);
     app.start(QStringLiteral(QUENDLE_APP_BINARY), {});
     ASSERT_TRUE(app.waitForStarted(10000));
-    const QString dataFolder = quendle::AppBundle::supportRoot(!quendle::BuildInfo::isRelease, home.path() + "/data",
-                                                               app.processId(), home.path() + "/tmp")
-                               + '/' + quendle::KnownPaths::dataFolder();
+    // Where the hooks write: the app's own data folder.
+    const QString dataFolder = home.path() + "/data/" + quendle::KnownPaths::dataFolder();
 
     // The notch is up, and the watcher with it.
     const QImage before = x.waitForScreen([cx](const QImage &shot) { return screenDark(shot.pixel(cx, 16)); });
@@ -124,7 +122,6 @@ TEST(NotchOnScreen, AClaudeHookFileShowsItsCardAndLandsInTheHistory)
     ::kill(pid_t(app.processId()), SIGTERM);
     EXPECT_TRUE(app.waitForFinished(15000));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
-    if (quendle::BuildInfo::isRelease) {
-        EXPECT_EQ(hookCardRecords(history, "Claude Code needs you"), 1);
-    }
+    // The data folder is the user's: the record outlives the run.
+    EXPECT_EQ(hookCardRecords(history, "Claude Code needs you"), 1);
 }

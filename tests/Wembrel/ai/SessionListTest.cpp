@@ -113,7 +113,7 @@ TEST(AgentSessionRowModel, MenuOffersClearingOnlyForFinishedSessions)
     };
     EXPECT_EQ(titles(sessionListSession({{S::working, 10}})),
               (QStringList{u"Open Terminal"_s, u"Show Details"_s, u"Copy Resume Command"_s,
-                           u"Show Transcript in Finder"_s}));
+                           u"Show Transcript in Files"_s}));
     EXPECT_EQ(titles(sessionListSession({{S::working, 100}, {S::finished, 10}})).last(),
               u"|Clear finished sessions"_s);
     // No resume line for an agent that has none.

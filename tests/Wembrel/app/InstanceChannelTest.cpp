@@ -1,5 +1,6 @@
 #include "Wembrel/app/InstanceChannel.h"
 #include "DescriptorLimit.h"
+#include "Wembrel/app/AppBundle.h"
 #include "WembrelCore/events/EventKeys.h"
 #include "WembrelCore/integrations/IntegrationKeys.h"
 #include "WembrelCore/settings/FileUserDefaults.h"
@@ -363,7 +364,8 @@ TEST(InstanceChannelProcessTest, SecondLaunchForwardsItsLinkAndSigtermQuitsClean
 }
 
 // SIGINT and SIGHUP quit as cleanly as SIGTERM: clean-quit stamp written, and
-// the run's harness folder removed, as is one a killed run left behind.
+// (in a harness run the developer asked for) the run's harness folder removed,
+// as is one a killed run left behind.
 TEST(InstanceChannelProcessTest, InterruptAndHangUpQuitCleanly)
 {
     for (const int signal : { SIGINT, SIGHUP }) {
@@ -374,7 +376,9 @@ TEST(InstanceChannelProcessTest, InterruptAndHangUpQuitCleanly)
         QDir().mkpath(stale + "/Quendle");
 
         QProcess app;
-        app.setProcessEnvironment(appEnvironment(home));
+        QProcessEnvironment environment = appEnvironment(home);
+        environment.insert("WEMBREL_HARNESS", "1");
+        app.setProcessEnvironment(environment);
         app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         app.start(QUENDLE_APP_BINARY, {});
         ASSERT_TRUE(app.waitForStarted());
@@ -391,8 +395,10 @@ TEST(InstanceChannelProcessTest, InterruptAndHangUpQuitCleanly)
         const auto stamp = settings.value(Keys::appQuit);
         ASSERT_TRUE(stamp) << "signal " << signal;
         EXPECT_EQ(stamp->pid, qint32(pid));
-        EXPECT_EQ(QDir(home.filePath("tmp")).entryList({ "quendle-harness-*" }, QDir::AllEntries), QStringList())
-            << "signal " << signal;
+        // Release builds ignore the switch: their data stays in the user's folder.
+        if (AppBundle::isDevelopment())
+            EXPECT_EQ(QDir(home.filePath("tmp")).entryList({"quendle-harness-*"}, QDir::AllEntries), QStringList())
+                << "signal " << signal;
     }
 }
 

@@ -2,6 +2,7 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   app/AlertActionsTest.cpp
   app/AppDelegateTest.cpp
   app/AppEnvironmentTest.cpp
+  app/AppSnapshotsWordsTest.cpp
   app/CommandLineTest.cpp
   app/EventDeliveryTest.cpp
   app/FeatureRecipeTest.cpp

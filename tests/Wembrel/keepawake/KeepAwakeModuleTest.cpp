@@ -108,7 +108,7 @@ TEST_F(KeepAwakeModuleTest, ARefusedAssertionEndsTheSessionWithAMessage)
     module->startSession(KeepAwakeMode::indefinite(), start);
     EXPECT_FALSE(module->session());
     EXPECT_EQ(module->assertionKind(), AssertionKind::none);
-    EXPECT_EQ(module->lastMessage(), QStringLiteral("macOS refused to keep the Mac awake."));
+    EXPECT_EQ(module->lastMessage(), QStringLiteral("The system refused to keep the computer awake."));
 }
 
 TEST_F(KeepAwakeModuleTest, ATimedSessionResumesAfterARestartAndAnOpenEndedOneOnlyWithinTheWindow)
@@ -204,7 +204,7 @@ TEST_F(KeepAwakeModuleTest, LowBatteryStopsAStayHold)
     EXPECT_TRUE(logEvents().contains(QStringLiteral("guardrail battery")));
     EXPECT_TRUE(events.kinds.contains(QStringLiteral("keepAwake.battery")));
     EXPECT_TRUE(events.texts.contains(
-        QStringLiteral("Keep awake stopped|Keep awake stopped at 14% so your Mac can sleep safely.")));
+        QStringLiteral("Keep awake stopped|Keep awake stopped at 14% so your computer can sleep safely.")));
 
     // Still unsafe: resuming with stay-awake chosen starts a hold that stops again at once.
     const qsizetype stopsBefore = events.kinds.count(QStringLiteral("keepAwake.battery"));
@@ -295,7 +295,7 @@ TEST_F(KeepAwakeModuleTest, AHoldWithoutAnyReplyIsTriedThreeTimesThenStops)
     EXPECT_EQ(module->stopped()->cause, StopCause{StopCause::HelperFailed{}});
     EXPECT_TRUE(events.kinds.contains(QStringLiteral("keepAwake.ended")));
     EXPECT_TRUE(events.texts.contains(
-        QStringLiteral("Keep awake stopped|macOS didn't keep the lid-closed setting; your Mac sleeps normally.")));
+        QStringLiteral("Keep awake stopped|The system didn't keep the lid-closed setting; your computer sleeps normally.")));
 }
 
 TEST_F(KeepAwakeModuleTest, LeaseRequestsReachTheDaemonInOrder)

@@ -83,7 +83,7 @@ TEST_F(KeepAwakeSettingsViewTest, AFullCommandListSaysSo)
     page.addCustomRule();
     EXPECT_EQ(settings.value(Keys::keepAwakeCustomRules).size(), 50);
     EXPECT_TRUE(page.commandField()->text().isEmpty());
-    EXPECT_EQ(footer(page), QStringLiteral("At most 50 commands can keep the Mac awake. Remove one to add another."));
+    EXPECT_EQ(footer(page), QStringLiteral("At most 50 commands can keep the computer awake. Remove one to add another."));
     // A repeat clears the message.
     page.commandField()->setText(QStringLiteral("job 1"));
     page.addCustomRule();
@@ -158,7 +158,7 @@ TEST_F(KeepAwakeSettingsViewTest, StepAwaySection)
     EXPECT_EQ(settings.value(Keys::awayAfterUnlock), AwayAfterUnlock::restore);
 
     section.setMethod(LockMethod::shortcut());
-    EXPECT_EQ(section.statusText(), QStringLiteral("Ready \u2014 uses the Lock Screen shortcut (\u2303\u2318Q)"));
+    EXPECT_EQ(section.statusText(), QStringLiteral("Ready \u2014 uses the Lock Screen shortcut (Super+L)"));
     section.setMethod(LockMethod::unavailable(LockMethod::Reason::noAccessibility));
     EXPECT_TRUE(section.statusText().startsWith(QStringLiteral("Unavailable \u2014 ")));
 

@@ -144,7 +144,7 @@ TEST_F(KeepAwakeViewsTest, PanelHeroShowsStatusActionAndStepAwayOnlyWhenOffered)
 
     // A sleep note offers OK, which clears it.
     KeepAwakePreviewState note;
-    note.sleepNote = u"Your Mac slept with the lid closed."_s;
+    note.sleepNote = u"Your computer slept with the lid closed."_s;
     note.helper = HelperState::ready;
     note.showIn(m);
     settle();
@@ -225,8 +225,8 @@ TEST_F(KeepAwakeViewsTest, RadarShowsEmptyLinesAndTheStaleSleepRow)
     QStringList empties;
     for (DSLabel *label : page.findChildren<DSLabel *>(u"keepAwake.empty"_s))
         empties.append(label->text());
-    EXPECT_EQ(empties, (QStringList{u"Nothing — Quendle lets your Mac sleep normally."_s,
-                                    u"No other app is keeping your Mac awake."_s}));
+    EXPECT_EQ(empties, (QStringList{u"Nothing — Quendle lets your computer sleep normally."_s,
+                                    u"No other app is keeping your computer awake."_s}));
 
     KeepAwakePreviewState state;
     state.staleSleepDisabled = true;

@@ -105,14 +105,14 @@ TEST_F(DockViewTest, OverflowMenuOpensNavigatesAndCloses)
     DockView &d = makeDock();
     ASSERT_EQ(d.surfaceButtons().size(), 3);
     ASSERT_NE(d.moreButton(), nullptr);
-    EXPECT_EQ(d.surfaceButtons().at(2)->toolTip(), QStringLiteral("System · ⌘3"));
+    EXPECT_EQ(d.surfaceButtons().at(2)->toolTip(), QStringLiteral("System · Ctrl+3"));
 
     d.moreButton()->click();
     EXPECT_TRUE(model->overflowOpen());
     EXPECT_TRUE(d.moreButton()->isSelected());
     ASSERT_TRUE(d.overflowCapsule()->isVisible());
     ASSERT_EQ(d.overflowButtons().size(), 2);
-    EXPECT_EQ(d.overflowButtons().at(1)->toolTip(), QStringLiteral("Vozaz · ⌘5"));
+    EXPECT_EQ(d.overflowButtons().at(1)->toolTip(), QStringLiteral("Vozaz · Ctrl+5"));
     EXPECT_EQ(model->config().overflowWidth, d.overflowCapsule()->sizeHint().width());
     // The overflow capsule hangs 8 points below the dock row, centred.
     EXPECT_EQ(d.overflowCapsule()->y(), d.dockRow()->height() + 8);
@@ -166,7 +166,7 @@ TEST_F(DockViewTest, DevHoverCardOrTooltip)
     DockItemButton *dev = d.surfaceButtons().at(1);
     // Nothing to report: no card, the tooltip shows.
     enter(dev);
-    EXPECT_EQ(dev->toolTip(), QStringLiteral("Dev · ⌘2"));
+    EXPECT_EQ(dev->toolTip(), QStringLiteral("Dev · Ctrl+2"));
     EXPECT_FALSE(cards.inside());
 
     devSummary = QStringLiteral("1 agent waiting · 1 container exited");
@@ -186,7 +186,7 @@ TEST_F(DockViewTest, DevHoverCardOrTooltip)
     DockView off(*model, s);
     DockItemButton *offDev = off.surfaceButtons().at(1);
     enter(offDev);
-    EXPECT_EQ(offDev->toolTip(), QStringLiteral("Dev · ⌘2"));
+    EXPECT_EQ(offDev->toolTip(), QStringLiteral("Dev · Ctrl+2"));
     EXPECT_EQ(quiet.storedContents(), 0);
     EXPECT_FALSE(quiet.inside());
 }

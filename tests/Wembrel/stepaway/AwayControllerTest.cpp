@@ -262,7 +262,7 @@ TEST_F(AwayControllerTest, RequestOpensTheSheetOrOffersALock)
     EXPECT_FALSE(controller->isAway()) << "locking alone starts no away period";
     scheduler.advance(2);
     EXPECT_EQ(notch->cards.size(), 2);
-    EXPECT_EQ(notch->cards.constLast().content.context, u"Lock the Mac yourself with \u2303\u2318Q."_s);
+    EXPECT_EQ(notch->cards.constLast().content.context, u"Lock the computer yourself with Super+L."_s);
 }
 
 TEST_F(AwayControllerTest, MinuteChecksStopOnceForwardOnceAndWatchPower)

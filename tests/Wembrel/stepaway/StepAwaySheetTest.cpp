@@ -148,7 +148,7 @@ TEST_F(StepAwaySheetTest, LidButtonWaitsWhileInstallingAndFocusFollowsThePlan)
     StepAwaySheetView sheet(&module, settings, &model, phone, host());
     auto *lid = sheet.findChild<QAbstractButton *>(QStringLiteral("stepAway.allowLid"));
     ASSERT_NE(lid, nullptr);
-    EXPECT_EQ(lid->toolTip(), QStringLiteral("macOS asks for your administrator password one time"));
+    EXPECT_EQ(lid->toolTip(), QStringLiteral("The system asks for your administrator password one time"));
     EXPECT_FALSE(lid->isEnabled());
     EXPECT_FALSE(sheet.plan().lidButtonEnabled);
 

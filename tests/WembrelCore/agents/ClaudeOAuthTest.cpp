@@ -179,7 +179,7 @@ TEST(ClaudeOAuth, StatusTextsOfTheSettingsPage)
     EXPECT_EQ(text(status(OAuthStatus::unavailable, 401)),
               (PollStatus{QString::fromUtf8("Anthropic answered HTTP 401 \u2014 the unofficial endpoint may have changed"),
                           false}));
-    EXPECT_EQ(text(status(OAuthStatus::noCredential)).text, "Claude Code isn't signed in on this Mac");
+    EXPECT_EQ(text(status(OAuthStatus::noCredential)).text, "Claude Code isn't signed in on this computer");
     EXPECT_TRUE(text(status(OAuthStatus::declined)).text.startsWith("Keychain access was declined"));
     EXPECT_TRUE(text(status(OAuthStatus::expired)).text.startsWith("Sign-in expired"));
     ClaudeOAuth::Status ok = status(OAuthStatus::ok);

@@ -70,7 +70,7 @@ TEST(UsageWindows, LabelsFreshnessAndFilters)
 
     EXPECT_EQ(reading({}, std::nullopt, AIProviderID::codex).rowID(), "codex");
     EXPECT_EQ(reading({}, ClaudeAccount{"oauth", "a@b"}).rowID(), "claudeCode.oauth");
-    EXPECT_EQ((ClaudeAccount{"oauth", std::nullopt}).title(), "This Mac's Claude login");
+    EXPECT_EQ((ClaudeAccount{"oauth", std::nullopt}).title(), "This computer's Claude login");
     EXPECT_EQ((ClaudeAccount{"x1", std::nullopt}).title(), "Other Claude account");
 
     EXPECT_EQ(LimitWindowText::status({K::fresh, {}}), std::nullopt);

@@ -7,7 +7,7 @@
 #include <QSet>
 
 using namespace quendle;
-using R = EarRoute;
+using ER = EarRoute;
 
 namespace {
 
@@ -31,24 +31,24 @@ bool allOff(EarRoute) { return false; }
 
 TEST(EarRoute, TableAndGroups)
 {
-    EXPECT_EQ(enumCases<R>().size(), 13u);
-    EXPECT_EQ(title(R::systemWarnings), QStringLiteral("System warnings"));
-    EXPECT_EQ(help(R::cutFiles), QStringLiteral("Opens Vozaz › Shelf."));
-    EXPECT_EQ(moduleID(R::updateReady), QStringLiteral("app.update"));
-    EXPECT_EQ(moduleID(R::nowPlaying), QStringLiteral("media"));
-    EXPECT_TRUE(defaultOn(R::audioOutput));
-    EXPECT_FALSE(defaultOn(R::aiWorking));
-    EXPECT_EQ(enumFromName<R>(u"nowPlaying"), R::nowPlaying);
-    EXPECT_EQ(enumFromName<R>(u"NowPlaying"), std::nullopt);
+    EXPECT_EQ(enumCases<ER>().size(), 13u);
+    EXPECT_EQ(title(ER::systemWarnings), QStringLiteral("System warnings"));
+    EXPECT_EQ(help(ER::cutFiles), QStringLiteral("Opens Vozaz › Shelf."));
+    EXPECT_EQ(moduleID(ER::updateReady), QStringLiteral("app.update"));
+    EXPECT_EQ(moduleID(ER::nowPlaying), QStringLiteral("media"));
+    EXPECT_TRUE(defaultOn(ER::audioOutput));
+    EXPECT_FALSE(defaultOn(ER::aiWorking));
+    EXPECT_EQ(enumFromName<ER>(u"nowPlaying"), ER::nowPlaying);
+    EXPECT_EQ(enumFromName<ER>(u"NowPlaying"), std::nullopt);
 
     // Every route appears in exactly one group.
-    QList<R> listed;
+    QList<ER> listed;
     for (const auto &group : EarRoutes::groups())
         listed += group.routes;
     EXPECT_EQ(listed.size(), 13);
-    EXPECT_EQ(QSet<R>(listed.begin(), listed.end()).size(), 13);
+    EXPECT_EQ(QSet<ER>(listed.begin(), listed.end()).size(), 13);
     EXPECT_EQ(EarRoutes::groups().first().title, QStringLiteral("Vozaz"));
-    EXPECT_EQ(EarRoutes::groups().last().routes, (QList<R>{R::meetingSoon, R::nowPlaying}));
+    EXPECT_EQ(EarRoutes::groups().last().routes, (QList<ER>{ER::meetingSoon, ER::nowPlaying}));
 }
 
 TEST(EarRoute, RouteOfModuleAndKind)
@@ -56,27 +56,27 @@ TEST(EarRoute, RouteOfModuleAndKind)
     struct Row {
         const char *module;
         const char *kind;
-        std::optional<R> route;
+        std::optional<ER> route;
     };
     const Row rows[] = {
-        {"shelf", "cut", R::cutFiles},
-        {"shelf", "undo", R::cutFiles},
+        {"shelf", "cut", ER::cutFiles},
+        {"shelf", "undo", ER::cutFiles},
         {"clipboard", "cut", std::nullopt},
-        {"clipboard", "clipboard.hint", R::copied},
-        {"ai", "ai.stuck", R::aiAttention},
-        {"ai", "ai.limitWeekly", R::aiAttention},
-        {"ai", "ai.limit", R::aiAttention},
+        {"clipboard", "clipboard.hint", ER::copied},
+        {"ai", "ai.stuck", ER::aiAttention},
+        {"ai", "ai.limitWeekly", ER::aiAttention},
+        {"ai", "ai.limit", ER::aiAttention},
         {"ai", "ai.lim", std::nullopt},
-        {"docker", "docker.exit", R::devServerStopped},
-        {"timers", "timers.done", R::timerDone},
-        {"calendar", "calendar.countdown", R::meetingSoon},
-        {"vitals", "vitals.lowBattery", R::systemWarnings},
-        {"audio", "audio.headphonesConnected", R::audioOutput},
-        {"ai", "ai.working", R::aiWorking},
-        {"timers", "timers.running", R::timerRunning},
-        {"keepAwake", "keepAwake.session", R::keepAwake},
-        {"media", "media.nowplaying", R::nowPlaying},
-        {"app", "app.updateReady", R::updateReady},
+        {"docker", "docker.exit", ER::devServerStopped},
+        {"timers", "timers.done", ER::timerDone},
+        {"calendar", "calendar.countdown", ER::meetingSoon},
+        {"vitals", "vitals.lowBattery", ER::systemWarnings},
+        {"audio", "audio.headphonesConnected", ER::audioOutput},
+        {"ai", "ai.working", ER::aiWorking},
+        {"timers", "timers.running", ER::timerRunning},
+        {"keepAwake", "keepAwake.session", ER::keepAwake},
+        {"media", "media.nowplaying", ER::nowPlaying},
+        {"app", "app.updateReady", ER::updateReady},
         {"media", "media.nowPlaying", std::nullopt},
         {"x", "", std::nullopt},
     };
@@ -90,7 +90,7 @@ TEST(EarRoute, HoverAndClickTargets)
 {
     const std::function<bool(EarRoute)> on = allOn;
     const std::function<bool(EarRoute)> off = allOff;
-    const std::function<bool(EarRoute)> onlyCopied = [](EarRoute r) { return r == R::copied; };
+    const std::function<bool(EarRoute)> onlyCopied = [](EarRoute r) { return r == ER::copied; };
     struct Row {
         const char *name;
         std::optional<Activity> activity;
@@ -126,13 +126,13 @@ TEST(EarRoute, HoverAndClickTargets)
 
 TEST(EarRoute, SwitchesAndSummary)
 {
-    EXPECT_TRUE(EarRoutes::isOn(R::nowPlaying, false, true));
-    EXPECT_FALSE(EarRoutes::isOn(R::nowPlaying, false, false));
-    EXPECT_FALSE(EarRoutes::isOn(R::copied, false, true));
-    EXPECT_TRUE(EarRoutes::isOn(R::copied, true, false));
+    EXPECT_TRUE(EarRoutes::isOn(ER::nowPlaying, false, true));
+    EXPECT_FALSE(EarRoutes::isOn(ER::nowPlaying, false, false));
+    EXPECT_FALSE(EarRoutes::isOn(ER::copied, false, true));
+    EXPECT_TRUE(EarRoutes::isOn(ER::copied, true, false));
 
     EXPECT_EQ(EarRoutes::summary(allOff), QStringLiteral("Off"));
     EXPECT_EQ(EarRoutes::summary(allOn), QStringLiteral("All on"));
-    EXPECT_EQ(EarRoutes::summary([](EarRoute r) { return r != R::copied; }), QStringLiteral("12 of 13 on"));
+    EXPECT_EQ(EarRoutes::summary([](EarRoute r) { return r != ER::copied; }), QStringLiteral("12 of 13 on"));
     EXPECT_EQ(EarRoutes::summary(defaultOn), QStringLiteral("9 of 13 on"));
 }

@@ -124,7 +124,7 @@ TEST(InboxAction, PrimaryActionTable)
         {"logs", at(u"x.y"_s, IR::ContainerLogs{u"web"_s}), true, InboxAction::viewLogs(u"web"_s), u"View logs"_s},
         {"timer", at(u"x.y"_s, IR::RestartTimer{25}), true, InboxAction::restart(25), u"Restart"_s},
         {"reveal", at(u"x.y"_s, IR::Reveal{{u"/b"_s, u"/a"_s}}), true, InboxAction::showInFinder({u"/b"_s, u"/a"_s}),
-         u"Show in Finder"_s},
+         u"Show in Files"_s},
         {"clean up", at(u"x.y"_s, IR::CleanUpApp{u"com.x"_s}), true, InboxAction::cleanUp(u"com.x"_s), u"Clean up\u2026"_s},
         {"local page", at(u"x.y"_s, IR::OpenURL{QUrl(u"HTTP://LOCALHOST:3000"_s)}), true,
          InboxAction::openInBrowser(QUrl(u"HTTP://LOCALHOST:3000"_s)), u"Open in browser"_s},

@@ -31,7 +31,7 @@ struct FeatureHealthTest : ::testing::Test {
     FeatureIssue unavailable(int minute) const
     {
         return {u"vitals.temperature"_s, u"Battery temperature"_s, u"System › Vitals › Thermal"_s,
-                FeatureUnavailable{FeatureReason::notOnThisMac}, u"Battery temperature isn't on this Mac."_s,
+                FeatureUnavailable{FeatureReason::notOnThisMac}, u"Battery temperature isn't on this computer."_s,
                 std::nullopt, t0.addSecs(60 * minute)};
     }
     FeatureIssue current() const { return *health[u"vitals.temperature"_s]; }

@@ -25,8 +25,8 @@ TEST(FeatureReason, RawValuesTextsAndAppleSiliconRule)
 {
     EXPECT_EQ(enumFromName<FeatureReason>(u"intel-mac"), FeatureReason::intelMac);
     EXPECT_FALSE(enumFromName<FeatureReason>(u"intelMac"));
-    EXPECT_EQ(FeatureReasons::why(FeatureReason::notOnThisMac, "X"), "X isn't on this Mac.");
-    EXPECT_EQ(FeatureReasons::title(FeatureReason::needsMacOS26), "Needs macOS 26");
+    EXPECT_EQ(FeatureReasons::why(FeatureReason::notOnThisMac, "X"), "X isn't on this computer.");
+    EXPECT_EQ(FeatureReasons::title(FeatureReason::needsMacOS26), "Needs a newer version of the system");
     EXPECT_TRUE(FeatureReasons::reportable(FeatureReason::intelMac));
     EXPECT_FALSE(FeatureReasons::reportable(FeatureReason::notOnThisMac));
 
@@ -52,8 +52,8 @@ TEST(FeatureIssue, DerivedTexts)
     const FeatureIssue u = unavailable(FeatureReason::intelMac);
     EXPECT_EQ(u.code(), "intel-mac");
     EXPECT_EQ(u.message(), "Apple Intelligence needs Apple silicon.");
-    EXPECT_EQ(u.headline(), "Apple Intelligence · Not available on Intel Macs");
-    EXPECT_EQ(u.reportMessage(""), "Apple Intelligence: Not available on Intel Macs");
+    EXPECT_EQ(u.headline(), "Apple Intelligence · Not available on Intel computers");
+    EXPECT_EQ(u.reportMessage(""), "Apple Intelligence: Not available on Intel computers");
     EXPECT_TRUE(u.reportable());
     EXPECT_FALSE(unavailable(FeatureReason::needsMacOS26).reportable());
 
@@ -71,15 +71,15 @@ TEST(FeatureIssue, BlockIsRedacted)
               "State: failed · no-temperature\n"
               "Error: Quendle couldn't read the battery's temperature. (no file ~/.config/x)\n"
               "Since: " + since + " · retried 2×\n"
-              "Mac: ThinkPad · Intel (x86_64)\n"
-              "macOS: Debian 12");
+              "Computer: ThinkPad · Intel (x86_64)\n"
+              "System: Debian 12");
 
     EXPECT_EQ(unavailable(FeatureReason::needsMacOS26, QString("macOS 15.1")).block("m", false, "15.1"),
               "Feature: pet.apple (Apple Intelligence in pet chat)\n"
               "State: unavailable · needs-macos-26\n"
               "Detected: macOS 15.1\n"
-              "Mac: m · Apple silicon (arm64)\n"
-              "macOS: 15.1");
+              "Computer: m · Apple silicon (arm64)\n"
+              "System: 15.1");
     EXPECT_FALSE(unavailable(FeatureReason::intelMac).block("m", true, "x").contains("Detected"));
 }
 

@@ -53,16 +53,16 @@ TEST(KeyCombo, DisplayAndTextForm)
         QString text;
     };
     const Case cases[]{
-        {KeyCombo::openNotch, QString::fromUtf8("\u2303\u2325N"), "ctrl+option+n"},
-        {KeyCombo::palette, QString::fromUtf8("\u2325Space"), "option+space"},
-        {KeyCombo::clipboard, QString::fromUtf8("\u21E7\u2318V"), "shift+cmd+v"},
-        {{36, KeyModifiers::command()}, QString::fromUtf8("\u2318\u21A9"), "cmd+return"},
-        {{53, {}}, QString::fromUtf8("\u238B"), "escape"},
-        {{96, KeyModifiers::command()}, QString::fromUtf8("\u2318F5"), "cmd+f5"},
-        {{24, KeyModifiers::option()}, QString::fromUtf8("\u2325="), "option+="},
-        {{10, KeyModifiers::command()}, QString::fromUtf8("\u2318?"), "cmd+?"},
+        {KeyCombo::openNotch, QStringLiteral("Super+Alt+N"), "ctrl+option+n"},
+        {KeyCombo::palette, QStringLiteral("Alt+Space"), "option+space"},
+        {KeyCombo::clipboard, QStringLiteral("Ctrl+Shift+V"), "shift+cmd+v"},
+        {{36, KeyModifiers::command()}, QStringLiteral("Ctrl+Enter"), "cmd+return"},
+        {{53, {}}, QStringLiteral("Esc"), "escape"},
+        {{96, KeyModifiers::command()}, QStringLiteral("Ctrl+F5"), "cmd+f5"},
+        {{24, KeyModifiers::option()}, QStringLiteral("Alt+="), "option+="},
+        {{10, KeyModifiers::command()}, QStringLiteral("Ctrl+?"), "cmd+?"},
         // Meaningless bits are ignored by every rule.
-        {{45, KeyModifiers{19}}, QString::fromUtf8("\u2303\u2325N"), "ctrl+option+n"},
+        {{45, KeyModifiers{19}}, QStringLiteral("Super+Alt+N"), "ctrl+option+n"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(c.combo.display(), c.display) << c.text.toStdString();
@@ -98,7 +98,7 @@ TEST(ShortcutCatalog, RowsAndLookup)
     ASSERT_EQ(rows.size(), 12);
     EXPECT_EQ(rows.first().id, "notch");
     EXPECT_EQ(rows.last().id, "away");
-    EXPECT_EQ(rows.last().key.defaultValue.display(), QString::fromUtf8("\u2303\u2325\u2318L"));
+    EXPECT_EQ(rows.last().key.defaultValue.display(), QStringLiteral("Ctrl+Super+Alt+L"));
     EXPECT_EQ(rows[1].keywords, QStringList{QString::fromUtf8("\u2325space")});
     QSet<QString> names;
     QList<KeyCombo> defaults;

@@ -70,7 +70,7 @@ TEST(AwakeRadar, RowsPickTheStrongestAndSortUsersFirst)
     EXPECT_FALSE(rows[2].canQuit) << "under /usr";
     EXPECT_EQ(rows[3].pid, 3);
     EXPECT_EQ(rows[3].tag, QStringLiteral("System"));
-    EXPECT_EQ(rows[3].sub, QStringLiteral("macOS · <1m"));
+    EXPECT_EQ(rows[3].sub, QStringLiteral("The system · <1m"));
     EXPECT_FALSE(rows[3].canQuit);
 
     const auto left = [](double s) {

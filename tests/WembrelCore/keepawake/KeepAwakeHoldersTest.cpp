@@ -37,10 +37,10 @@ TEST(KeepAwakeHolders, ListsWhatHoldsTheMachine)
     const auto rows = KeepAwakeHolders::rows(in, work, {{QStringLiteral("a.b"), QStringLiteral("Figma")}}, rules, false,
                                              true, holdersNow, holdersClock);
     EXPECT_EQ(holderIDs(rows), (QStringList{
-                                   QStringLiteral("stay|Until 18:30 · keeps the Mac awake, lid closed too"),
+                                   QStringLiteral("stay|Until 18:30 · keeps the computer awake, lid closed too"),
                                    QStringLiteral("manual|50m left · lid open only"),
-                                   QStringLiteral("work.Claude Code|3 sessions · keeps the Mac awake, lid closed too"),
-                                   QStringLiteral("work.make|running · keeps the Mac awake, lid closed too"),
+                                   QStringLiteral("work.Claude Code|3 sessions · keeps the computer awake, lid closed too"),
+                                   QStringLiteral("work.make|running · keeps the computer awake, lid closed too"),
                                    QStringLiteral("app.a.b|Rule: while this app is open"),
                                    QStringLiteral("display|Rule: while a display is connected"),
                                }));
@@ -58,7 +58,7 @@ TEST(KeepAwakeHolders, WorkRowsNeedTheAgentsRuleOrStepAway)
     in.away = true;
     EXPECT_EQ(holderIDs(KeepAwakeHolders::rows(in, builds, {}, noAgents, true, false, holdersNow, holdersClock)),
               (QStringList{QStringLiteral("away|Screen locked · work keeps running"),
-                           QStringLiteral("work.make|2 processes · keeps the Mac awake while the lid is open")}));
+                           QStringLiteral("work.make|2 processes · keeps the computer awake while the lid is open")}));
     EXPECT_EQ(holderIDs(KeepAwakeHolders::rows(in, {}, {}, noAgents, true, false, holdersNow, holdersClock)).last(),
               QStringLiteral("winding|Sleeps in 3 min unless work starts again"));
 

@@ -45,8 +45,8 @@ TEST(KeepAwakeRecap, RowsAndSummaryFromWhatHappened)
     ASSERT_TRUE(stopped);
     ASSERT_EQ(stopped->rows.size(), 4);
     EXPECT_EQ(stopped->rows[2].text, QStringLiteral("Stopped — battery low"));
-    EXPECT_EQ(stopped->rows[3].text, QStringLiteral("Mac went to sleep · battery 80% → 65%"));
-    EXPECT_EQ(stopped->summary, QStringLiteral("Quendle stopped at T+200 (battery low) and let your Mac sleep."));
+    EXPECT_EQ(stopped->rows[3].text, QStringLiteral("Computer went to sleep · battery 80% → 65%"));
+    EXPECT_EQ(stopped->summary, QStringLiteral("Quendle stopped at T+200 (battery low) and let your computer sleep."));
 
     const auto all = KeepAwakeRecap::build({recapEntry(0, "lidClosed", "make"), recapEntry(150, "workDone", ""),
                                             recapEntry(200, "slept", ""), recapEntry(250, "guardrail", "thermal")},
@@ -54,8 +54,8 @@ TEST(KeepAwakeRecap, RowsAndSummaryFromWhatHappened)
     ASSERT_TRUE(all);
     ASSERT_EQ(all->rows.size(), 4);
     EXPECT_EQ(all->rows[2].text, QStringLiteral("make finished (2 min)"));
-    EXPECT_EQ(all->rows[3].text, QStringLiteral("Mac went to sleep"));
-    EXPECT_EQ(all->summary, QStringLiteral("Quendle stopped at T+250 (too hot) and let your Mac sleep."));
+    EXPECT_EQ(all->rows[3].text, QStringLiteral("Computer went to sleep"));
+    EXPECT_EQ(all->summary, QStringLiteral("Quendle stopped at T+250 (too hot) and let your computer sleep."));
 
     const auto finished = KeepAwakeRecap::build({recapEntry(0, "lidClosed", "make"), recapEntry(30, "workDone", "cargo")},
                                                 recapClosed.addSecs(900), recapClock);
@@ -64,7 +64,7 @@ TEST(KeepAwakeRecap, RowsAndSummaryFromWhatHappened)
     const auto thenSlept = KeepAwakeRecap::build(
         {recapEntry(0, "lidClosed", "make"), recapEntry(30, "workDone", ""), recapEntry(40, "slept", "")},
         recapClosed.addSecs(900), recapClock);
-    EXPECT_EQ(thenSlept->summary, QStringLiteral("make finished at T+30, then your Mac slept. Nothing was cut off."));
+    EXPECT_EQ(thenSlept->summary, QStringLiteral("make finished at T+30, then your computer slept. Nothing was cut off."));
 }
 
 } // namespace

@@ -131,7 +131,7 @@ TEST(KeepAwakeRuleEngine, AgentsGuardAndTexts)
 
     const KeepAwakeRules rules = rulesOf(true, false, false, false);
     EXPECT_EQ(KeepAwakeRuleEngine::card({KeepAwakeRuleState::Paused{KeepAwakeGuard::hot}}, rules, name, ruleNow),
-              (KeepAwakeRuleEngine::Card{QStringLiteral("Paused"), QStringLiteral("Paused — Mac is hot"),
+              (KeepAwakeRuleEngine::Card{QStringLiteral("Paused"), QStringLiteral("Paused — computer is hot"),
                                          QStringLiteral("1 of 4 rules on")}));
     EXPECT_EQ(KeepAwakeRuleEngine::card({KeepAwakeRuleState::Waiting{}}, rules, name, ruleNow).reason,
               QStringLiteral("Waiting — no rule matches"));

@@ -69,7 +69,7 @@ TEST(KeepAwakeSettingsPlan, AddingCommands)
     const SettingsP::AddResult full = SettingsP::addCustomRule(fifty, QStringLiteral("job 50"));
     EXPECT_FALSE(full.store);
     EXPECT_TRUE(full.clearField);
-    EXPECT_EQ(full.error, QStringLiteral("At most 50 commands can keep the Mac awake. Remove one to add another."));
+    EXPECT_EQ(full.error, QStringLiteral("At most 50 commands can keep the computer awake. Remove one to add another."));
     EXPECT_TRUE(SettingsP::addCustomRule(settingsPlanCommands(49), QStringLiteral("job 49")).store);
     // Case counts: "JOB 3" is another command.
     EXPECT_TRUE(SettingsP::addCustomRule(settingsPlanCommands(4), QStringLiteral("JOB 3")).store);
@@ -129,7 +129,7 @@ TEST(KeepAwakeSettingsPlan, OpeningAPageWhilePausedOnlyBeeps)
 TEST(StepAwaySettingsPlan, StatusLabelsAndChoices)
 {
     EXPECT_EQ(AwayP::lockStatusText(LockMethod::shortcut()),
-        QStringLiteral("Ready \u2014 uses the Lock Screen shortcut (\u2303\u2318Q)"));
+        QStringLiteral("Ready \u2014 uses the Lock Screen shortcut (Super+L)"));
     EXPECT_TRUE(AwayP::lockStatusOK(LockMethod::privateAPI()));
     const LockMethod none = LockMethod::unavailable(LockMethod::Reason::noAccessibility);
     EXPECT_EQ(AwayP::lockStatusText(none),
@@ -143,7 +143,7 @@ TEST(StepAwaySettingsPlan, StatusLabelsAndChoices)
         labels << kind.second;
     EXPECT_EQ(labels,
         (QStringList {
-            "An agent needs you", "An agent finished", "CI failed", "Stopped: Mac too hot", "Stopped: battery low" }));
+            "An agent needs you", "An agent finished", "CI failed", "Stopped: computer too hot", "Stopped: battery low" }));
 }
 
 TEST(StepAwaySettingsPlan, ExtraApps)

@@ -49,8 +49,8 @@ TEST(KeepAwakePlanStatus, TitlesFollowThePrecedence)
              i.recap = recap;
              i.rule = statusAwake({KeepAwakeReason::Workload{WorkloadKind::agent, QStringLiteral("claude")}});
          },
-         "Your Mac stays awake while Claude Code works", KeepAwakeTone::awake},
-        {"thermal stop", [&](KeepAwakeInputs &i) { i.stopped = hot; }, "Stopped — Mac got too hot", KeepAwakeTone::stopped},
+         "Your computer stays awake while Claude Code works", KeepAwakeTone::awake},
+        {"thermal stop", [&](KeepAwakeInputs &i) { i.stopped = hot; }, "Stopped — computer got too hot", KeepAwakeTone::stopped},
         {"battery stop without percent",
          [&](KeepAwakeInputs &i) { i.stopped = KeepAwakeStop{{StopCause::Battery{}}, statusNow, std::nullopt, false}; },
          "Stopped — battery at its floor", KeepAwakeTone::stopped},
@@ -63,19 +63,19 @@ TEST(KeepAwakePlanStatus, TitlesFollowThePrecedence)
              i.rule = statusAwake({KeepAwakeReason::Winding{statusNow}});
              i.away = true;
          },
-         "Your Mac stays awake while you’re away", KeepAwakeTone::awake},
+         "Your computer stays awake while you’re away", KeepAwakeTone::awake},
         {"app rule beats a session",
          [&](KeepAwakeInputs &i) {
              i.manual = hour;
              i.rule = statusAwake({KeepAwakeReason::App{QStringLiteral("com.tinyspeck.slack")}});
              i.who = QStringLiteral("Slack");
          },
-         "Your Mac stays awake while Slack is open", KeepAwakeTone::awake},
+         "Your computer stays awake while Slack is open", KeepAwakeTone::awake},
         {"run-out session", [&](KeepAwakeInputs &i) { i.manual = KeepAwakeSession{KeepAwakeMode::duration(60), statusNow.addSecs(-600)}; },
          "Awake — for <1m more", KeepAwakeTone::awake},
         {"blocked, stay awake chosen", [&](KeepAwakeInputs &i) { i.sleepBlocked = true; i.choice = LidChoice::stayAwake; },
-         "Your Mac can sleep normally", KeepAwakeTone::idle},
-        {"blocked", [&](KeepAwakeInputs &i) { i.sleepBlocked = true; }, "Your Mac won’t sleep with the lid closed",
+         "Your computer can sleep normally", KeepAwakeTone::idle},
+        {"blocked", [&](KeepAwakeInputs &i) { i.sleepBlocked = true; }, "Your computer won’t sleep with the lid closed",
          KeepAwakeTone::stopped},
     };
     for (const Case &c : cases) {
@@ -90,7 +90,7 @@ TEST(KeepAwakePlanStatus, TitlesFollowThePrecedence)
     KeepAwakeInputs stopped;
     stopped.stopped = hot;
     const KeepAwakeStatus s = KeepAwakePlan::status(stopped, statusNow, statusClock);
-    EXPECT_EQ(s.sub, QStringLiteral("Work was still working, but the Mac got critically hot, so Quendle let it sleep. Let it cool, then Resume."));
+    EXPECT_EQ(s.sub, QStringLiteral("Work was still working, but the computer got critically hot, so Quendle let it sleep. Let it cool, then Resume."));
     EXPECT_EQ(s.flowActive, 2);
     EXPECT_EQ(s.flowDone, (QSet<int>{0, 1}));
     EXPECT_EQ(s.action, KeepAwakeStatus::Action::resume);

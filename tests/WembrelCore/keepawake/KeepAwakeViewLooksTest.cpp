@@ -165,7 +165,7 @@ TEST(ClosedLidHelperPageLook, CardsTitlesAndLines)
     EXPECT_EQ(installing.height, 364);
     EXPECT_EQ(installing.allowTitle, u"Waiting for your password…"_s);
     EXPECT_FALSE(installing.allowEnabled);
-    EXPECT_EQ(installing.caption, u"macOS asks for your password one time"_s);
+    EXPECT_EQ(installing.caption, u"The system asks for your password one time"_s);
     for (HelperState s : {HelperState::unknown, HelperState::notInstalled, HelperState::unreachable})
         EXPECT_EQ(look(helperPageFacts(s)).allowTitle, u"Allow Once…"_s);
     EXPECT_EQ(look(helperPageFacts(HelperState::needsUpdate)).allowTitle, u"Update Helper…"_s);
@@ -180,7 +180,7 @@ TEST(ClosedLidHelperPageLook, CardsTitlesAndLines)
     const QList<Case> cases{
         {helperPageFacts(ready), u"Keeps running with the lid closed, no password."_s, false},
         {helperPageFacts(ready, std::nullopt, true), u"Holding sleep off right now — it turns back on by itself."_s, false},
-        {helperPageFacts(ready, std::nullopt, false, true, false), u"Sleep is turned off on this Mac (SleepDisabled is on)."_s, false},
+        {helperPageFacts(ready, std::nullopt, false, true, false), u"Sleep is turned off on this computer (SleepDisabled is on)."_s, false},
         {helperPageFacts(ready, std::nullopt, false, true, true), u"Sleep is still off after Quendle's last hold."_s, true},
         // A message wins over every other line.
         {helperPageFacts(ready, u"Helper removed."_s, true, true, true), u"Helper removed."_s, true},

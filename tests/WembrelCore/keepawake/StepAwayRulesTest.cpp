@@ -109,7 +109,7 @@ TEST(LockMethodTest, Resolve)
     EXPECT_EQ(LockMethod::resolve(false, true, std::optional<QString>()), LockMethod::shortcut());
     EXPECT_EQ(LockMethod::resolve(false, true, std::optional<QString>(u"@l"_s)),
               LockMethod::unavailable(R::shortcutRemapped));
-    EXPECT_TRUE(LockMethod::unavailableReason(R::shortcutRemapped).endsWith(u"was changed from \u2303\u2318Q."_s));
+    EXPECT_TRUE(LockMethod::unavailableReason(R::shortcutRemapped).endsWith(u"was changed from Super+L."_s));
 }
 
 TEST(AwayRestoreTest, Steps)
@@ -252,8 +252,8 @@ TEST(StepAwayTextTest, DurationsStopsAndRows)
     EXPECT_EQ(StepAway::Stop::durationCap(4).title(), u"Stopped after 4 h"_s);
 
     EXPECT_EQ(StepAway::caption(std::nullopt, 15),
-              (QStringList{u"Your Mac locks and keeps working until the work finishes."_s,
-                           u"At 15% battery your Mac sleeps and the work pauses."_s}));
+              (QStringList{u"Your computer locks and keeps working until the work finishes."_s,
+                           u"At 15% battery your computer sleeps and the work pauses."_s}));
     EXPECT_EQ(StepAway::lidRow(HelperState::installing).button, u"Waiting\u2026"_s);
     EXPECT_TRUE(StepAway::lidRow(HelperState::ready).allowed);
     EXPECT_EQ(StepAway::lidRow(HelperState::unreachable).button, u"Allow closing the lid\u2026"_s);
@@ -288,7 +288,7 @@ TEST(StepAwayTextTest, ReturnCards)
     EXPECT_EQ(done.context, std::nullopt);
     EXPECT_EQ(done.badge, u"checkmark"_s);
     EXPECT_EQ(card({O::Finished{u"Codex"_s, std::nullopt, at(0)}}, false).headline, u"Codex finished at 11:00 AM."_s);
-    EXPECT_EQ(card({O::Stopped{StepAway::Stop::thermal()}}).headline, u"Stopped because your Mac got too hot."_s);
+    EXPECT_EQ(card({O::Stopped{StepAway::Stop::thermal()}}).headline, u"Stopped because your computer got too hot."_s);
     for (const O &quiet : {O{O::StillWorking{u"Codex"_s}}, O{}}) {
         const StepAway::Card c = card(quiet);
         EXPECT_EQ(c.badge, std::nullopt);
@@ -317,7 +317,7 @@ TEST(AwayTimelineTest, RowsRepeatsAndEnd)
     t.stopped(StepAway::Stop::batteryLow(17), at(420));
     EXPECT_EQ(t.entries.size(), 5) << "a battery stop shares the battery window";
     t.stopped(StepAway::Stop::durationCap(4), at(430));
-    EXPECT_EQ(t.entries.last().sub, u"Then your Mac could sleep"_s);
+    EXPECT_EQ(t.entries.last().sub, u"Then your computer could sleep"_s);
     t.lidClosed();
     t.lidClosed();
     EXPECT_EQ(t.entries.constFirst().sub, u"Screen locked \u00b7 lid closed"_s);

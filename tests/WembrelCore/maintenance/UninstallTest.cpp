@@ -107,8 +107,8 @@ TEST(UninstallTest, PlanWithEverything)
     EXPECT_EQ(plan.integrations, integrations);
     EXPECT_EQ(itemTitles(plan.onMac), (QStringList{u"Closed-lid helper"_s, u"DNS on Wi-Fi"_s, u"DNS on Ethernet"_s,
                                                u"Desktop icons"_s, u"Login item"_s, u"Permissions"_s}));
-    EXPECT_EQ(plan.onMac[1].detail, u"Back to 192.168.1.1, 1.0.0.2. Asks for your Mac password."_s);
-    EXPECT_EQ(plan.onMac[2].detail, u"Back to automatic, from your router. Asks for your Mac password."_s);
+    EXPECT_EQ(plan.onMac[1].detail, u"Back to 192.168.1.1, 1.0.0.2. Asks for your computer password."_s);
+    EXPECT_EQ(plan.onMac[2].detail, u"Back to automatic, from your router. Asks for your computer password."_s);
     EXPECT_EQ(itemTitles(plan.data), (QStringList{u"Settings"_s, u"Pet chat, inbox and caches"_s, u"Telegram bot"_s,
                                               u"Old wEmbrel data"_s}));
     // Keeping notes never shows the size.
@@ -116,7 +116,7 @@ TEST(UninstallTest, PlanWithEverything)
                                        + KnownPaths::appSupportDisplay() + u"."_s);
     EXPECT_TRUE(plan.data[3].detail.startsWith(u"Moved to the Trash: "_s));
     EXPECT_TRUE(plan.data[3].detail.endsWith(u"/wEmbrel, and the wEmbrel settings."_s));
-    EXPECT_EQ(plan.onMac[0].id(), u"Closed-lid helperAsks for your Mac password once."_s);
+    EXPECT_EQ(plan.onMac[0].id(), u"Closed-lid helperAsks for your computer password once."_s);
 }
 
 TEST(UninstallTest, DnsRestoresOnlyWhileTheSwitchHolds)

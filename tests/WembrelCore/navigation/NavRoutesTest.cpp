@@ -37,7 +37,7 @@ TEST(NavRoutes, TableLookups)
     EXPECT_EQ(NavRoutes::all().first().name, QStringLiteral("home.media"));
     EXPECT_EQ(NavRoutes::all().last().name, QStringLiteral("tab.switch"));
     EXPECT_EQ(NavRoutes::named(QStringLiteral("dock.edit"))->from, QStringLiteral("Dock › Edit Dock…"));
-    EXPECT_EQ(NavRoutes::named(QStringLiteral("dock.surface"))->from, QStringLiteral("Dock / swipe / ⌘1–9"));
+    EXPECT_EQ(NavRoutes::named(QStringLiteral("dock.surface"))->from, QStringLiteral("Dock / swipe / Ctrl+1–9"));
     EXPECT_EQ(NavRoutes::named(QStringLiteral("home.inbox"))->from, QStringLiteral("Home › “N new” / bell"));
     EXPECT_EQ(NavRoutes::named(QStringLiteral("Home.media")), std::nullopt);
 

@@ -45,21 +45,21 @@ TEST(DockItems, ItemsShortcutsAndSelection)
     };
     const QList<Row> rows{
         {"default, home", dockItemsInputs(),
-         {"Home ⌘1*", "Dev ⌘2", "Vozaz ⌘3", "Focus ⌘4", "System ⌘5", "|"}},
+         {"Home Ctrl+1*", "Dev Ctrl+2", "Vozaz Ctrl+3", "Focus Ctrl+4", "System Ctrl+5", "|"}},
         {"no overflow, menu flag left open", dockItemsInputs({}, S::dev, std::nullopt, true),
-         {"Home ⌘1", "Dev ⌘2*", "Vozaz ⌘3", "Focus ⌘4", "System ⌘5", "|"}},
+         {"Home Ctrl+1", "Dev Ctrl+2*", "Vozaz Ctrl+3", "Focus Ctrl+4", "System Ctrl+5", "|"}},
         {"dev and stash in More, closed", dockItemsInputs(devStash),
-         {"Home ⌘1*", "Focus ⌘2", "System ⌘3", "More", "|"}},
+         {"Home Ctrl+1*", "Focus Ctrl+2", "System Ctrl+3", "More", "|"}},
         {"dev and stash in More, open", dockItemsInputs(devStash, S::home, std::nullopt, true),
-         {"Home ⌘1*", "Focus ⌘2", "System ⌘3", "More*", "|", "Dev ⌘4", "Vozaz ⌘5"}},
+         {"Home Ctrl+1*", "Focus Ctrl+2", "System Ctrl+3", "More*", "|", "Dev Ctrl+4", "Vozaz Ctrl+5"}},
         {"current surface in More selects More", dockItemsInputs(devStash, S::stash),
-         {"Home ⌘1", "Focus ⌘2", "System ⌘3", "More*", "|"}},
+         {"Home Ctrl+1", "Focus Ctrl+2", "System Ctrl+3", "More*", "|"}},
         {"opened, the surface is selected in it", dockItemsInputs(devStash, S::stash, std::nullopt, true),
-         {"Home ⌘1", "Focus ⌘2", "System ⌘3", "More*", "|", "Dev ⌘4", "Vozaz ⌘5*"}},
+         {"Home Ctrl+1", "Focus Ctrl+2", "System Ctrl+3", "More*", "|", "Dev Ctrl+4", "Vozaz Ctrl+5*"}},
         {"detail page: nothing selected", dockItemsInputs(devStash, S::stash, QStringLiteral("inbox")),
-         {"Home ⌘1", "Focus ⌘2", "System ⌘3", "More", "|"}},
+         {"Home Ctrl+1", "Focus Ctrl+2", "System Ctrl+3", "More", "|"}},
         {"detail page, menu open: More only", dockItemsInputs(devStash, S::stash, QStringLiteral("inbox"), true),
-         {"Home ⌘1", "Focus ⌘2", "System ⌘3", "More*", "|", "Dev ⌘4", "Vozaz ⌘5"}},
+         {"Home Ctrl+1", "Focus Ctrl+2", "System Ctrl+3", "More*", "|", "Dev Ctrl+4", "Vozaz Ctrl+5"}},
     };
     for (const Row &r : rows)
         EXPECT_EQ(dockItemsLabels(DockItems::plan(r.in)), r.expected) << r.name;
@@ -72,10 +72,10 @@ TEST(DockItems, SurfaceItemIdsAndHelp)
     EXPECT_EQ(dev.symbol, QStringLiteral("chevron.left.forwardslash.chevron.right"));
     EXPECT_EQ(dev.linkID, QStringLiteral("dock.dev"));
     EXPECT_EQ(dev.cardID, QStringLiteral("dock.Dev"));
-    EXPECT_EQ(dev.fallbackHelp, QStringLiteral("Dev · ⌘2"));
+    EXPECT_EQ(dev.fallbackHelp, QStringLiteral("Dev · Ctrl+2"));
     EXPECT_EQ(DockItems::shortcut(10), std::nullopt);
     EXPECT_EQ(DockItems::help(QStringLiteral("Dev"), std::nullopt), QStringLiteral("Dev"));
-    EXPECT_EQ(DockItems::devCardTitle(QStringLiteral("⌘2")), QStringLiteral("Dev · ⌘2"));
+    EXPECT_EQ(DockItems::devCardTitle(QStringLiteral("Ctrl+2")), QStringLiteral("Dev · Ctrl+2"));
 }
 
 TEST(DockItems, UtilityButtons)
@@ -85,7 +85,7 @@ TEST(DockItems, UtilityButtons)
     DockItems::Inputs quiet = dockItemsInputs();
     auto u = DockItems::plan(quiet).utilities;
     ASSERT_EQ(u.size(), 3);
-    EXPECT_EQ(u[0], (DockItems::Utility{QStringLiteral("magnifyingglass"), QStringLiteral("Command palette · ⌥Space"),
+    EXPECT_EQ(u[0], (DockItems::Utility{QStringLiteral("magnifyingglass"), QStringLiteral("Command palette · Alt+Space"),
                                         false, false, D::primary, A::palette}));
     EXPECT_EQ(u[1], (DockItems::Utility{QStringLiteral("bell"), QStringLiteral("Notifications"), false, false,
                                         D::primary, A::inbox}));

@@ -14,7 +14,7 @@ TEST(PermissionID, RawValuesTitlesAndTexts)
     EXPECT_EQ(enumFromName<PermissionID>(u"systemAudioRecording"), PermissionID::systemAudioRecording);
     EXPECT_FALSE(enumFromName<PermissionID>(u"Accessibility"));
     EXPECT_EQ(Permissions::title(PermissionID::fullDiskAccess), "Full Disk Access");
-    EXPECT_TRUE(Permissions::why(PermissionID::accessibility).contains(u"notice \u2318X and \u2318V"));
+    EXPECT_TRUE(Permissions::why(PermissionID::accessibility).contains(u"notice Ctrl+X and Ctrl+V while the file manager"));
     EXPECT_TRUE(Permissions::why(PermissionID::accessibility).contains(u"app you're using"));
     for (PermissionID id : enumCases<PermissionID>())
         EXPECT_FALSE(Permissions::why(id).isEmpty()) << enumName(id).toStdString();
@@ -58,11 +58,11 @@ TEST(PermissionGuide, PaneTitlesAndPathsByVersion)
     EXPECT_EQ(pane(PermissionID::speechRecognition, 15), "Speech Recognition");
 
     EXPECT_EQ(PermissionGuide::guide(PermissionID::notifications, "x").path(12),
-              "System Settings › Notifications › Quendle");
+              "Settings › Notifications › Quendle");
     EXPECT_EQ(PermissionGuide::guide(PermissionID::notifications, "x").path(30),
-              "System Settings › Notifications › Quendle");
+              "Settings › Notifications › Quendle");
     EXPECT_EQ(PermissionGuide::guide(PermissionID::camera, "x").path(15),
-              "System Settings › Privacy & Security › Camera");
+              "Settings › Privacy & Security › Camera");
 }
 
 namespace {

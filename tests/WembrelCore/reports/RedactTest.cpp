@@ -93,7 +93,7 @@ TEST(Diagnostics, RendersKeepsTheLastLogLinesAndRedacts)
     crash.fileName = "quendle-1.ips";
     crash.text = "path /Users/someone/Library/x and /home/ada/y";
     const Diagnostics one("Quendle 1.0", "dev", "Debian 12", "ThinkPad", {}, {"only"}, crash);
-    EXPECT_EQ(one.text(), "App: Quendle 1.0\nENV: dev\nmacOS: Debian 12\nMac: ThinkPad\nTools: none\n\n"
+    EXPECT_EQ(one.text(), "App: Quendle 1.0\nENV: dev\nSystem: Debian 12\nComputer: ThinkPad\nTools: none\n\n"
                           "Log, errors and faults in the last 24 hours (1 line):\nonly\n\n"
                           "Crash report quendle-1.ips:\npath ~/Library/x and ~/y");
 

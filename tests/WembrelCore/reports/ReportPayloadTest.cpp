@@ -22,7 +22,7 @@ TEST(ReportPayload, TrimsCutsAndLeavesOutAbsentMembers)
 {
     const ReportPayload bare("mh1", ReportKind::idea, " \n\t ", "  ", "1.0");
     EXPECT_EQ(bare.body(), R"({"kind":"idea","mh":"mh1","version":"1.0"})");
-    EXPECT_EQ(bare.preview(), "mh (anonymous Mac ID): mh1\nkind: idea\nversion: 1.0");
+    EXPECT_EQ(bare.preview(), "mh (anonymous computer ID): mh1\nkind: idea\nversion: 1.0");
 
     // A system version only travels with diagnostics.
     EXPECT_FALSE(ReportPayload("m", ReportKind::bug, "hi", "", "1", QString("Debian 12")).os);
@@ -71,7 +71,7 @@ TEST(ReportServerError, Sentences)
     EXPECT_EQ(ReportServerError::offline().reportMessage(),
               "Couldn't reach Quendle's server. Check your connection, then try again.");
     EXPECT_EQ(ReportServerError::rateLimited().reportMessage(),
-              "This Mac has sent today's limit of reports (10 a day, 3 for the same problem). Try again tomorrow.");
+              "This computer has sent today's limit of reports (10 a day, 3 for the same problem). Try again tomorrow.");
     EXPECT_EQ(ReportServerError::unexpected("bad_request").reportMessage(),
               "Quendle's server didn't accept this report. Nothing was saved.");
     EXPECT_EQ(ReportServerError::unexpected("Bad_Request").reportMessage(),

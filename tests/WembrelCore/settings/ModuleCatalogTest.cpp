@@ -34,11 +34,11 @@ TEST(ModuleCatalog, TableHoldsTheModulesInCatalogueOrder)
     const auto keepAwake = ModuleCatalog::descriptor("keepAwake");
     ASSERT_TRUE(keepAwake);
     EXPECT_EQ(keepAwake->summary,
-              QString::fromUtf8("Keep your Mac awake for AI agents and builds \u2014 even with the lid closed."));
+              QString::fromUtf8("Keep your computer awake for AI agents and builds \u2014 even with the lid closed."));
     EXPECT_EQ(keepAwake->stage, 1);
     EXPECT_EQ(ModuleCatalog::descriptor("clipboard")->summary,
-              QString::fromUtf8("Searchable history; pinned items and snippets under Saved. \u21E7\u2318V palette."));
-    EXPECT_EQ(ModuleCatalog::alertKind("shelf.needsFinder")->title, QString::fromUtf8("Couldn\u2019t reach Finder"));
+              QString::fromUtf8("Searchable history; pinned items and snippets under Saved. Ctrl+Shift+V palette."));
+    EXPECT_EQ(ModuleCatalog::alertKind("shelf.needsFinder")->title, QString::fromUtf8("Couldn\u2019t reach the file manager"));
 }
 
 TEST(ModuleCatalog, LookupsAreExactAndFirstMatch)

@@ -23,7 +23,7 @@ TEST(SettingsFoldTest, FoldedAndMixedSections)
     using S = QSet<QString>;
     EXPECT_EQ(SettingsFold::sections(SettingsPage::clipboard),
               (S{u"Clear the clipboard"_s, u"Color picker"_s, u"History"_s, u"Smart clipboard"_s, u"When you paste"_s}));
-    EXPECT_EQ(SettingsFold::mixed(SettingsPage::clipboard), (S{u"Finder"_s, u"When you copy"_s}));
+    EXPECT_EQ(SettingsFold::mixed(SettingsPage::clipboard), (S{u"Files"_s, u"When you copy"_s}));
     EXPECT_EQ(SettingsFold::sections(SettingsPage::pet), (S{u"Assistant"_s, u"Notebook"_s, u"Voice"_s}));
     EXPECT_EQ(SettingsFold::mixed(SettingsPage::pet), (S{u"Notch pet"_s}));
     EXPECT_EQ(SettingsFold::sections(SettingsPage::keepAwake), (S{u"Step away"_s}));

@@ -45,7 +45,7 @@ TEST(SettingsPageTest, TableTextsAndGrouping)
     EXPECT_EQ(SettingsPages::symbol(SettingsPage::developer), u"chevron.left.forwardslash.chevron.right"_s);
     EXPECT_EQ(SettingsPages::tileHex(SettingsPage::ai), u"#D97757"_s);
     EXPECT_EQ(SettingsPages::summary(SettingsPage::keepAwake),
-              u"Keep your Mac awake for agents and builds \u2014 even with the lid closed \u2014 and Step away."_s);
+              u"Keep your computer awake for agents and builds \u2014 even with the lid closed \u2014 and Step away."_s);
     EXPECT_EQ(SettingsPages::tileHexEnd(SettingsPage::notchEars), u"#40C8E0"_s);
     EXPECT_EQ(SettingsPages::tileHexEnd(SettingsPage::general), std::nullopt);
 
