@@ -504,17 +504,24 @@ void KeepAwakeModule::allowSleepTask(const std::optional<QDateTime> &closedAt)
     PowerAssertions *system = assertions();
     const qint32 ownPID = qint32(QCoreApplication::applicationPid());
     const std::shared_ptr<KeepAwakeBackground> background = m_background;
-    GlobalQueue::async(GlobalQueue::Quality::utility, [system, ownPID, weak, ask, background] {
-        QList<AwakeRadar::Row> rows;
-        if (!background->run([&] { rows = AwakeRadar::rows(system->current(), ownPID, NotchClock::now()); }))
-            return;
-        QStringList names;
-        for (const AwakeRadar::Row &row : rows) {
-            if (row.effect == AwakeRadar::Effect::stopsSleep && !row.system)
-                names.append(row.name);
-        }
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [ask, names] { ask(names); }, Qt::QueuedConnection);
-    });
+    GlobalQueue::async(GlobalQueue::Quality::utility,
+        SerialQueue::delivering(
+            this, nullptr,
+            [system, ownPID, background]() -> std::optional<QStringList> {
+                QList<AwakeRadar::Row> rows;
+                if (!background->run([&] { rows = AwakeRadar::rows(system->current(), ownPID, NotchClock::now()); }))
+                    return std::nullopt;
+                QStringList names;
+                for (const AwakeRadar::Row &row : rows) {
+                    if (row.effect == AwakeRadar::Effect::stopsSleep && !row.system)
+                        names.append(row.name);
+                }
+                return names;
+            },
+            [ask](const std::optional<QStringList> &names) {
+                if (names)
+                    ask(*names);
+            }));
 }
 
 void KeepAwakeModule::startupSleepCheck()
@@ -571,18 +578,22 @@ void KeepAwakeModule::setRadarActive(bool on)
             return;
         const qint32 ownPID = qint32(QCoreApplication::applicationPid());
         const std::shared_ptr<KeepAwakeBackground> background = weak->m_background;
-        GlobalQueue::async(GlobalQueue::Quality::utility, [weak, weakTask, system, ownPID, loopRef, background] {
-            QList<AwakeRadar::Row> rows;
-            if (!background->run([&] { rows = AwakeRadar::rows(system->current(), ownPID, NotchClock::now()); }))
-                return;
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [weak, weakTask, rows, loopRef] {
+        GlobalQueue::async(GlobalQueue::Quality::utility,
+            SerialQueue::delivering(
+                weak.data(), nullptr,
+                [system, ownPID, background]() -> std::optional<QList<AwakeRadar::Row>> {
+                    QList<AwakeRadar::Row> rows;
+                    if (!background->run(
+                            [&] { rows = AwakeRadar::rows(system->current(), ownPID, NotchClock::now()); }))
+                        return std::nullopt;
+                    return rows;
+                },
+                [weak, weakTask, loopRef](const std::optional<QList<AwakeRadar::Row>> &rows) {
                     const auto t = weakTask.lock();
-                    if (!weak || !t || t->cancelled)
+                    if (!rows || !t || t->cancelled)
                         return;
-                    if (rows != weak->m_radar) {
-                        weak->m_radar = rows;
+                    if (*rows != weak->m_radar) {
+                        weak->m_radar = *rows;
                         weak->publish();
                     }
                     t->pending = weak->scheduler().after(5, [weakTask, loopRef] {
@@ -591,9 +602,7 @@ void KeepAwakeModule::setRadarActive(bool on)
                             if (const auto next = loopRef.lock())
                                 (*next)();
                     });
-                },
-                Qt::QueuedConnection);
-        });
+                }));
     };
     task->waiters.append([loop] {});
     (*loop)();
