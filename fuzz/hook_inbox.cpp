@@ -37,9 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzz::require(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(input);
     }
-    const HookInboxPass pass = ClaudeHookInbox::readPass(folder.path());
-    fuzz::require(pass.claude.size() <= 1);
-    fuzz::require(pass.claude.size() == ((event && input.size() <= ClaudeHookInbox::maxBytes) ? 1 : 0));
+    const QList<InboxFile> pass
+        = ClaudeHookInbox::readPass(folder.path(), { ClaudeHookInbox::claudePrefix }, QDateTime::currentDateTimeUtc());
+    fuzz::require(pass.size() == (input.size() <= ClaudeHookInbox::maxBytes ? 1 : 0));
+    const auto item = pass.isEmpty() ? std::nullopt : ClaudeHookInbox::parseItem(pass.first().bytes);
+    fuzz::require(item.has_value() == (event && input.size() <= ClaudeHookInbox::maxBytes));
+    if (item)
+        fuzz::require(item->event == *event && item->session == session && item->tty == tty && item->app == app);
     fuzz::require(!QFile::exists(path));
     return 0;
 }

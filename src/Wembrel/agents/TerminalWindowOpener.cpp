@@ -3,6 +3,7 @@
 #include "WembrelCore/agents/TerminalScripting.h"
 #include "WembrelCore/agents/TerminalWindowRaiser.h"
 #include "WembrelCore/foundation/GlobalQueue.h"
+#include "WembrelCore/foundation/SerialQueue.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -24,25 +25,19 @@ void TerminalWindowOpener::focusSessionTerminal(const std::optional<QString> &ap
         return;
     }
     m_busy.insert(*device);
-    QPointer<TerminalWindowOpener> self(this);
     std::shared_ptr<TerminalWindowRaiser> raiser = m_raiser;
     TerminalFocus::Runner run = m_run;
     const QString name = *device;
-    GlobalQueue::async(GlobalQueue::Quality::userInitiated, [self, raiser, run, name, app] {
-        const TerminalFocus::Outcome outcome =
-            TerminalFocus::focus(name, raiser.get(), run, TerminalFocus::findTmux());
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, name, app, outcome] {
-                if (!self)
-                    return;
-                self->m_busy.remove(name);
-                if (outcome != TerminalFocus::Outcome::focused && self->m_fallback)
-                    self->m_fallback(app);
-                emit self->finished(name, outcome);
-            },
-            Qt::QueuedConnection);
-    });
+    GlobalQueue::async(GlobalQueue::Quality::userInitiated,
+        SerialQueue::delivering(
+            this, nullptr,
+            [raiser, run, name] { return TerminalFocus::focus(name, raiser.get(), run, TerminalFocus::findTmux()); },
+            [this, name, app](TerminalFocus::Outcome outcome) {
+                m_busy.remove(name);
+                if (outcome != TerminalFocus::Outcome::focused && m_fallback)
+                    m_fallback(app);
+                emit finished(name, outcome);
+            }));
 }
 
 } // namespace quendle

@@ -26,18 +26,6 @@ namespace {
 constexpr int aiLimitsMaxStatusFiles = 9;
 const QString aiLimitsEarID = QStringLiteral("ai.limit");
 
-// Runs `work` on the main thread later, only while `self` still exists.
-void aiLimitsOnMain(QPointer<AILimits> self, std::function<void(AILimits &)> work)
-{
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [self, work = std::move(work)] {
-            if (self)
-                work(*self);
-        },
-        Qt::QueuedConnection);
-}
-
 } // namespace
 
 AILimits::AILimits(Environment environment, QObject *parent)
@@ -111,7 +99,7 @@ void AILimits::stop()
     delete m_oauthTimer;
     m_oauthTimer = nullptr;
     m_oauthRunning = false;
-    ++m_oauthGeneration;
+    m_oauthGeneration.advance();
     delete m_watcher;
     m_watcher = nullptr;
     delete m_wake;
@@ -128,12 +116,9 @@ void AILimits::stop()
 
 void AILimits::queueStatusRead()
 {
-    const QString folder = statusFolder();
-    QPointer<AILimits> self(this);
-    m_queue->async([self, folder] {
-        const QMap<QString, QByteArray> files = readStatusFiles(folder);
-        aiLimitsOnMain(self, [files](AILimits &limits) { limits.applyStatusFiles(files); });
-    });
+    m_queue->run(
+        this, [folder = statusFolder()] { return readStatusFiles(folder); },
+        [this](const QMap<QString, QByteArray> &files) { applyStatusFiles(files); });
 }
 
 QMap<QString, QByteArray> AILimits::readStatusFiles(const QString &statusFolder)
@@ -376,7 +361,7 @@ void AILimits::applyPollSetting()
     delete m_oauthTimer;
     m_oauthTimer = nullptr;
     m_oauthRunning = false;
-    ++m_oauthGeneration;
+    m_oauthGeneration.advance();
     if (m_oauthStatus || m_claudeOAuth) {
         m_oauthStatus.reset();
         m_claudeOAuth.reset();
@@ -398,22 +383,23 @@ void AILimits::accountPollTick()
         return;
     m_oauthLastPoll = now;
     emit oauthLastPollChanged();
-    const qint64 generation = m_oauthGeneration;
     m_oauthRunning = true;
-    QPointer<AILimits> self(this);
     const ClaudeOAuth::Reader read = m_env.readCredential;
     const ClaudeOAuth::Transport transport = m_env.transport;
     const auto clock = m_env.now;
-    SerialQueue::named(QStringLiteral("com.quendle.ai.limits.poll")).async([self, read, transport, clock, generation] {
-        const ClaudeOAuth::Status status =
-            read && transport ? ClaudeOAuth::fetch(read, clock(), transport) : ClaudeOAuth::Status{};
-        aiLimitsOnMain(self, [status, generation](AILimits &limits) { limits.applyPollResult(status, generation); });
-    });
+    SerialQueue::named(QStringLiteral("com.quendle.ai.limits.poll"))
+        .run(
+            this, &m_oauthGeneration,
+            [read, transport, clock] {
+                return read && transport ? ClaudeOAuth::fetch(read, clock(), transport) : ClaudeOAuth::Status {};
+            },
+            [this, generation = m_oauthGeneration.current()](
+                const ClaudeOAuth::Status &status) { applyPollResult(status, generation); });
 }
 
 void AILimits::applyPollResult(const ClaudeOAuth::Status &status, qint64 generation)
 {
-    if (generation != m_oauthGeneration)
+    if (generation != m_oauthGeneration.current())
         return;
     m_oauthRunning = false;
     if (!m_ctx || !m_ctx->settings().value(Keys::aiLimitsClaudeOAuth))

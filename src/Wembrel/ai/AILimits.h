@@ -2,6 +2,7 @@
 
 #include "WembrelCore/agents/ClaudeOAuth.h"
 #include "WembrelCore/agents/UsageLimits.h"
+#include "WembrelCore/foundation/SerialQueue.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -70,7 +71,7 @@ public:
     void applyPollResult(const ClaudeOAuth::Status &status, qint64 generation);
     void applyPollSetting();
     bool pollRunning() const { return m_oauthRunning; }
-    qint64 oauthGeneration() const { return m_oauthGeneration; }
+    qint64 oauthGeneration() const { return m_oauthGeneration.current(); }
 
     QString statusFolder() const;
     QString ledgerFile() const;
@@ -100,7 +101,7 @@ private:
     std::optional<ProviderUsage> m_claudeOAuth;
     QTimer *m_oauthTimer = nullptr;
     bool m_oauthRunning = false;
-    qint64 m_oauthGeneration = 0;
+    WorkGeneration m_oauthGeneration;
     ModuleContext *m_ctx = nullptr;
     QList<ProviderUsage> m_claudes;
     std::optional<NearLimit::Pick> m_earPick;

@@ -4,8 +4,9 @@
 #include "Wembrel/ai/ClaudeAccountAccess.h"
 #include "Wembrel/app/EventDelivery.h"
 #include "Wembrel/app/ModuleContext.h"
-#include "Wembrel/platform/PlatformServices.h"
+#include "Wembrel/events/HookInbox.h"
 #include "Wembrel/modules/PlaceholderModule.h"
+#include "Wembrel/platform/PlatformServices.h"
 #include "WembrelCore/agents/AISummaryPolicy.h"
 #include "WembrelCore/agents/AgentKeys.h"
 #include "WembrelCore/agents/AgentTimelineFile.h"
@@ -13,11 +14,9 @@
 #include "WembrelCore/ears/Activity.h"
 #include "WembrelCore/events/EventRequest.h"
 #include "WembrelCore/events/EventTexts.h"
-#include "WembrelCore/events/TerminalPicker.h"
 #include "WembrelCore/foundation/EnumNames.h"
 #include "WembrelCore/foundation/SerialQueue.h"
 #include "WembrelCore/integrations/CodexNotifyHelper.h"
-#include "WembrelCore/integrations/CommandInbox.h"
 #include "WembrelCore/keepawake/StepAwayRecords.h"
 #include "WembrelCore/keepawake/WorkloadProcessSource.h"
 #include "WembrelCore/notch/NotchClock.h"
@@ -90,9 +89,8 @@ size_t qHash(const AIModule::AliveAgent &agent, size_t seed)
 AIModule::AIModule() : AIModule(Options{}) {}
 
 AIModule::AIModule(Options options)
-    : m_options(std::move(options)),
-      m_descriptor(ModuleCatalog::descriptor(moduleID).value_or(ModuleCatalog::fallback(moduleID))),
-      m_self(std::make_shared<QPointer<AIModule>>(this))
+    : m_options(std::move(options))
+    , m_descriptor(ModuleCatalog::descriptor(moduleID).value_or(ModuleCatalog::fallback(moduleID)))
 {
     if (m_options.home.isEmpty())
         m_options.home = QDir::homePath();
@@ -104,18 +102,6 @@ AIModule::AIModule(Options options)
     }
     if (!m_options.processes)
         m_options.processes = std::make_shared<ProcWorkloadSource>();
-    if (m_options.inboxFolder.isEmpty() && !m_options.dataFolder.isEmpty())
-        m_options.inboxFolder = m_options.dataFolder + u"/inbox"_s;
-    if (!m_options.hookQueue) {
-        m_options.hookQueue = [](std::function<void()> work) {
-            SerialQueue::named(u"com.quendle.ai.hook"_s).async(std::move(work));
-        };
-    }
-    if (!m_options.uptime) {
-        m_options.uptime = [] {
-            return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-        };
-    }
     if (!m_options.workQueue) {
         m_options.workQueue = [](std::function<void()> work) {
             SerialQueue::named(u"com.quendle.ai"_s).async(std::move(work));
@@ -134,7 +120,6 @@ AIModule::AIModule(Options options)
 
 AIModule::~AIModule()
 {
-    *m_self = nullptr;
     if (m_tick)
         m_tick->cancel();
     if (m_timelineSave)
@@ -147,9 +132,9 @@ std::optional<ModuleStartError> AIModule::start(ModuleContext &context)
 {
     m_ctx = &context;
     loadTimeline();
-    ++m_generation;
+    m_generation.advance();
     scheduleIndexPass();
-    syncHookWatcher();
+    registerInbox();
     wireAgentAsk();
     m_limits->start(&context);
     // Hook settings are re-applied once a burst of settings changes has settled.
@@ -158,7 +143,10 @@ std::optional<ModuleStartError> AIModule::start(ModuleContext &context)
         m_hookSettingsDebounce = new QTimer(this);
         m_hookSettingsDebounce->setSingleShot(true);
         m_hookSettingsDebounce->setInterval(300);
-        connect(m_hookSettingsDebounce, &QTimer::timeout, this, &AIModule::syncHookWatcher);
+        connect(m_hookSettingsDebounce, &QTimer::timeout, this, [this] {
+            if (HookInbox *inbox = m_ctx ? m_ctx->inbox() : nullptr)
+                inbox->sync();
+        });
         connect(m_hookSettingsDebounce, &QTimer::timeout, this, &AIModule::wireAgentAsk);
     }
     m_hookSettingSub = connect(&context.settings(), &SettingsStore::changed, m_hookSettingsDebounce,
@@ -169,7 +157,7 @@ std::optional<ModuleStartError> AIModule::start(ModuleContext &context)
 
 void AIModule::stop()
 {
-    ++m_generation;
+    m_generation.advance();
     delete m_watcher;
     m_watcher = nullptr;
     if (m_saveTask) {
@@ -180,7 +168,7 @@ void AIModule::stop()
         m_tick->cancel();
         m_tick.reset();
     }
-    stopHookWatcher();
+    unregisterInbox();
     QObject::disconnect(m_hookSettingSub);
     // Waiting requests pass to the terminal and lose their alerts.
     askCenter().stop();
@@ -535,17 +523,9 @@ void AIModule::refreshAliveAgents(const QDateTime &now)
     m_aliveCheckedAt = now;
     const std::shared_ptr<WorkloadProcessSource> processes = m_options.processes;
     const QString home = m_options.home;
-    const std::shared_ptr<QPointer<AIModule>> self = m_self;
-    m_options.workQueue([processes, home, self] {
-        const QSet<AliveAgent> found = detectAliveAgents(*processes, home);
-        QPointer<AIModule> target = *self;
-        if (!target)
-            return;
-        QMetaObject::invokeMethod(target.data(), [target, found] {
-            if (target)
-                target->m_aliveAgents = found;
-        }, Qt::QueuedConnection);
-    });
+    m_options.workQueue(SerialQueue::delivering(
+        this, nullptr, [processes, home] { return detectAliveAgents(*processes, home); },
+        [this](const QSet<AliveAgent> &found) { m_aliveAgents = found; }));
 }
 
 QSet<AIModule::AliveAgent> AIModule::detectAliveAgents(WorkloadProcessSource &processes, const QString &home)
@@ -596,33 +576,28 @@ void AIModule::scheduleIndexPass()
                                  return qEnvironmentVariable(name.toUtf8().constData());
                              });
     const QString store = m_options.dataFolder.isEmpty() ? QString() : m_options.dataFolder + u"/ai-index.json"_s;
-    const qint64 generation = m_generation;
-    const std::shared_ptr<QPointer<AIModule>> self = m_self;
-    const auto queue = m_options.workQueue;
-    auto pass = [roots, store, generation, self] {
-        if (!store.isEmpty())
-            PrivateFile::removeStaleTemporaries(store);
-        auto indexer = std::make_shared<UsageIndexer>(roots.first, roots.second, store);
-        indexer->indexAll();
-        QPointer<AIModule> target = *self;
-        if (!target)
-            return;
-        QMetaObject::invokeMethod(target.data(), [target, indexer, generation] {
-            if (target)
-                target->installIndexer(indexer, generation);
-        }, Qt::QueuedConnection);
-    };
+    const qint64 generation = m_generation.current();
     QPointer<AIModule> weak(this);
-    m_scheduler->after(m_options.firstIndexDelay, [weak, queue, pass, generation] {
-        if (weak && weak->m_generation == generation)
-            queue(pass);
+    m_scheduler->after(m_options.firstIndexDelay, [weak, roots, store, generation] {
+        if (!weak || weak->m_generation.current() != generation)
+            return;
+        // A pass of an earlier start, or one that finished after stop, is dropped.
+        weak->m_options.workQueue(SerialQueue::delivering(
+            weak.data(), &weak->m_generation,
+            [roots, store] {
+                if (!store.isEmpty())
+                    PrivateFile::removeStaleTemporaries(store);
+                auto indexer = std::make_shared<UsageIndexer>(roots.first, roots.second, store);
+                indexer->indexAll();
+                return indexer;
+            },
+            [target = weak.data()](const std::shared_ptr<UsageIndexer> &indexer) { target->installIndexer(indexer); }));
     });
 }
 
-void AIModule::installIndexer(std::shared_ptr<UsageIndexer> indexer, qint64 generation)
+void AIModule::installIndexer(std::shared_ptr<UsageIndexer> indexer)
 {
-    // A pass of an earlier start, or one that finished after stop, is dropped.
-    if (generation != m_generation || !m_ctx)
+    if (!m_ctx)
         return;
     m_indexer = std::move(indexer);
     m_dirty = m_indexer->unsavedCount() > 0;
@@ -701,28 +676,24 @@ void AIModule::transcriptsChanged(const QStringList &paths)
     if (!m_indexer || paths.isEmpty())
         return;
     const std::shared_ptr<UsageIndexer> indexer = m_indexer;
-    const std::shared_ptr<QPointer<AIModule>> self = m_self;
-    const qint64 generation = m_generation;
-    m_options.workQueue([indexer, paths, self, generation] {
-        const QStringList changed = indexer->index(paths);
-        if (changed.isEmpty())
-            return;
-        const QHash<QString, UsageIndexer::SessionFile> files = indexer->sessionFiles(changed);
-        const QHash<QString, SessionSteps> steps = indexer->stepsSnapshot();
-        QPointer<AIModule> target = *self;
-        if (!target)
-            return;
-        QMetaObject::invokeMethod(target.data(), [target, files, steps, generation] {
-            if (!target || target->m_generation != generation)
+    using Indexed = std::optional<std::pair<QHash<QString, UsageIndexer::SessionFile>, QHash<QString, SessionSteps>>>;
+    m_options.workQueue(SerialQueue::delivering(
+        this, &m_generation,
+        [indexer, paths]() -> Indexed {
+            const QStringList changed = indexer->index(paths);
+            if (changed.isEmpty())
+                return std::nullopt;
+            return std::pair(indexer->sessionFiles(changed), indexer->stepsSnapshot());
+        },
+        [this](const Indexed &indexed) {
+            if (!indexed)
                 return;
-            target->m_dirty = true;
-            if (!files.isEmpty())
-                target->applyIndexed(files, NotchClock::now());
-            target->schedulePublish();
-            if (target)
-                target->applyBackfilledSteps(steps);
-        }, Qt::QueuedConnection);
-    });
+            m_dirty = true;
+            if (!indexed->first.isEmpty())
+                applyIndexed(indexed->first, NotchClock::now());
+            schedulePublish();
+            applyBackfilledSteps(indexed->second);
+        }));
 }
 
 void AIModule::scheduleIndexSave()
@@ -806,19 +777,17 @@ void AIModule::refreshSnapshot()
     const QSet<AgentKind> agents = enabledAgents();
     const PriceTable prices = priceTable();
     const QDateTime now = NotchClock::now();
-    const std::shared_ptr<QPointer<AIModule>> self = m_self;
-    m_options.workQueue([indexer, agents, prices, now, self] {
-        const Snapshot snapshot = computeSnapshot(*indexer, agents, prices, now, QTimeZone::systemTimeZone());
-        QPointer<AIModule> target = *self;
-        if (!target)
-            return;
-        QMetaObject::invokeMethod(target.data(), [target, snapshot] {
-            if (target && !(target->m_snapshot == snapshot)) {
-                target->m_snapshot = snapshot;
-                emit target->snapshotChanged();
+    m_options.workQueue(SerialQueue::delivering(
+        this, nullptr,
+        [indexer, agents, prices, now] {
+            return computeSnapshot(*indexer, agents, prices, now, QTimeZone::systemTimeZone());
+        },
+        [this](const Snapshot &snapshot) {
+            if (!(m_snapshot == snapshot)) {
+                m_snapshot = snapshot;
+                emit snapshotChanged();
             }
-        }, Qt::QueuedConnection);
-    });
+        }));
 }
 
 AIModule::Snapshot AIModule::computeSnapshot(UsageIndexer &indexer, const QSet<AgentKind> &agents,
@@ -863,89 +832,38 @@ AIModule::Snapshot AIModule::computeSnapshot(UsageIndexer &indexer, const QSet<A
 
 // MARK: - Hook inbox
 
-QList<AIModule::InboxItem> AIModule::scanInbox(const QString &folder)
+void AIModule::registerInbox()
 {
-    QList<InboxItem> items;
-    const QDir dir(folder);
-    QStringList names =
-        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-    names = names.mid(0, ClaudeHookInbox::namesPerPass);
-    for (const QString &name : std::as_const(names)) {
-        const bool claude = ClaudeHookInbox::isInboxFile(name);
-        const bool command = CommandInbox::isInboxFile(name);
-        const bool codex = CodexNotifyHelper::isInboxFile(name);
-        if (!claude && !command && !codex)
-            continue;
-        const QString path = dir.filePath(name);
-        if (const auto bytes = ClaudeHookInbox::readFile(path, ClaudeHookInbox::maxBytes)) {
-            if (claude) {
-                if (const auto event = ClaudeHookInbox::parseEvent(*bytes))
-                    items.append(ClaudeHookItem{*event, ClaudeHookInbox::parseApp(*bytes),
-                                                ClaudeHookInbox::parseSession(*bytes),
-                                                ClaudeHookInbox::parseTTY(*bytes)});
-            } else if (command) {
-                if (const auto finished = CommandInbox::parse(*bytes))
-                    items.append(*finished);
-            } else if (const auto project = CodexNotifyHelper::parse(*bytes)) {
-                items.append(CodexTurn{*project});
-            }
-        }
-        // Read or not, each file is handled once.
-        QFile::remove(path);
-    }
-    return items;
-}
-
-void AIModule::syncHookWatcher()
-{
-    const bool wanted = m_ctx
-                        && (m_ctx->settings().value(Keys::claudeHookInbox)
-                            || m_ctx->settings().value(Keys::commandHookEnabled));
-    if (wanted && !m_hookWatcher)
-        startHookWatcher();
-    else if (!wanted)
-        stopHookWatcher();
-}
-
-void AIModule::startHookWatcher()
-{
-    const QString folder = m_options.inboxFolder;
-    if (folder.isEmpty())
+    HookInbox *inbox = m_ctx ? m_ctx->inbox() : nullptr;
+    if (!inbox)
         return;
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    // Files left from a time when nobody watched are dropped unread.
-    m_options.hookQueue([folder] { ClaudeHookInbox::discardAll(folder); });
-    m_hookWatcher = new QFileSystemWatcher(this);
-    m_hookWatcher->addPath(folder);
-    connect(m_hookWatcher, &QFileSystemWatcher::directoryChanged, this, [this] { inboxChanged(); });
+    SettingsStore *settings = &m_ctx->settings();
+    inbox->add(this,
+        { ClaudeHookInbox::claudePrefix, [settings] { return settings->value(Keys::claudeHookInbox); },
+            [this](const QByteArray &bytes) {
+                if (const auto item = ClaudeHookInbox::parseItem(bytes))
+                    handleInboxItem(*item);
+            } });
+    // Codex has no setting of its own: its files are taken while the folder is watched.
+    inbox->add(this, { CodexNotifyHelper::inboxPrefix, {}, [this](const QByteArray &bytes) {
+                          if (const auto project = CodexNotifyHelper::parse(bytes))
+                              handleInboxItem(CodexTurn { *project });
+                      } });
+    inbox->sync();
 }
 
-void AIModule::stopHookWatcher()
+void AIModule::unregisterInbox()
 {
-    delete m_hookWatcher;
-    m_hookWatcher = nullptr;
+    if (HookInbox *inbox = m_ctx ? m_ctx->inbox() : nullptr) {
+        inbox->removeAll(this);
+        inbox->sync();
+    }
 }
 
-void AIModule::inboxChanged()
+bool AIModule::allowHookAlert(const QString &key)
 {
-    const QString folder = m_options.inboxFolder;
-    const std::shared_ptr<QPointer<AIModule>> self = m_self;
-    m_options.hookQueue([folder, self] {
-        const QList<InboxItem> items = scanInbox(folder);
-        if (items.isEmpty())
-            return;
-        QPointer<AIModule> target = *self;
-        if (!target)
-            return;
-        QMetaObject::invokeMethod(target.data(), [target, items] {
-            for (const InboxItem &item : items) {
-                if (!target)
-                    return;
-                target->handleInboxItem(item);
-            }
-        }, Qt::QueuedConnection);
-    });
+    HookInbox *inbox = m_ctx ? m_ctx->inbox() : nullptr;
+    return !inbox || inbox->allowAlert(key);
 }
 
 QString AIModule::hookSessionID(const std::optional<QString> &session, const QString &agent,
@@ -979,8 +897,6 @@ void AIModule::handleInboxItem(const InboxItem &item)
         handleClaudeHook(*claude);
     else if (const auto *codex = std::get_if<CodexTurn>(&item))
         handleCodexTurn(*codex);
-    else if (const auto *command = std::get_if<CommandFinished>(&item))
-        handleCommandFinished(*command);
 }
 
 void AIModule::handleClaudeHook(const ClaudeHookItem &item)
@@ -1012,7 +928,7 @@ void AIModule::handleClaudeHook(const ClaudeHookItem &item)
         });
         if (run == m_live.cend() || run->since.secsTo(NotchClock::now()) < qint64(aiModuleShortestNotedRun))
             return;
-        if (!m_hookLimiter.allow(u"stop:"_s + project, m_options.uptime()))
+        if (!allowHookAlert(u"stop:"_s + project))
             return;
         if (awayAgentFinished)
             awayAgentFinished(awaySession, agent, project);
@@ -1028,7 +944,7 @@ void AIModule::handleClaudeHook(const ClaudeHookItem &item)
         if (askPending && askPending(item.session, project))
             return;
         recordHook(session, agent, project, item.app, item.tty, AgentTimeline::State::needsYou);
-        if (!m_hookLimiter.allow(project, m_options.uptime()))
+        if (!allowHookAlert(project))
             return;
         if (awayNeedsYou)
             awayNeedsYou(awaySession, agent, project, NotchClock::now());
@@ -1056,7 +972,7 @@ void AIModule::handleCodexTurn(const CodexTurn &turn)
     });
     if (run == m_live.cend() || run->since.secsTo(NotchClock::now()) < qint64(aiModuleShortestNotedRun))
         return;
-    if (!m_hookLimiter.allow(u"codex:"_s + project, m_options.uptime()))
+    if (!allowHookAlert(u"codex:"_s + project))
         return;
     if (awayAgentFinished)
         awayAgentFinished(u"codexhook:"_s + project, agent, project);
@@ -1074,40 +990,6 @@ void AIModule::handleCodexTurn(const CodexTurn &turn)
     event.right = EarContent::text(u"done"_s);
     event.title = u"Codex finished"_s;
     deliver(event);
-}
-
-void AIModule::handleCommandFinished(const CommandFinished &command)
-{
-    if (!m_ctx || !m_ctx->settings().value(Keys::commandHookEnabled))
-        return;
-    SettingsStore &settings = m_ctx->settings();
-    settings.record(Keys::commandHookLastEvent, std::optional<QDateTime>(NotchClock::now()));
-    // Before the frontmost test: a command kept quiet still uses up its name's interval.
-    if (!m_hookLimiter.allow(u"cmd:"_s + command.name, m_options.uptime()))
-        return;
-    if (settings.value(Keys::commandHookOnlyBackground) && m_options.frontmostApp) {
-        if (const std::optional<QString> front = m_options.frontmostApp();
-            front && (front == command.app || TerminalPicker::preference().contains(*front)))
-            return;
-    }
-    EventRequest event;
-    event.kind = u"projects.commandFinished"_s;
-    event.moduleID = u"projects"_s;
-    event.priority = aiModuleNoticePriority;
-    event.left = EarContent::symbolText(command.exitCode == 0 ? u"checkmark.circle.fill"_s : u"xmark.circle.fill"_s,
-                                        command.name);
-    event.right = EarContent::text(DurationText::shortText(command.seconds));
-    event.title = CommandToastText::title(command);
-    event.body = CommandToastText::detail(command);
-    event.key = command.name;
-    if (m_options.deliver) {
-        m_options.deliver(event);
-        return;
-    }
-    // The card's button brings back where the command ran.
-    EventButtons buttons;
-    buttons.actions.append(CardAction::forApp(command.app, m_ctx->platform().opener()));
-    m_ctx->deliverEvent(event, buttons);
 }
 
 } // namespace quendle

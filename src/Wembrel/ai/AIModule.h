@@ -2,9 +2,9 @@
 
 #include "Wembrel/agents/AgentAskCenter.h"
 #include "Wembrel/ai/AILimits.h"
-#include "Wembrel/app/EventDelivery.h"
 #include "Wembrel/ai/HistoryView.h"
 #include "Wembrel/ai/RestartCard.h"
+#include "Wembrel/app/EventDelivery.h"
 #include "Wembrel/app/NotchModule.h"
 #include "Wembrel/notch/NotchScheduler.h"
 #include "WembrelCore/agents/AgentActivity.h"
@@ -17,8 +17,8 @@
 #include "WembrelCore/agents/UsageHeatmap.h"
 #include "WembrelCore/agents/UsageIndexer.h"
 #include "WembrelCore/events/ClaudeHookInbox.h"
-#include "WembrelCore/events/HookRateLimiter.h"
 #include "WembrelCore/foundation/SaveDebounce.h"
+#include "WembrelCore/foundation/SerialQueue.h"
 #include "WembrelCore/integrations/IntegrationRecords.h"
 #include "WembrelCore/settings/ModuleCatalog.h"
 
@@ -71,15 +71,6 @@ public:
         double firstIndexDelay = 6;
         // Where the module's events go; none: the module context's delivery.
         std::function<void(const EventRequest &)> deliver;
-        // The hook inbox folder; none: "inbox" in the data folder.
-        QString inboxFolder;
-        // Runs inbox scans off the main thread; none: the serial queue "com.quendle.ai.hook".
-        std::function<void(std::function<void()>)> hookQueue;
-        // Monotonic seconds for the hook rate limit; none: the steady clock.
-        std::function<double()> uptime;
-        // The frontmost application's bundle identifier; none: not known (this
-        // system names no applications by bundle, so command alerts always go out).
-        std::function<std::optional<QString>()> frontmostApp;
         // The usage limits' environment; its data folder defaults to `dataFolder`.
         AILimits::Environment limits;
     };
@@ -132,7 +123,7 @@ public:
     AILimits &limits() { return *m_limits; }
     const QSet<AliveAgent> &aliveAgents() const { return m_aliveAgents; }
     std::optional<QString> workingLabel() const { return m_workingLabel; }
-    qint64 generation() const { return m_generation; }
+    qint64 generation() const { return m_generation.current(); }
     bool tickRunning() const { return m_tick != nullptr; }
     bool running() const { return m_ctx != nullptr; }
     // The transcripts the live tracking follows.
@@ -161,20 +152,10 @@ public:
         QString project;
         friend bool operator==(const CodexTurn &, const CodexTurn &) = default;
     };
-    // One inbox file, read: a Claude Code hook event, a finished shell command or a finished Codex turn.
-    using InboxItem = std::variant<ClaudeHookItem, CommandFinished, CodexTurn>;
-
-    // Hook inbox: reads, parses and deletes the inbox files among the first 50
-    // names, in the listing's order; each recognised file becomes one item.
-    static QList<InboxItem> scanInbox(const QString &folder);
-    // Starts or stops the inbox watcher as the hook settings ask.
-    void syncHookWatcher();
-    bool hookWatching() const { return m_hookWatcher != nullptr; }
-    QString inboxFolder() const { return m_options.inboxFolder; }
-    // One inbox item: timeline state and, within the rate limit, its alert.
+    // One inbox file of the module's, parsed: a Claude Code hook event or a finished Codex turn.
+    using InboxItem = std::variant<ClaudeHookItem, CodexTurn>;
+    // One inbox item: timeline state and, within the inbox's rate limit, its alert.
     void handleInboxItem(const InboxItem &item);
-    // Runs one scan now, as a change of the folder does.
-    void inboxChanged();
 
     // Usage index: the first pass runs after the launch settle period; then
     // the transcript folders are watched and each change is indexed on the work queue.
@@ -359,17 +340,18 @@ private:
     void updateWorkingEar(const QList<LiveSession> &sorted, const QDateTime &now);
     void removeWorkingEar();
     void tickStep();
-    void startHookWatcher();
-    void stopHookWatcher();
+    // The module takes the Claude Code and Codex files of the context's inbox while it runs.
+    void registerInbox();
+    void unregisterInbox();
+    bool allowHookAlert(const QString &key);
     void recordHook(const QString &sessionID, const QString &agent, const QString &project,
                     const std::optional<QString> &app, const std::optional<QString> &tty, AgentTimeline::State state);
     QString hookSessionID(const std::optional<QString> &session, const QString &agent, const QString &project) const;
     void handleClaudeHook(const ClaudeHookItem &item);
     void handleCodexTurn(const CodexTurn &turn);
-    void handleCommandFinished(const CommandFinished &command);
     void deliver(const EventRequest &event);
     void scheduleIndexPass();
-    void installIndexer(std::shared_ptr<UsageIndexer> indexer, qint64 generation);
+    void installIndexer(std::shared_ptr<UsageIndexer> indexer);
     void watchTranscriptRoot(const QString &root, int depth);
     void watchTranscriptFolder(const QString &folder, int depth);
     void transcriptFolderChanged(const QString &folder);
@@ -387,7 +369,8 @@ private:
     NotchScheduler *m_scheduler = nullptr;
     std::unique_ptr<AILimits> m_limits;
     ModuleContext *m_ctx = nullptr;
-    qint64 m_generation = 0;
+    // Advanced at start and stop: work of an earlier run delivers nothing.
+    WorkGeneration m_generation;
 
     QList<LiveSession> m_live;
     AgentTimeline m_timeline;
@@ -404,10 +387,8 @@ private:
     QDateTime m_aliveCheckedAt;
     std::optional<QString> m_workingLabel;
     NotchTaskHandle m_tick;
-    QFileSystemWatcher *m_hookWatcher = nullptr;
     QTimer *m_hookSettingsDebounce = nullptr;
     QMetaObject::Connection m_hookSettingSub;
-    HookRateLimiter m_hookLimiter;
     std::shared_ptr<UsageIndexer> m_indexer;
     QFileSystemWatcher *m_watcher = nullptr;
     bool m_dirty = false;
@@ -427,8 +408,6 @@ private:
     bool m_historyVisible = false;
     NotchTaskHandle m_historyLoad;
     std::shared_ptr<HistoryMetaCache> m_historyMeta = std::make_shared<HistoryMetaCache>();
-    // Lets work on the queue find out whether the module is still there.
-    std::shared_ptr<QPointer<AIModule>> m_self;
 
     // Session actions and the restart card (AIModuleSessions.cpp).
     void contentChanged() const;

@@ -1,5 +1,7 @@
 #include "Wembrel/ai/AIModule.h"
 
+#include "WembrelCore/foundation/SerialQueue.h"
+
 #include "Wembrel/app/DesktopOpener.h"
 #include "Wembrel/app/ModuleContext.h"
 #include "Wembrel/platform/PlatformServices.h"
@@ -76,20 +78,14 @@ void AIModule::requestStepBackfill(bool all)
     if (!all && ids.isEmpty())
         return;
     const std::shared_ptr<UsageIndexer> indexer = m_indexer;
-    const std::shared_ptr<QPointer<AIModule>> self = m_self;
-    m_options.workQueue([indexer, all, ids, self] {
-        if (all)
-            indexer->setSteps(true);
-        const QHash<QString, SessionSteps> result =
-            indexer->backfillSteps(ids, AgentSessionFeeds::backfillWindow);
-        QPointer<AIModule> target = *self;
-        if (!target)
-            return;
-        QMetaObject::invokeMethod(target.data(), [target, result] {
-            if (target)
-                target->applyBackfilledSteps(result);
-        }, Qt::QueuedConnection);
-    });
+    m_options.workQueue(SerialQueue::delivering(
+        this, nullptr,
+        [indexer, all, ids] {
+            if (all)
+                indexer->setSteps(true);
+            return indexer->backfillSteps(ids, AgentSessionFeeds::backfillWindow);
+        },
+        [this](const QHash<QString, SessionSteps> &result) { applyBackfilledSteps(result); }));
 }
 
 void AIModule::applyBackfilledSteps(const QHash<QString, SessionSteps> &result)
@@ -128,19 +124,14 @@ void AIModule::showTranscript(const QString &id)
     if (!m_indexer)
         return;
     const std::shared_ptr<UsageIndexer> indexer = m_indexer;
-    const std::shared_ptr<QPointer<AIModule>> self = m_self;
-    m_options.workQueue([indexer, id, self] {
-        const QHash<QString, QString> found = indexer->transcripts({id});
-        const auto it = found.constFind(id);
-        const std::optional<QString> path = it == found.cend() ? std::nullopt : std::optional(it.value());
-        QPointer<AIModule> target = *self;
-        if (!target)
-            return;
-        QMetaObject::invokeMethod(target.data(), [target, path] {
-            if (target)
-                target->revealTranscript(path);
-        }, Qt::QueuedConnection);
-    });
+    m_options.workQueue(SerialQueue::delivering(
+        this, nullptr,
+        [indexer, id] {
+            const QHash<QString, QString> found = indexer->transcripts({ id });
+            const auto it = found.constFind(id);
+            return it == found.cend() ? std::nullopt : std::optional(it.value());
+        },
+        [this](const std::optional<QString> &path) { revealTranscript(path); }));
 }
 
 void AIModule::revealTranscript(const std::optional<QString> &path)
@@ -223,20 +214,14 @@ void AIModule::reloadHistory()
         inputs.restartIDs = QSet<QString>(m_restart->ids.cbegin(), m_restart->ids.cend());
     const std::shared_ptr<UsageIndexer> indexer = m_indexer;
     const std::shared_ptr<HistoryMetaCache> cache = m_historyMeta;
-    const std::shared_ptr<QPointer<AIModule>> self = m_self;
-    m_options.workQueue([indexer, cache, inputs, self] {
-        AgentHistoryBuilder::Inputs timed = inputs;
-        timed.now = NotchClock::now();
-        const AgentHistoryBuilder::Result result =
-            AgentHistoryBuilder::build(indexer->sessionFilesSnapshot(), timed, *cache);
-        QPointer<AIModule> target = *self;
-        if (!target)
-            return;
-        QMetaObject::invokeMethod(target.data(), [target, result] {
-            if (target)
-                target->applyHistory(result);
-        }, Qt::QueuedConnection);
-    });
+    m_options.workQueue(SerialQueue::delivering(
+        this, nullptr,
+        [indexer, cache, inputs] {
+            AgentHistoryBuilder::Inputs timed = inputs;
+            timed.now = NotchClock::now();
+            return AgentHistoryBuilder::build(indexer->sessionFilesSnapshot(), timed, *cache);
+        },
+        [this](const AgentHistoryBuilder::Result &result) { applyHistory(result); }));
 }
 
 void AIModule::applyHistory(const AgentHistoryBuilder::Result &result)

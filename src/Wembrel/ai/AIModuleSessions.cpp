@@ -1,5 +1,7 @@
 #include "Wembrel/ai/AIModule.h"
 
+#include "WembrelCore/foundation/SerialQueue.h"
+
 #include "Wembrel/app/DesktopOpener.h"
 #include "Wembrel/app/ModuleContext.h"
 #include "Wembrel/platform/PlatformServices.h"
@@ -96,26 +98,22 @@ void AIModule::checkRestart(std::shared_ptr<UsageIndexer> indexer)
 
 void AIModule::collectRestartActivity(std::shared_ptr<UsageIndexer> indexer, const RestartRule::Check &check)
 {
-    const std::shared_ptr<QPointer<AIModule>> self = m_self;
-    m_options.workQueue([indexer, check, self] {
-        QHash<QString, QDateTime> last;
-        if (indexer) {
-            const QHash<QString, QString> transcripts = indexer->transcripts(check.ids);
-            const QHash<QString, UsageIndexer::SessionFile> files = indexer->sessionFiles(transcripts.values());
-            for (auto it = transcripts.cbegin(); it != transcripts.cend(); ++it) {
-                const auto file = files.constFind(it.value());
-                if (file != files.cend())
-                    last.insert(it.key(), file->lastWrite);
+    m_options.workQueue(SerialQueue::delivering(
+        this, nullptr,
+        [indexer, check] {
+            QHash<QString, QDateTime> last;
+            if (indexer) {
+                const QHash<QString, QString> transcripts = indexer->transcripts(check.ids);
+                const QHash<QString, UsageIndexer::SessionFile> files = indexer->sessionFiles(transcripts.values());
+                for (auto it = transcripts.cbegin(); it != transcripts.cend(); ++it) {
+                    const auto file = files.constFind(it.value());
+                    if (file != files.cend())
+                        last.insert(it.key(), file->lastWrite);
+                }
             }
-        }
-        QPointer<AIModule> target = *self;
-        if (!target)
-            return;
-        QMetaObject::invokeMethod(target.data(), [target, check, last] {
-            if (target)
-                target->publishRestartCard(check, last);
-        }, Qt::QueuedConnection);
-    });
+            return last;
+        },
+        [this, check](const QHash<QString, QDateTime> &last) { publishRestartCard(check, last); }));
 }
 
 void AIModule::publishRestartCard(const RestartRule::Check &check, const QHash<QString, QDateTime> &last)

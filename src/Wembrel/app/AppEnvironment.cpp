@@ -3,26 +3,28 @@
 #include "Wembrel/app/AppBundle.h"
 #include "Wembrel/app/PhoneCleanUp.h"
 
+#include "DesignSystem/controls/AlertCardModel.h"
+#include "DesignSystem/controls/HoverCardCenter.h"
+#include "Wembrel/alerts/AlertCenter.h"
 #include "Wembrel/app/EventDelivery.h"
 #include "Wembrel/app/NotchModelAccess.h"
+#include "Wembrel/app/Notifier.h"
+#include "Wembrel/ears/MenuBarScanner.h"
+#include "Wembrel/events/HookInbox.h"
 #include "Wembrel/events/NotchSounds.h"
 #include "Wembrel/events/QuietMode.h"
 #include "Wembrel/events/ResumeSignal.h"
-#include "WembrelCore/notch/NotchClock.h"
 #include "Wembrel/events/SoundOutput.h"
-#include "Wembrel/app/Notifier.h"
-#include "Wembrel/stepaway/AwayController.h"
-#include "DesignSystem/controls/AlertCardModel.h"
-#include "DesignSystem/controls/HoverCardCenter.h"
-#include "WembrelCore/hovercards/HoverCardKeys.h"
-#include "WembrelCore/phone/PhoneKeys.h"
-#include "WembrelCore/phone/ReminderChannel.h"
-#include "Wembrel/alerts/AlertCenter.h"
-#include "Wembrel/ears/MenuBarScanner.h"
+#include "Wembrel/modules/PlaceholderModule.h"
 #include "Wembrel/notch/NotchModel.h"
+#include "Wembrel/projects/CommandFinishedAlerts.h"
+#include "Wembrel/stepaway/AwayController.h"
 #include "WembrelCore/events/EventKeys.h"
 #include "WembrelCore/health/FeatureHealth.h"
-#include "Wembrel/modules/PlaceholderModule.h"
+#include "WembrelCore/hovercards/HoverCardKeys.h"
+#include "WembrelCore/notch/NotchClock.h"
+#include "WembrelCore/phone/PhoneKeys.h"
+#include "WembrelCore/phone/ReminderChannel.h"
 #include "WembrelCore/settings/ModuleCatalog.h"
 #include "WembrelCore/settings/SettingsStore.h"
 
@@ -128,6 +130,11 @@ AppEnvironment::AppEnvironment(UserDefaults &defaults, std::unique_ptr<PlatformS
     m_registry = std::make_unique<ModuleRegistry>(FeatureHealth::shared(), *m_settings);
     m_context = std::make_unique<ModuleContext>(*m_settings, *m_platform, m_notchAccess.get());
     m_context->setEventServices(m_events.get());
+    m_inbox = std::make_unique<HookInbox>(HookInbox::Options {
+        AppBundle::dataFolder(QCoreApplication::arguments()) + QStringLiteral("/inbox"), {}, {}, {} });
+    m_context->setInbox(m_inbox.get());
+    // Finished shell commands belong to projects, which has no module yet.
+    m_commandAlerts = std::make_unique<CommandFinishedAlerts>(*m_context);
     m_registry->setContext(m_context.get());
     m_registry->setModules(makeModules(factories));
     ModuleRegistry *registry = m_registry.get();

@@ -19,7 +19,9 @@
 namespace quendle {
 
 class AwayController;
+class CommandFinishedAlerts;
 class EventServices;
+class HookInbox;
 class MenuBarScanner;
 class NotchModel;
 class PhoneCleanUp;
@@ -92,9 +94,12 @@ private:
     std::unique_ptr<NotchModelAccess> m_notchAccess;
     std::unique_ptr<NotchSounds> m_sounds;
     std::unique_ptr<EventServices> m_events;
+    // Outlives the modules, which leave it as they stop.
+    std::unique_ptr<HookInbox> m_inbox;
     std::unique_ptr<ModuleRegistry> m_registry;
     std::unique_ptr<QuietMode> m_quiet;
     std::unique_ptr<ModuleContext> m_context;
+    std::unique_ptr<CommandFinishedAlerts> m_commandAlerts;
     std::unique_ptr<PhoneCleanUp> m_phoneCleanUp;
     std::vector<ProjectSource> m_projectSources;
     PanelHooks m_panelHooks;

@@ -9,6 +9,7 @@
 namespace quendle {
 
 class EventServices;
+class HookInbox;
 class PlatformServices;
 class SettingsStore;
 struct Activity;
@@ -44,6 +45,11 @@ public:
     bool deliverEvent(const EventRequest &request, const EventButtons &buttons);
     void setEventServices(EventServices *services) { m_events = services; }
 
+    // The owner of the inbox folder, where features register for their files;
+    // none where the app gives no inbox (some tests).
+    HookInbox *inbox() const { return m_inbox; }
+    void setInbox(HookInbox *inbox) { m_inbox = inbox; }
+
     // The pet courier's withdraw; the pet is not part of this build yet.
     void setPetWithdraw(std::function<void(const QString &)> withdraw) { m_petWithdraw = std::move(withdraw); }
 
@@ -53,6 +59,7 @@ private:
     QPointer<NotchAccess> m_notch;
     bool m_quitting = false;
     EventServices *m_events = nullptr;
+    HookInbox *m_inbox = nullptr;
     std::function<void(const QString &)> m_petWithdraw;
 };
 

@@ -3,6 +3,8 @@ target_sources(Wembrel PRIVATE
   events/EventCenter.h
   events/EventSnapshots.cpp
   events/EventSnapshots.h
+  events/HookInbox.cpp
+  events/HookInbox.h
   events/NotchSounds.cpp
   events/NotchSounds.h
   events/QuietMode.cpp

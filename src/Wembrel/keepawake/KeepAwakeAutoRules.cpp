@@ -61,35 +61,35 @@ void KeepAwakeModule::startAutoScan()
     const double graceSeconds = configured < 31 ? 30.0 : double(std::min<qint64>(configured, 1800));
     m_autoController = AutoModeController::withGrace(graceSeconds);
     m_autoTimer = true;
-    scheduleScan(++m_scanGeneration, 0);
+    scheduleScan(m_scanGeneration.advance(), 0);
 }
 
-void KeepAwakeModule::scheduleScan(quint64 generation, double delay)
+void KeepAwakeModule::scheduleScan(qint64 generation, double delay)
 {
     QPointer<KeepAwakeModule> weak(this);
     m_scanPending = scheduler().after(delay, [weak, generation] {
-        if (!weak || !weak->m_autoTimer || weak->m_scanGeneration != generation || !weak->m_ctx)
+        if (!weak || !weak->m_autoTimer || weak->m_scanGeneration.current() != generation || !weak->m_ctx)
             return;
         QList<WorkloadRule> rules = WorkloadMatcher::defaultRules();
         rules += weak->m_ctx->settings().value(Keys::keepAwakeCustomRules);
         const std::shared_ptr<WorkloadScanner> scanner = weak->m_workloadScanner;
         const std::shared_ptr<WorkloadProcessSource> processes = weak->m_processes;
         const std::shared_ptr<KeepAwakeBackground> background = weak->m_background;
-        auto work = [weak, generation, rules, scanner, processes, background] {
-            QList<Workload> found;
-            if (!background->run([&] { found = scanner->scan(rules, *processes, NotchClock::now()); }))
-                return;
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [weak, generation, found] {
-                    if (!weak || weak->m_scanGeneration != generation)
-                        return;
-                    weak->m_agentActivity.note(found, NotchClock::now());
-                    if (weak)
-                        weak->autoPass(found);
-                },
-                Qt::QueuedConnection);
-        };
+        auto work = SerialQueue::delivering(
+            weak.data(), &weak->m_scanGeneration,
+            [rules, scanner, processes, background]() -> std::optional<QList<Workload>> {
+                QList<Workload> found;
+                if (!background->run([&] { found = scanner->scan(rules, *processes, NotchClock::now()); }))
+                    return std::nullopt;
+                return found;
+            },
+            [weak](const std::optional<QList<Workload>> &found) {
+                if (!found)
+                    return;
+                weak->m_agentActivity.note(*found, NotchClock::now());
+                if (weak)
+                    weak->autoPass(*found);
+            });
         if (weak->m_options.scanQueue)
             weak->m_options.scanQueue(std::move(work));
         else
@@ -102,7 +102,7 @@ void KeepAwakeModule::scheduleScan(quint64 generation, double delay)
 void KeepAwakeModule::stopAutoScan(bool keepWorkloads)
 {
     m_autoTimer = false;
-    ++m_scanGeneration;
+    m_scanGeneration.advance();
     if (m_scanPending) {
         m_scanPending->cancel();
         m_scanPending.reset();

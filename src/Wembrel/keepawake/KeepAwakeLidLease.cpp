@@ -161,47 +161,39 @@ void KeepAwakeModule::startRenewing()
 {
     if (m_renewTask)
         m_renewTask->cancel();
-    auto task = std::make_shared<KeepAwakeTask>();
-    m_renewTask = task;
     QPointer<KeepAwakeModule> weak(this);
-    std::weak_ptr<KeepAwakeTask> weakTask = task;
-    auto loop = std::make_shared<std::function<void()>>();
-    *loop = [weak, weakTask, loopRef = std::weak_ptr<std::function<void()>>(loop)] {
-        const auto alive = weakTask.lock();
-        if (!alive || alive->cancelled || !weak)
+    // One renewal at a time: a period that ends while one is asked is skipped.
+    auto asking = std::make_shared<bool>(false);
+    m_renewTask = scheduler().every(renewPeriod, [weak, asking] {
+        if (!weak || *asking || !weak->m_leaseWanted || !weak->client())
             return;
-        alive->pending = weak->scheduler().after(renewPeriod, [weak, weakTask, loopRef] {
-            const auto current = weakTask.lock();
-            if (!weak || !current || current->cancelled || !weak->m_leaseWanted || !weak->client())
-                return;
-            ClosedLidHelperClient *helper = weak->client();
-            weak->askWithRetry(
-                [weak, weakTask] {
-                    const auto t = weakTask.lock();
-                    return weak && t && !t->cancelled && weak->m_leaseWanted;
-                },
-                [weak, helper](std::function<void(std::optional<ClosedLidHelperStatus>)> reply) {
-                    if (!weak) {
-                        reply(std::nullopt);
-                        return;
-                    }
-                    helper->renew(weak, std::move(reply));
-                },
-                [weak, weakTask, loopRef](std::optional<ClosedLidHelperStatus> status) {
-                    const auto t = weakTask.lock();
-                    if (!weak || !t || t->cancelled || !weak->m_leaseWanted)
-                        return;
-                    if (status && status->ok && status->holding) {
-                        if (const auto next = loopRef.lock())
-                            (*next)();
-                        return;
-                    }
-                    weak->leaseLost(status, true);
-                });
-        });
-    };
-    task->waiters.append([loop] {});
-    (*loop)();
+        const std::weak_ptr<NotchTask> loop = weak->m_renewTask;
+        const auto current = [weak, loop] {
+            const auto t = loop.lock();
+            return weak && t && !t->isCancelled() && weak->m_leaseWanted;
+        };
+        ClosedLidHelperClient *helper = weak->client();
+        *asking = true;
+        weak->askWithRetry(
+            current,
+            [weak, helper](std::function<void(std::optional<ClosedLidHelperStatus>)> reply) {
+                if (!weak) {
+                    reply(std::nullopt);
+                    return;
+                }
+                helper->renew(weak, std::move(reply));
+            },
+            [weak, loop, asking, current](std::optional<ClosedLidHelperStatus> status) {
+                *asking = false;
+                if (!current())
+                    return;
+                if (status && status->ok && status->holding)
+                    return;
+                if (const auto t = loop.lock())
+                    t->cancel();
+                weak->leaseLost(status, true);
+            });
+    });
 }
 
 void KeepAwakeModule::leaseLost(const std::optional<ClosedLidHelperStatus> &status, bool afterRenew)
@@ -513,17 +505,24 @@ void KeepAwakeModule::allowSleepTask(const std::optional<QDateTime> &closedAt)
     PowerAssertions *system = assertions();
     const qint32 ownPID = qint32(QCoreApplication::applicationPid());
     const std::shared_ptr<KeepAwakeBackground> background = m_background;
-    GlobalQueue::async(GlobalQueue::Quality::utility, [system, ownPID, weak, ask, background] {
-        QList<AwakeRadar::Row> rows;
-        if (!background->run([&] { rows = AwakeRadar::rows(system->current(), ownPID, NotchClock::now()); }))
-            return;
-        QStringList names;
-        for (const AwakeRadar::Row &row : rows) {
-            if (row.effect == AwakeRadar::Effect::stopsSleep && !row.system)
-                names.append(row.name);
-        }
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [ask, names] { ask(names); }, Qt::QueuedConnection);
-    });
+    GlobalQueue::async(GlobalQueue::Quality::utility,
+        SerialQueue::delivering(
+            this, nullptr,
+            [system, ownPID, background]() -> std::optional<QStringList> {
+                QList<AwakeRadar::Row> rows;
+                if (!background->run([&] { rows = AwakeRadar::rows(system->current(), ownPID, NotchClock::now()); }))
+                    return std::nullopt;
+                QStringList names;
+                for (const AwakeRadar::Row &row : rows) {
+                    if (row.effect == AwakeRadar::Effect::stopsSleep && !row.system)
+                        names.append(row.name);
+                }
+                return names;
+            },
+            [ask](const std::optional<QStringList> &names) {
+                if (names)
+                    ask(*names);
+            }));
 }
 
 void KeepAwakeModule::startupSleepCheck()
@@ -580,18 +579,22 @@ void KeepAwakeModule::setRadarActive(bool on)
             return;
         const qint32 ownPID = qint32(QCoreApplication::applicationPid());
         const std::shared_ptr<KeepAwakeBackground> background = weak->m_background;
-        GlobalQueue::async(GlobalQueue::Quality::utility, [weak, weakTask, system, ownPID, loopRef, background] {
-            QList<AwakeRadar::Row> rows;
-            if (!background->run([&] { rows = AwakeRadar::rows(system->current(), ownPID, NotchClock::now()); }))
-                return;
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [weak, weakTask, rows, loopRef] {
+        GlobalQueue::async(GlobalQueue::Quality::utility,
+            SerialQueue::delivering(
+                weak.data(), nullptr,
+                [system, ownPID, background]() -> std::optional<QList<AwakeRadar::Row>> {
+                    QList<AwakeRadar::Row> rows;
+                    if (!background->run(
+                            [&] { rows = AwakeRadar::rows(system->current(), ownPID, NotchClock::now()); }))
+                        return std::nullopt;
+                    return rows;
+                },
+                [weak, weakTask, loopRef](const std::optional<QList<AwakeRadar::Row>> &rows) {
                     const auto t = weakTask.lock();
-                    if (!weak || !t || t->cancelled)
+                    if (!rows || !t || t->cancelled)
                         return;
-                    if (rows != weak->m_radar) {
-                        weak->m_radar = rows;
+                    if (*rows != weak->m_radar) {
+                        weak->m_radar = *rows;
                         weak->publish();
                     }
                     t->pending = weak->scheduler().after(5, [weakTask, loopRef] {
@@ -600,9 +603,7 @@ void KeepAwakeModule::setRadarActive(bool on)
                             if (const auto next = loopRef.lock())
                                 (*next)();
                     });
-                },
-                Qt::QueuedConnection);
-        });
+                }));
     };
     task->waiters.append([loop] {});
     (*loop)();

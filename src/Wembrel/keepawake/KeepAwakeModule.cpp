@@ -86,9 +86,12 @@ KeepAwakeModule::~KeepAwakeModule()
     // Waits for a scan in flight; none starts after this.
     m_background->end();
     // Tasks hold the module weakly; cancel what is still waiting on a timer.
-    for (const KeepAwakeTaskRef &task : {m_tick, m_guardTask, m_lidSleepTask, m_renewTask, m_probeTask, m_radarTask})
+    for (const KeepAwakeTaskRef &task : { m_lidSleepTask, m_probeTask, m_radarTask })
         if (task)
             task->cancel();
+    for (const NotchTaskHandle &loop : { m_tick, m_guardTask, m_renewTask })
+        if (loop)
+            loop->cancel();
     if (m_scanPending)
         m_scanPending->cancel();
     if (m_settingsDebounce)

@@ -2,6 +2,7 @@
 
 #include "Wembrel/app/NotchModule.h"
 #include "Wembrel/notch/NotchScheduler.h"
+#include "WembrelCore/foundation/SerialQueue.h"
 #include "WembrelCore/keepawake/AwakeRadar.h"
 #include "WembrelCore/keepawake/KeepAwakeLog.h"
 #include "WembrelCore/keepawake/KeepAwakePlan.h"
@@ -294,7 +295,7 @@ private:
     void refreshRuleSources();
     void startAutoScan();
     void stopAutoScan(bool keepWorkloads);
-    void scheduleScan(quint64 generation, double delay);
+    void scheduleScan(qint64 generation, double delay);
     void updateWorkGroups();
     void applyRuleState(const KeepAwakeRuleState &state);
     std::optional<QString> reasonName(const KeepAwakeReason &reason) const;
@@ -364,15 +365,15 @@ private:
     quint32 m_assertion = 0;
     AssertionKind m_assertionKind = AssertionKind::none;
     ModuleContext *m_ctx = nullptr;
-    KeepAwakeTaskRef m_tick;
+    NotchTaskHandle m_tick;
     bool m_ticking = false;
     bool m_tickAgain = false;
     double m_tickInterval = 0;
     bool m_lastYields = false;
-    KeepAwakeTaskRef m_guardTask;
+    NotchTaskHandle m_guardTask;
     // The scan runs while this is set; its generation drops results of an older scan.
     bool m_autoTimer = false;
-    quint64 m_scanGeneration = 0;
+    WorkGeneration m_scanGeneration;
     NotchTaskHandle m_scanPending;
     std::shared_ptr<KeepAwakeBackground> m_background = std::make_shared<KeepAwakeBackground>();
     std::shared_ptr<WorkloadScanner> m_workloadScanner;
@@ -396,7 +397,7 @@ private:
     KeepAwakeTaskRef m_leaseChain;
     KeepAwakeTaskRef m_lidSleepTask;
     std::optional<QDateTime> m_sleepFixAt;
-    KeepAwakeTaskRef m_renewTask;
+    NotchTaskHandle m_renewTask;
     std::optional<QDateTime> m_lastHelperCheck;
     KeepAwakeTaskRef m_probeTask;
     int m_probeFailures = 0;

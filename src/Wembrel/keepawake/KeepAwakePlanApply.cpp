@@ -163,16 +163,22 @@ void KeepAwakeModule::tearDown()
 {
     unbindHotkeys();
     m_autoTimer = false;
-    ++m_scanGeneration;
+    m_scanGeneration.advance();
     if (m_scanPending) {
         m_scanPending->cancel();
         m_scanPending.reset();
     }
     m_agentActivity = AgentCPUActivity{};
-    for (KeepAwakeTaskRef *task : {&m_guardTask, &m_probeTask, &m_tick, &m_radarTask}) {
+    for (KeepAwakeTaskRef *task : { &m_probeTask, &m_radarTask }) {
         if (*task) {
             (*task)->cancel();
             task->reset();
+        }
+    }
+    for (NotchTaskHandle *loop : { &m_guardTask, &m_tick }) {
+        if (*loop) {
+            (*loop)->cancel();
+            loop->reset();
         }
     }
     m_tickInterval = 0;
@@ -235,25 +241,12 @@ void KeepAwakeModule::refreshTicker()
     m_tickInterval = interval;
     if (m_tick)
         m_tick->cancel();
-    auto task = std::make_shared<KeepAwakeTask>();
-    m_tick = task;
     QPointer<KeepAwakeModule> weak(this);
-    std::weak_ptr<KeepAwakeTask> weakTask = task;
-    auto loop = std::make_shared<std::function<void()>>();
-    *loop = [weak, weakTask, interval, loopRef = std::weak_ptr<std::function<void()>>(loop)] {
-        const auto alive = weakTask.lock();
-        if (!alive || alive->cancelled || !weak)
-            return;
-        weak->tickOnce();
-        if (alive->cancelled || !weak)
-            return;
-        const auto next = loopRef.lock();
-        if (next)
-            alive->pending = weak->scheduler().after(interval, *next);
-    };
-    // The task owns its loop; the loop sees itself weakly.
-    task->waiters.append([loop] {});
-    (*loop)();
+    m_tick = scheduler().every(interval, [weak] {
+        if (weak)
+            weak->tickOnce();
+    });
+    tickOnce();
 }
 
 void KeepAwakeModule::tickOnce()
@@ -346,26 +339,11 @@ void KeepAwakeModule::startThermalWatch()
 {
     if (m_guardTask)
         return;
-    auto task = std::make_shared<KeepAwakeTask>();
-    m_guardTask = task;
     QPointer<KeepAwakeModule> weak(this);
-    std::weak_ptr<KeepAwakeTask> weakTask = task;
-    auto loop = std::make_shared<std::function<void()>>();
-    *loop = [weak, weakTask, loopRef = std::weak_ptr<std::function<void()>>(loop)] {
-        const auto alive = weakTask.lock();
-        if (!alive || alive->cancelled || !weak)
-            return;
-        alive->pending = weak->scheduler().after(10, [weak, weakTask, loopRef] {
-            const auto still = weakTask.lock();
-            if (!still || still->cancelled || !weak)
-                return;
+    m_guardTask = scheduler().every(10, [weak] {
+        if (weak)
             weak->checkThermal();
-            if (const auto next = loopRef.lock())
-                (*next)();
-        });
-    };
-    task->waiters.append([loop] {});
-    (*loop)();
+    });
 }
 
 // MARK: - Guardrails

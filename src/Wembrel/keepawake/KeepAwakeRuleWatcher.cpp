@@ -1,6 +1,7 @@
 #include "Wembrel/keepawake/KeepAwakeRuleWatcher.h"
 
 #include "WembrelCore/foundation/GlobalQueue.h"
+#include "WembrelCore/foundation/SerialQueue.h"
 #include "WembrelCore/keepawake/RunningAppIDs.h"
 
 #include <QCoreApplication>
@@ -31,7 +32,7 @@ void KeepAwakeRuleWatcher::update(const QSet<KeepAwakeRules::Source> &sources, c
         poll();
     } else if (!apps && m_appTimer.isActive()) {
         m_appTimer.stop();
-        ++m_generation;
+        m_generation.advance();
         m_running.clear();
     }
     m_active = sources;
@@ -52,24 +53,15 @@ QSet<QString> KeepAwakeRuleWatcher::runningWatchedApps() const
 
 void KeepAwakeRuleWatcher::poll()
 {
-    const quint64 generation = m_generation;
-    QPointer<KeepAwakeRuleWatcher> weak(this);
-    const AppLister lister = m_lister;
-    GlobalQueue::async(GlobalQueue::Quality::utility, [weak, lister, generation] {
-        const QSet<QString> running = lister();
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [weak, running, generation] {
-                if (weak)
-                    weak->adopt(running, generation);
-            },
-            Qt::QueuedConnection);
-    });
+    GlobalQueue::async(GlobalQueue::Quality::utility,
+        SerialQueue::delivering(
+            this, &m_generation, [lister = m_lister] { return lister(); },
+            [this](const QSet<QString> &running) { adopt(running); }));
 }
 
-void KeepAwakeRuleWatcher::adopt(const QSet<QString> &running, quint64 generation)
+void KeepAwakeRuleWatcher::adopt(const QSet<QString> &running)
 {
-    if (generation != m_generation || !m_appTimer.isActive())
+    if (!m_appTimer.isActive())
         return;
     // Only launches and exits of watched apps count.
     const QSet<QString> before = m_running & m_watchedApps;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WembrelCore/foundation/SerialQueue.h"
 #include "WembrelCore/keepawake/KeepAwakeRules.h"
 
 #include <QObject>
@@ -39,14 +40,14 @@ public:
 
 private:
     void poll();
-    void adopt(const QSet<QString> &running, quint64 generation);
+    void adopt(const QSet<QString> &running);
 
     AppLister m_lister;
     QSet<KeepAwakeRules::Source> m_active;
     QSet<QString> m_watchedApps;
     QSet<QString> m_running;
     QTimer m_appTimer;
-    quint64 m_generation = 0;
+    WorkGeneration m_generation;
 };
 
 } // namespace quendle

@@ -23,6 +23,10 @@ class NotchScheduler {
 public:
     virtual ~NotchScheduler() = default;
     virtual NotchTaskHandle after(double seconds, std::function<void()> action) = 0;
+    // Runs `action` every `seconds`, the first time one period from now, until
+    // the handle is cancelled (also from inside `action`) or dropped. The
+    // scheduler must outlive the loop, or the loop end first.
+    NotchTaskHandle every(double seconds, std::function<void()> action);
 };
 
 // The real scheduler: single-shot Qt timers on the main thread.

@@ -1,11 +1,11 @@
 #include "Wembrel/stepaway/StepAwaySheet.h"
 
-#include "DesignSystem/surfaces/RetireLater.h"
 #include "DesignSystem/controls/DSButton.h"
 #include "DesignSystem/controls/DSLabel.h"
 #include "DesignSystem/controls/DSSymbol.h"
 #include "DesignSystem/controls/GroupCard.h"
 #include "DesignSystem/forms/DSToggleChip.h"
+#include "DesignSystem/surfaces/RetireLater.h"
 #include "DesignSystem/tokens/DSColor.h"
 #include "DesignSystem/tokens/DSFont.h"
 #include "DesignSystem/tokens/DSMeasure.h"
@@ -13,6 +13,7 @@
 #include "Wembrel/notch/NotchModel.h"
 #include "Wembrel/panel/PanelKeyboardFocus.h"
 #include "Wembrel/stepaway/StepAwayTile.h"
+#include "WembrelCore/foundation/SerialQueue.h"
 #include "WembrelCore/hotkeys/HotkeyKeys.h"
 #include "WembrelCore/keepawake/KeepAwakeKeys.h"
 #include "WembrelCore/keepawake/StepAwayKeys.h"
@@ -139,19 +140,13 @@ void StepAwayPhoneStatus::requestAccessAndRefresh()
     setStatus(StepAway::PhoneStatus::checking);
     const std::function<void()> ask = m_checks.requestAccess;
     const std::function<ReminderChannel::Status()> check = m_checks.status;
-    QPointer<StepAwayPhoneStatus> self(this);
-    auto work = [ask, self] {
-        if (ask)
-            ask();
-        if (QObject *home = QCoreApplication::instance())
-            QMetaObject::invokeMethod(
-                home,
-                [self] {
-                    if (self)
-                        self->refresh();
-                },
-                Qt::QueuedConnection);
-    };
+    auto work = SerialQueue::delivering(
+        this, nullptr,
+        [ask] {
+            if (ask)
+                ask();
+        },
+        [this] { refresh(); });
     if (m_checks.runOff)
         m_checks.runOff(std::move(work));
     else

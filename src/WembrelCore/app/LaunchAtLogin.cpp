@@ -20,42 +20,33 @@ void LaunchAtLogin::setError(std::optional<QString> error)
 
 void LaunchAtLogin::refresh()
 {
-    const qint64 generation = ++m_generation;
+    m_generation.advance();
     LoginItemService *service = &m_service;
-    runInBackground([this, service, generation] {
-        const bool enabled = service->status() == LoginItemService::Status::enabled;
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation, enabled] {
-                if (generation == m_generation)
-                    setIsEnabled(enabled);
-            },
-            Qt::QueuedConnection);
-    });
+    runInBackground(SerialQueue::delivering(
+        this, &m_generation, [service] { return service->status() == LoginItemService::Status::enabled; },
+        [this](bool enabled) { setIsEnabled(enabled); }));
 }
 
 void LaunchAtLogin::setEnabled(bool wanted)
 {
     setIsEnabled(wanted);
     setError(std::nullopt);
-    const qint64 generation = ++m_generation;
+    m_generation.advance();
     LoginItemService *service = &m_service;
-    runInBackground([this, service, generation, wanted] {
-        const std::optional<QString> failure = wanted ? service->registerItem() : service->unregisterItem();
-        const bool enabled = service->status() == LoginItemService::Status::enabled;
-        std::optional<QString> message;
-        if (failure)
-            message = QStringLiteral("Could not change the login item: ") + *failure;
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation, enabled, message] {
-                if (generation != m_generation)
-                    return;
-                setIsEnabled(enabled);
-                setError(message);
-            },
-            Qt::QueuedConnection);
-    });
+    runInBackground(SerialQueue::delivering(
+        this, &m_generation,
+        [service, wanted] {
+            const std::optional<QString> failure = wanted ? service->registerItem() : service->unregisterItem();
+            const bool enabled = service->status() == LoginItemService::Status::enabled;
+            std::optional<QString> message;
+            if (failure)
+                message = QStringLiteral("Could not change the login item: ") + *failure;
+            return std::pair(enabled, message);
+        },
+        [this](const std::pair<bool, std::optional<QString>> &result) {
+            setIsEnabled(result.first);
+            setError(result.second);
+        }));
 }
 
 } // namespace quendle

@@ -2,6 +2,7 @@
 
 #include "WembrelCore/app/LoginItemService.h"
 #include "WembrelCore/foundation/GlobalQueue.h"
+#include "WembrelCore/foundation/SerialQueue.h"
 
 #include <QObject>
 #include <QString>
@@ -30,7 +31,7 @@ public:
     const std::optional<bool> &isEnabled() const { return m_isEnabled; }
     const std::optional<QString> &error() const { return m_error; }
     void setError(std::optional<QString> error);
-    qint64 generation() const { return m_generation; }
+    qint64 generation() const { return m_generation.current(); }
 
     void refresh();
     void setEnabled(bool wanted);
@@ -45,7 +46,7 @@ private:
     LoginItemService &m_service;
     std::optional<bool> m_isEnabled;
     std::optional<QString> m_error;
-    qint64 m_generation = 0;
+    WorkGeneration m_generation;
 };
 
 } // namespace quendle

@@ -5,6 +5,7 @@
 #include "WembrelCore/integrations/CommandInbox.h"
 #include "WembrelCore/integrations/ContextApp.h"
 #include "WembrelCore/integrations/InboxFileName.h"
+#include "WembrelCore/process/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,9 +13,9 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
+
+#include <algorithm>
 
 namespace quendle {
 
@@ -63,6 +64,21 @@ QString claudeHookCommandText(QLatin1StringView check, QLatin1StringView folder,
                             "} >/dev/null 2>&1; exit 0");
 }
 
+// Removes an entry of the inbox last changed `leftoverSeconds` or more before
+// `now`; a folder goes with what it holds, a link as a link.
+void removeIfLeftover(const QString &path, const QDateTime &now)
+{
+    struct stat info { };
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return;
+    if (now.toSecsSinceEpoch() - qint64(info.st_mtime) < ClaudeHookInbox::leftoverSeconds)
+        return;
+    if (S_ISDIR(info.st_mode))
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
+}
+
 } // namespace
 
 QString ClaudeHookInbox::directory(const QString &appSupport, const QString &dataFolder)
@@ -72,33 +88,14 @@ QString ClaudeHookInbox::directory(const QString &appSupport, const QString &dat
 
 bool ClaudeHookInbox::isInboxFile(const QString &name)
 {
-    return InboxFileName::matches(name, QLatin1StringView("claude-"));
+    return InboxFileName::matches(name, claudePrefix);
 }
 bool ClaudeHookInbox::isCommandFile(const QString &name) { return CommandInbox::isInboxFile(name); }
 bool ClaudeHookInbox::isCodexFile(const QString &name) { return CodexNotifyHelper::isInboxFile(name); }
 
 std::optional<QByteArray> ClaudeHookInbox::readFile(const QString &path, qint64 limit)
 {
-    if (limit < 0)
-        return std::nullopt;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    std::optional<QByteArray> out;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= limit) {
-        QByteArray buffer(qsizetype(limit + 1), Qt::Uninitialized);
-        ssize_t got = -1;
-        do {
-            got = ::read(fd, buffer.data(), size_t(buffer.size()));
-        } while (got < 0 && errno == EINTR);
-        if (got >= 0 && got <= limit) {
-            buffer.truncate(qsizetype(got));
-            out = buffer;
-        }
-    }
-    ::close(fd);
-    return out;
+    return SafeFile::read(path, limit);
 }
 
 std::optional<QString> ClaudeHookInbox::parse(const QByteArray &bytes)
@@ -168,40 +165,56 @@ std::optional<QString> ClaudeHookInbox::parseApp(const QByteArray &bytes)
                                textMember(*object, QLatin1StringView("term")));
 }
 
-void ClaudeHookInbox::discardAll(const QString &folder)
+std::optional<ClaudeHookItem> ClaudeHookInbox::parseItem(const QByteArray &bytes)
+{
+    const auto event = parseEvent(bytes);
+    if (!event)
+        return std::nullopt;
+    return ClaudeHookItem { *event, parseApp(bytes), parseSession(bytes), parseTTY(bytes) };
+}
+
+bool ClaudeHookInbox::matchesAny(const QString &name, const QStringList &prefixes)
+{
+    return std::any_of(prefixes.cbegin(), prefixes.cend(),
+        [&](const QString &prefix) { return InboxFileName::matches(name, prefix); });
+}
+
+void ClaudeHookInbox::discardAll(const QString &folder, const QStringList &prefixes)
 {
     const QDir dir(folder);
     for (const QString &name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        if (isInboxFile(name) || isCommandFile(name) || isCodexFile(name))
+        if (matchesAny(name, prefixes))
             QFile::remove(dir.filePath(name));
     }
 }
 
-HookInboxPass ClaudeHookInbox::readPass(const QString &folder)
+QList<InboxFile> ClaudeHookInbox::readPass(const QString &folder, const QStringList &prefixes, const QDateTime &now)
 {
-    HookInboxPass pass;
+    QList<InboxFile> files;
     const QDir dir(folder);
-    QStringList names =
-        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-    names = names.mid(0, namesPerPass);
-    for (const QString &name : std::as_const(names)) {
-        const bool claude = isInboxFile(name);
-        const bool command = isCommandFile(name);
-        const bool codex = isCodexFile(name);
-        if (!claude && !command && !codex)
-            continue;
+    const QStringList names
+        = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    // Inbox files are picked before the cap, so leftovers never hold the window.
+    int taken = 0;
+    for (const QString &name : names) {
         const QString path = dir.filePath(name);
-        if (const auto bytes = readFile(path, maxBytes)) {
-            if (claude) {
-                if (const auto event = parseEvent(*bytes))
-                    pass.claude.append({*event, parseApp(*bytes), parseSession(*bytes), parseTTY(*bytes)});
-            } else {
-                (command ? pass.commands : pass.codex).append(*bytes);
-            }
+        const auto prefix = std::find_if(
+            prefixes.cbegin(), prefixes.cend(), [&](const QString &p) { return InboxFileName::matches(name, p); });
+        if (prefix == prefixes.cend()) {
+            removeIfLeftover(path, now);
+            continue;
         }
-        QFile::remove(path);
+        if (taken == namesPerPass)
+            continue;
+        ++taken;
+        if (const auto bytes = readFile(path, maxBytes))
+            files.append({ *prefix, *bytes });
+        // Read or not, each file is handled once; what cannot be removed so
+        // (a folder with an inbox name) goes once it is old.
+        if (!QFile::remove(path))
+            removeIfLeftover(path, now);
     }
-    return pass;
+    return files;
 }
 
 QString ClaudeHookInbox::documentedHookCommand(const QString &event)

@@ -1,6 +1,8 @@
 #include "WembrelCore/foundation/SerialQueue.h"
 
 #include <QHash>
+#include <QMetaObject>
+#include <QThread>
 
 #include <pthread.h>
 
@@ -92,6 +94,34 @@ void SerialQueue::asyncAfter(double seconds, std::function<void()> task)
     std::lock_guard lock(m_impl->mutex);
     m_impl->delayed.emplace(due, std::move(task));
     m_impl->wake.notify_one();
+}
+
+SerialQueue::Courier::Courier(QObject *owner)
+    : m_receiver(new QObject)
+{
+    // Made on the caller's thread; it receives where the owner lives.
+    if (owner && owner->thread() != m_receiver->thread())
+        m_receiver->moveToThread(owner->thread());
+}
+
+SerialQueue::Courier::~Courier()
+{
+    if (m_receiver)
+        m_receiver->deleteLater();
+}
+
+void SerialQueue::Courier::post(std::function<void()> call)
+{
+    QObject *receiver = std::exchange(m_receiver, nullptr);
+    if (!receiver)
+        return;
+    QMetaObject::invokeMethod(
+        receiver,
+        [receiver, call = std::move(call)] {
+            receiver->deleteLater();
+            call();
+        },
+        Qt::QueuedConnection);
 }
 
 SerialQueue &SerialQueue::named(const QString &label)

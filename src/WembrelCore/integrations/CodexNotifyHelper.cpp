@@ -10,7 +10,7 @@ namespace quendle {
 
 bool CodexNotifyHelper::isInboxFile(const QString &name)
 {
-    return InboxFileName::matches(name, QLatin1StringView("codex-"));
+    return InboxFileName::matches(name, inboxPrefix);
 }
 
 QString CodexNotifyHelper::projectName(const QString &cwd)

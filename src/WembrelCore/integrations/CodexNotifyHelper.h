@@ -19,6 +19,7 @@ namespace CodexNotifyHelper {
 inline constexpr qint64 maxPayload = 1048576;
 inline constexpr qint64 maxBytes = 1024;
 inline constexpr int maxProject = 80;
+inline const QString inboxPrefix = QStringLiteral("codex-");
 
 bool isInboxFile(const QString &name);
 // `args` are the tool's words after "codex-notify": the previous notify command,

@@ -27,7 +27,7 @@ std::optional<qint64> commandInboxInteger(const QJsonValue &value)
 
 bool CommandInbox::isInboxFile(const QString &name)
 {
-    return InboxFileName::matches(name, QLatin1StringView("cmd-"));
+    return InboxFileName::matches(name, inboxPrefix);
 }
 
 std::optional<QString> CommandInbox::cleanWord(const QString &text)

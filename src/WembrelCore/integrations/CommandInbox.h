@@ -14,6 +14,7 @@ namespace quendle {
 namespace CommandInbox {
 
 inline constexpr qint64 maxBytes = 1024;
+inline const QString inboxPrefix = QStringLiteral("cmd-");
 
 bool isInboxFile(const QString &name);
 // The finished command, or none for anything malformed, oversized or out of range.

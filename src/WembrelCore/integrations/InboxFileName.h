@@ -7,7 +7,7 @@ namespace quendle::InboxFileName {
 
 // Whether a whole name reads prefix, digits, "-", digits, ".json": the names the
 // inbox writers give their finished files (never their dot-named temporaries).
-inline bool matches(QStringView name, QLatin1StringView prefix)
+template <typename Prefix> inline bool matches(QStringView name, const Prefix &prefix)
 {
     if (!name.startsWith(prefix) || !name.endsWith(QLatin1StringView(".json")))
         return false;

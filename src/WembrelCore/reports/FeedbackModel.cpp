@@ -3,14 +3,15 @@
 #include "WembrelCore/foundation/BuildInfo.h"
 #include "WembrelCore/foundation/GlobalQueue.h"
 #include "WembrelCore/foundation/GraphemeText.h"
+#include "WembrelCore/foundation/SerialQueue.h"
 #include "WembrelCore/health/FeatureHealth.h"
 #include "WembrelCore/reports/AnonymousMachineId.h"
 #include "WembrelCore/reports/CrashLog.h"
 #include "WembrelCore/reports/Diagnostics.h"
-#include "WembrelCore/reports/Redact.h"
-#include "WembrelCore/reports/ReportKeys.h"
 #include "WembrelCore/reports/RecentErrorLog.h"
+#include "WembrelCore/reports/Redact.h"
 #include "WembrelCore/reports/ReportClient.h"
+#include "WembrelCore/reports/ReportKeys.h"
 #include "WembrelCore/settings/SettingsStore.h"
 
 #include <QFile>
@@ -207,17 +208,14 @@ void FeedbackModel::send(std::function<void(bool)> done)
         setPhase(Sending{});
         auto gather = gatherDiagnostics;
         const auto crash = m_crash;
-        GlobalQueue::async(GlobalQueue::Quality::utility, [this, gather, crash, answer] {
-            const QString text = gather ? gather(crash) : QString();
-            QMetaObject::invokeMethod(
-                this,
-                [this, text, answer] {
+        GlobalQueue::async(GlobalQueue::Quality::utility,
+            SerialQueue::delivering(
+                this, nullptr, [gather, crash] { return gather ? gather(crash) : QString(); },
+                [this, answer](const QString &text) {
                     setDiagnostics(text);
-                    setPhase(Editing{});
+                    setPhase(Editing {});
                     send(answer);
-                },
-                Qt::QueuedConnection);
-        });
+                }));
         return;
     }
     if (!canSend()) {
@@ -231,23 +229,20 @@ void FeedbackModel::send(std::function<void(bool)> done)
 void FeedbackModel::finishSend(const ReportPayload &payload, std::function<void(bool)> done)
 {
     ReportClient *server = m_server;
-    GlobalQueue::async(GlobalQueue::Quality::utility, [this, server, payload, done] {
-        const ReportClient::Answer result = server->report(payload);
-        QMetaObject::invokeMethod(
-            this,
-            [this, result, done] {
+    GlobalQueue::async(GlobalQueue::Quality::utility,
+        SerialQueue::delivering(
+            this, nullptr, [server, payload] { return server->report(payload); },
+            [this, done](const ReportClient::Answer &result) {
                 if (const QString *id = std::get_if<QString>(&result)) {
-                    setPhase(Sent{*id});
+                    setPhase(Sent { *id });
                     if (m_issue)
                         FeatureHealth::shared().markReported(m_issue->signature());
                     done(true);
                 } else {
-                    setPhase(Failed{std::get<ReportServerError>(result).reportMessage()});
+                    setPhase(Failed { std::get<ReportServerError>(result).reportMessage() });
                     done(false);
                 }
-            },
-            Qt::QueuedConnection);
-    });
+            }));
 }
 
 void FeedbackModel::prepare(const FeatureIssue &issue)
@@ -278,16 +273,13 @@ void FeedbackModel::gatherIfNeeded()
     setGathering(true);
     auto gather = gatherDiagnostics;
     const auto crash = m_crash;
-    GlobalQueue::async(GlobalQueue::Quality::utility, [this, gather, crash] {
-        const QString text = gather ? gather(crash) : QString();
-        QMetaObject::invokeMethod(
-            this,
-            [this, text] {
+    GlobalQueue::async(GlobalQueue::Quality::utility,
+        SerialQueue::delivering(
+            this, nullptr, [gather, crash] { return gather ? gather(crash) : QString(); },
+            [this](const QString &text) {
                 setDiagnostics(text);
                 setGathering(false);
-            },
-            Qt::QueuedConnection);
-    });
+            }));
 }
 
 QString FeedbackModel::hardwareModel()

@@ -94,7 +94,6 @@ protected:
         options.home = dir.path();
         options.scheduler = &scheduler;
         options.workQueue = [](std::function<void()> work) { work(); };
-        options.hookQueue = [](std::function<void()> work) { work(); };
         options.limits.now = [] { return NotchClock::now(); };
         module = std::make_unique<AIModule>(std::move(options));
         module->setAskCenter(&center);

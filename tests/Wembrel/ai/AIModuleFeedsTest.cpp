@@ -62,7 +62,6 @@ protected:
         options.home = home.path();
         options.scheduler = &scheduler;
         options.workQueue = [](std::function<void()> work) { work(); };
-        options.hookQueue = [](std::function<void()> work) { work(); };
         options.transcriptRoots = std::pair{root(), home.path() + u"/codex-sessions"_s};
         options.deliver = [](const EventRequest &) {};
         options.limits.now = [] { return NotchClock::now(); };

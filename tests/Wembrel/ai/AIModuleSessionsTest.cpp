@@ -63,7 +63,6 @@ protected:
         options.home = data.path();
         options.scheduler = &scheduler;
         options.workQueue = [](std::function<void()> work) { work(); };
-        options.hookQueue = [](std::function<void()> work) { work(); };
         options.deliver = [](const EventRequest &) {};
         options.limits.now = [] { return NotchClock::now(); };
         module = std::make_unique<AIModule>(std::move(options));

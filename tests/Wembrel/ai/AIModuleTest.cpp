@@ -2,6 +2,7 @@
 
 #include "Wembrel/ai/AIModule.h"
 #include "Wembrel/app/ModuleContext.h"
+#include "Wembrel/events/HookInbox.h"
 #include "WembrelCore/agents/AgentKeys.h"
 #include "WembrelCore/agents/AgentTimelineFile.h"
 #include "WembrelCore/events/EventRequest.h"
@@ -63,6 +64,7 @@ protected:
     void SetUp() override
     {
         NotchClock::setPinned(start);
+        context.setInbox(&inbox);
         settings.setValue(Keys::moduleShowsEars(AIModule::moduleID), true);
         AIModule::Options options = baseOptions();
         options.limits.now = [] { return NotchClock::now(); };
@@ -77,7 +79,6 @@ protected:
         options.scheduler = &scheduler;
         options.processes = processes;
         options.workQueue = [](std::function<void()> work) { work(); };
-        options.hookQueue = [](std::function<void()> work) { work(); };
         options.deliver = [this](const EventRequest &event) { events.append(event); };
         return options;
     }
@@ -130,6 +131,10 @@ protected:
     const QDateTime start = QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
     QTemporaryDir data;
     QTemporaryDir home;
+    // The inbox's rate limit reads this clock; its passes run at once.
+    double uptime = 100;
+    HookInbox inbox { { data.path() + u"/inbox"_s, [](std::function<void()> work) { work(); },
+        [this] { return uptime; }, {} } };
     std::shared_ptr<AIModuleTestProcesses> processes = std::make_shared<AIModuleTestProcesses>();
     QList<EventRequest> events;
     std::unique_ptr<AIModule> module;
@@ -348,49 +353,23 @@ void aiModuleTestWrite(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-TEST_F(AIModuleTest, InboxScanKeepsItsBounds)
-{
-    const QString inbox = data.path() + u"/inbox"_s;
-    QDir().mkpath(inbox);
-    aiModuleTestWrite(inbox + u"/claude-1-100.json"_s,
-                      R"({"agent":"claude","project":"we<b>/../x","event":"stop","session":"abc","tty":"pts/3"})");
-    aiModuleTestWrite(inbox + u"/claude-2-100.json"_s,
-                      QByteArray(R"({"agent":"claude","project":"big","pad":")") + QByteArray(1000, 'x') + "\"}");
-    aiModuleTestWrite(inbox + u"/claude-3-100.json.part"_s, R"({"agent":"claude","project":"p"})");
-    aiModuleTestWrite(inbox + u"/claude-4a-100.json"_s, R"({"agent":"claude","project":"p"})");
-    aiModuleTestWrite(data.path() + u"/outside.json"_s, R"({"agent":"claude","project":"linked"})");
-    QFile::link(data.path() + u"/outside.json"_s, inbox + u"/claude-5-100.json"_s);
-
-    const QList<AIModule::InboxItem> items = AIModule::scanInbox(inbox);
-    ASSERT_EQ(items.size(), 1);
-    const auto &item = std::get<ClaudeHookItem>(items.first());
-    EXPECT_EQ(item.event.kind, ClaudeHookEvent::Kind::stop);
-    // Only letters, digits, dot, underscore, dash and blank reach a title.
-    EXPECT_EQ(item.event.project, u"web..x"_s);
-    EXPECT_EQ(item.session, u"abc"_s);
-    QStringList left = QDir(inbox).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    EXPECT_EQ(left, (QStringList{u"claude-3-100.json.part"_s, u"claude-4a-100.json"_s}));
-    EXPECT_TRUE(QFile::exists(data.path() + u"/outside.json"_s));
-    EXPECT_TRUE(AIModule::scanInbox(home.path() + u"/missing"_s).isEmpty());
-}
-
 TEST_F(AIModuleTest, InboxFileBecomesAnAlertWhileTheHookSettingIsOn)
 {
     const QString inbox = data.path() + u"/inbox"_s;
     module->start(context);
-    EXPECT_FALSE(module->hookWatching());
+    EXPECT_FALSE(this->inbox.watching());
     EXPECT_FALSE(QDir(inbox).exists());
 
     QDir().mkpath(inbox);
     aiModuleTestWrite(inbox + u"/claude-9-1.json"_s, R"({"agent":"claude","project":"stale"})");
     settings.setValue(Keys::claudeHookInbox, true);
-    module->syncHookWatcher();
-    EXPECT_TRUE(module->hookWatching());
+    this->inbox.sync();
+    EXPECT_TRUE(this->inbox.watching());
     EXPECT_FALSE(QFile::exists(inbox + u"/claude-9-1.json"_s));
 
     aiModuleTestWrite(inbox + u"/claude-10-2.json"_s,
                       R"({"agent":"claude","project":"web","event":"notification","session":"s-1"})");
-    module->inboxChanged();
+    this->inbox.changed();
     QCoreApplication::processEvents();
     EXPECT_EQ(eventTexts(), QStringList{u"ai.stuck|Claude Code needs you|web|needs you"_s});
     EXPECT_EQ(timelineState(), AgentTimeline::State::needsYou);
@@ -403,22 +382,24 @@ TEST_F(AIModuleTest, InboxFileBecomesAnAlertWhileTheHookSettingIsOn)
                       R"({"agent":"claude","project":"web","event":"start","session":"s-1"})");
     aiModuleTestWrite(inbox + u"/claude-12-3.json"_s,
                       R"({"agent":"claude","project":"web","event":"notification","session":"s-1"})");
-    module->inboxChanged();
+    this->inbox.changed();
     QCoreApplication::processEvents();
     EXPECT_TRUE(events.isEmpty());
     EXPECT_EQ(timelineState(), AgentTimeline::State::working);
 
     settings.setValue(Keys::claudeHookInbox, false);
-    module->syncHookWatcher();
-    EXPECT_FALSE(module->hookWatching());
+    this->inbox.sync();
+    EXPECT_FALSE(this->inbox.watching());
+    // A stopped module leaves the inbox: its files are no longer taken.
+    settings.setValue(Keys::claudeHookInbox, true);
+    module->stop();
+    this->inbox.sync();
+    EXPECT_FALSE(this->inbox.watching());
 }
 
 TEST_F(AIModuleTest, ClaudeStopAlertsOnlyAfterALongEnoughRunWithinTheRateLimit)
 {
-    double uptime = 100;
-    AIModule::Options options = baseOptions();
-    options.uptime = [&uptime] { return uptime; };
-    module = std::make_unique<AIModule>(std::move(options));
+    module = std::make_unique<AIModule>(baseOptions());
     settings.setValue(Keys::claudeHookInbox, true);
     module->start(context);
     const QString path = transcript(u"web"_s, u"c1"_s);
@@ -445,45 +426,9 @@ TEST_F(AIModuleTest, ClaudeStopAlertsOnlyAfterALongEnoughRunWithinTheRateLimit)
     EXPECT_EQ(events.size(), 2);
 }
 
-TEST_F(AIModuleTest, CommandAndCodexFilesBecomeItemsInListingOrder)
-{
-    const QString inbox = data.path() + u"/inbox"_s;
-    QDir().mkpath(inbox);
-    const QHash<QString, QByteArray> files{
-        {u"cmd-1-10.json"_s, R"({"kind":"command","name":"make","s":125,"exit":2,"term":"iTerm.app","app":""})"},
-        {u"cmd-2-10.json"_s, R"({"kind":"command","name":"make","s":86401,"exit":0})"},
-        {u"codex-3-10.json"_s, R"({"agent":"codex","event":"stop","project":"web"})"},
-        {u"codex-4-10.json"_s, R"({"agent":"codex","event":"start","project":"web"})"},
-        {u"claude-5-10.json"_s, R"({"agent":"claude","project":"api","event":"start"})"},
-        {u".codex-6-10.json.tmp"_s, R"({"agent":"codex","event":"stop","project":"half"})"},
-    };
-    for (auto it = files.cbegin(); it != files.cend(); ++it)
-        aiModuleTestWrite(inbox + u"/"_s + it.key(), it.value());
-    const QHash<QString, AIModule::InboxItem> readable{
-        {u"cmd-1-10.json"_s,
-         CommandFinished{u"make"_s, 125, 2, u"iTerm.app"_s, u"com.googlecode.iterm2"_s}},
-        {u"codex-3-10.json"_s, AIModule::CodexTurn{u"web"_s}},
-        {u"claude-5-10.json"_s,
-         ClaudeHookItem{{ClaudeHookEvent::Kind::start, u"api"_s}, std::nullopt, std::nullopt, std::nullopt}},
-    };
-    QList<AIModule::InboxItem> expected;
-    for (const QString &name : QDir(inbox).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted)) {
-        if (readable.contains(name))
-            expected.append(readable.value(name));
-    }
-
-    EXPECT_EQ(AIModule::scanInbox(inbox), expected);
-    // Every inbox file is gone, read or refused; the writer's temporary stays.
-    EXPECT_EQ(QDir(inbox).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{u".codex-6-10.json.tmp"_s});
-}
-
 TEST_F(AIModuleTest, CodexTurnFinishesTheSessionAndAlertsOnceWithinTheRateLimit)
 {
-    double uptime = 100;
-    AIModule::Options options = baseOptions();
-    options.uptime = [&uptime] { return uptime; };
-    module = std::make_unique<AIModule>(std::move(options));
+    module = std::make_unique<AIModule>(baseOptions());
     QStringList away;
     module->awayAgentFinished = [&away](const QString &session, const QString &agent, const QString &) {
         away << session + u"|"_s + agent;
@@ -518,73 +463,6 @@ TEST_F(AIModuleTest, CodexTurnFinishesTheSessionAndAlertsOnceWithinTheRateLimit)
     uptime += 10;
     module->handleInboxItem(AIModule::CodexTurn{u"web"_s});
     EXPECT_EQ(events.size(), 1);
-}
-
-TEST_F(AIModuleTest, FinishedCommandAlertsUnlessItsAppIsInFront)
-{
-    double uptime = 100;
-    std::optional<QString> front;
-    AIModule::Options options = baseOptions();
-    options.uptime = [&uptime] { return uptime; };
-    options.frontmostApp = [&front] { return front; };
-    module = std::make_unique<AIModule>(std::move(options));
-    module->start(context);
-    const CommandFinished make{u"make"_s, 125, 2, std::nullopt, u"com.example.ide"_s};
-
-    module->handleInboxItem(make);
-    EXPECT_TRUE(events.isEmpty());
-    EXPECT_FALSE(settings.value(Keys::commandHookLastEvent));
-
-    settings.setValue(Keys::commandHookEnabled, true);
-    module->handleInboxItem(make);
-    ASSERT_EQ(eventTexts(), QStringList{u"projects.commandFinished|make failed|2m 5s \u00B7 exit 2|2m 5s"_s});
-    const EventRequest &event = events.first();
-    EXPECT_EQ(event.moduleID, u"projects"_s);
-    EXPECT_EQ(event.left.text0, u"xmark.circle.fill"_s);
-    EXPECT_EQ(event.key, u"make"_s);
-    EXPECT_FALSE(event.agent || event.tint);
-    EXPECT_EQ(settings.value(Keys::commandHookLastEvent), NotchClock::now());
-
-    // The command's own app in front keeps it quiet, and the name's 20 s are used up all the same.
-    events.clear();
-    uptime += 30;
-    front = u"com.example.ide"_s;
-    module->handleInboxItem(make);
-    front = u"org.other"_s;
-    uptime += 10;
-    module->handleInboxItem(make);
-    EXPECT_TRUE(events.isEmpty());
-    uptime += 11;
-    module->handleInboxItem(make);
-    EXPECT_EQ(events.size(), 1);
-
-    // A known terminal in front keeps every command quiet; with the setting off it does not.
-    events.clear();
-    front = u"org.alacritty"_s;
-    uptime += 30;
-    module->handleInboxItem(CommandFinished{u"cargo"_s, 40, 0, std::nullopt, std::nullopt});
-    EXPECT_TRUE(events.isEmpty());
-    settings.setValue(Keys::commandHookOnlyBackground, false);
-    uptime += 30;
-    module->handleInboxItem(CommandFinished{u"cargo"_s, 40, 0, std::nullopt, std::nullopt});
-    EXPECT_EQ(eventTexts(), QStringList{u"projects.commandFinished|cargo finished|40s|40s"_s});
-}
-
-TEST_F(AIModuleTest, FinishedCommandsCardBringsBackTheTerminal)
-{
-    AIModule::Options options = baseOptions();
-    options.deliver = {}; // through the module context, as the app delivers
-    module = std::make_unique<AIModule>(std::move(options));
-    settings.setValue(Keys::commandHookEnabled, true);
-    module->start(context);
-
-    module->handleInboxItem(CommandFinished{u"make"_s, 125, 0, u"iTerm.app"_s, u"com.googlecode.iterm2"_s});
-    ASSERT_EQ(notch.cards.size(), 1);
-    ASSERT_TRUE(notch.cards.first().primary);
-    EXPECT_EQ(notch.cards.first().primary->title, u"Open Terminal"_s);
-    ASSERT_TRUE(notch.primaryRun);
-    notch.primaryRun();
-    EXPECT_EQ(platform.fakeOpener().terminals, 1);
 }
 
 TEST_F(AIModuleTest, IndexPassFollowsRealTranscripts)

@@ -159,7 +159,6 @@ protected:
         options.scheduler = &scheduler;
         options.processes = std::make_shared<EmptyProcessTable>();
         options.workQueue = [](std::function<void()> work) { work(); };
-        options.hookQueue = [](std::function<void()> work) { work(); };
         options.deliver = [](const EventRequest &) {};
         options.limits.now = [] { return NotchClock::now(); };
         module = std::make_unique<AIModule>(std::move(options));

@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 using namespace quendle;
 
@@ -104,15 +107,15 @@ TEST(ClaudeHookInboxTest, ParsersOfAClaudeFile)
     EXPECT_FALSE(ClaudeHookInbox::parseApp(hookFile({})));
 }
 
-TEST(ClaudeHookInboxTest, PassReadsAtMostFiftyNamesAndDeletesWhatMatches)
+TEST(ClaudeHookInboxTest, PassReadsAtMostFiftyFilesAndDeletesWhatMatches)
 {
+    const QStringList prefixes { "claude-", "cmd-", "codex-" };
+    const QDateTime now = QDateTime::currentDateTimeUtc();
     QTemporaryDir dir;
     for (int i = 0; i < 60; ++i)
         writeFile(dir.filePath(QStringLiteral("claude-%1-1.json").arg(i)), hookFile({}));
-    HookInboxPass first = ClaudeHookInbox::readPass(dir.path());
-    EXPECT_EQ(first.claude.size(), 50);
-    HookInboxPass second = ClaudeHookInbox::readPass(dir.path());
-    EXPECT_EQ(second.claude.size(), 10);
+    EXPECT_EQ(ClaudeHookInbox::readPass(dir.path(), prefixes, now).size(), 50);
+    EXPECT_EQ(ClaudeHookInbox::readPass(dir.path(), prefixes, now).size(), 10);
 
     // Damaged, oversized, linked and odd entries are each skipped, and deleted when named like ours.
     writeFile(dir.filePath("claude-1-1.json"), "{not json");
@@ -121,17 +124,77 @@ TEST(ClaudeHookInboxTest, PassReadsAtMostFiftyNamesAndDeletesWhatMatches)
     writeFile(dir.filePath("cmd-3-4.json"), "{\"kind\":\"cmd\"}");
     writeFile(dir.filePath("codex-5-6.json"), "{}");
     writeFile(dir.filePath("notes.txt"), "keep");
+    writeFile(dir.filePath("other-7-8.json"), "{}");
     ASSERT_EQ(::symlink("/etc/passwd", QFile::encodeName(dir.filePath("claude-1-4.json")).constData()), 0);
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("claude-1-5.json")).constData(), 0600), 0);
-    const HookInboxPass pass = ClaudeHookInbox::readPass(dir.path());
-    ASSERT_EQ(pass.claude.size(), 1);
-    EXPECT_EQ(pass.claude.at(0).session, "s-1");
-    EXPECT_EQ(pass.claude.at(0).tty, "pts/4");
-    EXPECT_EQ(pass.commands, QList<QByteArray>{"{\"kind\":\"cmd\"}"});
-    EXPECT_EQ(pass.codex, QList<QByteArray>{"{}"});
+    QList<InboxFile> files = ClaudeHookInbox::readPass(dir.path(), prefixes, now);
+    std::sort(files.begin(), files.end(), [](const InboxFile &a, const InboxFile &b) { return a.bytes < b.bytes; });
+    ASSERT_EQ(files.size(), 4);
+    EXPECT_EQ(files.at(0).prefix, "claude-");
+    const auto item = ClaudeHookInbox::parseItem(files.at(0).bytes);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->session, "s-1");
+    EXPECT_EQ(item->tty, "pts/4");
+    EXPECT_EQ(files.at(1), (InboxFile { "cmd-", "{\"kind\":\"cmd\"}" }));
+    EXPECT_EQ(files.at(2), (InboxFile { "claude-", "{not json" }));
+    EXPECT_FALSE(ClaudeHookInbox::parseItem(files.at(2).bytes));
+    EXPECT_EQ(files.at(3), (InboxFile { "codex-", "{}" }));
+    // Young entries of no registered kind stay for now.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{"notes.txt"});
+        (QStringList { "notes.txt", "other-7-8.json" }));
     EXPECT_TRUE(QFile::exists("/etc/passwd"));
+    EXPECT_TRUE(ClaudeHookInbox::readPass(dir.filePath("missing"), prefixes, now).isEmpty());
+}
+
+// Entries nobody removes once held the first fifty names of the listing, so
+// new files behind them were never read.
+TEST(ClaudeHookInboxTest, LeftoversNeverHoldTheWindowAndGoOnceOld)
+{
+    QTemporaryDir dir;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const auto age = [&](const QString &name, qint64 seconds) {
+        const timespec when { time_t(now.toSecsSinceEpoch() - seconds), 0 };
+        const timespec times[2] = { when, when };
+        ASSERT_EQ(
+            ::utimensat(AT_FDCWD, QFile::encodeName(dir.filePath(name)).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+    };
+    QStringList leftovers;
+    for (int i = 0; i < 25; ++i) {
+        leftovers << QStringLiteral(".claude-%1-1700000000.json.tmp").arg(100 + i);
+        writeFile(dir.filePath(leftovers.last()), hookFile({}));
+    }
+    for (int i = 0; i < 18; ++i) {
+        leftovers << QStringLiteral("claude-%1-1.json").arg(200 + i);
+        writeFile(dir.filePath(leftovers.last() + "/inside"), "x");
+    }
+    for (int i = 0; i < 18; ++i) {
+        leftovers << QStringLiteral("stray-%1.txt").arg(i);
+        writeFile(dir.filePath(leftovers.last()), "x");
+    }
+    for (const QString &name : leftovers)
+        age(name, ClaudeHookInbox::leftoverSeconds + 60);
+    writeFile(dir.filePath(".claude-99-1.json.tmp"), "{}");
+    age(".claude-99-1.json.tmp", ClaudeHookInbox::leftoverSeconds - 60);
+    writeFile(dir.filePath("claude-300-1.json/inside"), "x");
+    for (int i = 0; i < 20; ++i)
+        writeFile(
+            dir.filePath(QStringLiteral("claude-%1-2.json").arg(i)), hookFile({ { "project", QString::number(i) } }));
+
+    const QStringList prefixes { ClaudeHookInbox::claudePrefix };
+    QStringList read;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (const InboxFile &file : ClaudeHookInbox::readPass(dir.path(), prefixes, now))
+            read << *ClaudeHookInbox::parse(file.bytes);
+    }
+    read.sort();
+    QStringList expected;
+    for (int i = 0; i < 20; ++i)
+        expected << QString::number(i);
+    expected.sort();
+    EXPECT_EQ(read, expected);
+    // The young temporary and the young folder may still be in use.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+        (QStringList { ".claude-99-1.json.tmp", "claude-300-1.json" }));
 }
 
 TEST(ClaudeHookInboxTest, DiscardAllLeavesForeignEntries)
@@ -139,9 +202,10 @@ TEST(ClaudeHookInboxTest, DiscardAllLeavesForeignEntries)
     QTemporaryDir dir;
     for (const char *name : {"claude-1-2.json", "cmd-3-4.json", "codex-5-6.json", ".claude-1-2.json.tmp", "notes.txt"})
         writeFile(dir.filePath(name), "x");
-    ClaudeHookInbox::discardAll(dir.path());
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{".claude-1-2.json.tmp", "notes.txt"}));
-    ClaudeHookInbox::discardAll(dir.filePath("missing"));
+    ClaudeHookInbox::discardAll(dir.path(), { "claude-", "cmd-" });
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+        (QStringList { ".claude-1-2.json.tmp", "codex-5-6.json", "notes.txt" }));
+    ClaudeHookInbox::discardAll(dir.filePath("missing"), { "claude-" });
 }
 
 TEST(ClaudeHookInboxTest, DocumentedCommandTextAndSnippet)
@@ -195,10 +259,12 @@ TEST(ClaudeHookInboxTest, InstalledCommandWritesAFileTheReaderAccepts)
     const QStringList files = QDir(inbox).entryList(QDir::Files | QDir::Hidden);
     ASSERT_EQ(files.size(), 1) << files.join(',').toStdString();
     EXPECT_TRUE(ClaudeHookInbox::isInboxFile(files.at(0)));
-    const HookInboxPass pass = ClaudeHookInbox::readPass(inbox);
-    ASSERT_EQ(pass.claude.size(), 1);
-    EXPECT_EQ(pass.claude.at(0).event, (ClaudeHookEvent{ClaudeHookEvent::Kind::stop, "my shop rm -rf HOME"}));
-    EXPECT_EQ(pass.claude.at(0).session, "abc-123");
-    EXPECT_EQ(pass.claude.at(0).app, "com.github.wez.wezterm");
+    const QList<InboxFile> pass = ClaudeHookInbox::readPass(inbox, { "claude-" }, QDateTime::currentDateTimeUtc());
+    ASSERT_EQ(pass.size(), 1);
+    const auto item = ClaudeHookInbox::parseItem(pass.at(0).bytes);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->event, (ClaudeHookEvent { ClaudeHookEvent::Kind::stop, "my shop rm -rf HOME" }));
+    EXPECT_EQ(item->session, "abc-123");
+    EXPECT_EQ(item->app, "com.github.wez.wezterm");
     EXPECT_TRUE(QDir(inbox).isEmpty());
 }

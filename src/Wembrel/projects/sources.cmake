@@ -1,0 +1,4 @@
+target_sources(Wembrel PRIVATE
+  projects/CommandFinishedAlerts.cpp
+  projects/CommandFinishedAlerts.h
+)

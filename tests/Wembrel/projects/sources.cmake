@@ -1,0 +1,3 @@
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  projects/CommandFinishedAlertsTest.cpp
+)
