@@ -63,6 +63,18 @@ public:
         details.append(detailID.value_or(QString()));
     }
 
+    void openDetail(const QString &route, const std::optional<QString> &source) override
+    {
+        openedDetails.append(route + u' ' + source.value_or(QString()));
+        shownDetail = route;
+    }
+    void closeDetail() override { shownDetail.reset(); }
+    std::optional<QString> detail() const override { return shownDetail; }
+    void contentChanged() override { ++contentChanges; }
+
+    QStringList openedDetails;
+    std::optional<QString> shownDetail;
+    int contentChanges = 0;
     bool alertHeld = false;
     QStringList details;
     bool refuseCards = false;

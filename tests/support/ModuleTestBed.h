@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeFeatureServices.h"
 #include "FakeNotchAccess.h"
 #include "FakeNotchScheduler.h"
 #include "FakePlatform.h"
@@ -13,13 +14,18 @@ namespace quendle {
 
 // What a feature module runs against in tests: settings in memory, every
 // platform facility faked, a notch that records and a clock moved by hand.
+// Fakes of other features' services are at hand; a test offers the ones it
+// needs through the context (none is offered at first).
 struct ModuleTestBed {
     MemoryUserDefaults defaults;
     SettingsStore settings{defaults};
     FakePlatform platform;
     FakeNotchAccess notch;
     FakeNotchScheduler scheduler;
-    ModuleContext context{settings, platform, &notch};
+    FakeAlertHistory alertHistory;
+    FakeStepAway stepAway;
+    FakeEventOutlets outlets;
+    ModuleContext context { settings, platform, &notch };
 };
 
 // A process table with nothing in it: scans find no workloads or agents.

@@ -1,12 +1,18 @@
 #include "Wembrel/ai/AIModule.h"
 
+#include "Wembrel/agents/AgentAskSnapshots.h"
+#include "Wembrel/ai/AIContributions.h"
+#include "Wembrel/ai/AILimitsViews.h"
 #include "Wembrel/ai/AIPanel.h"
+#include "Wembrel/ai/AISettingsView.h"
 #include "Wembrel/ai/ClaudeAccountAccess.h"
+#include "Wembrel/ai/UsageView.h"
 #include "Wembrel/app/EventDelivery.h"
 #include "Wembrel/app/ModuleContext.h"
 #include "Wembrel/events/HookInbox.h"
 #include "Wembrel/modules/PlaceholderModule.h"
 #include "Wembrel/platform/PlatformServices.h"
+#include "Wembrel/stepaway/StepAwayService.h"
 #include "WembrelCore/agents/AISummaryPolicy.h"
 #include "WembrelCore/agents/AgentKeys.h"
 #include "WembrelCore/agents/AgentTimelineFile.h"
@@ -124,6 +130,12 @@ AIModule::~AIModule()
         m_tick->cancel();
     if (m_timelineSave)
         m_timelineSave->cancel();
+    // The approval page's opener captured the notch lent at composition; the
+    // app's centre stops listening with the module that drove it.
+    if (m_views.model) {
+        askCenter().openPage = {};
+        askCenter().stop();
+    }
 }
 
 // MARK: - Lifecycle
@@ -200,7 +212,24 @@ void AIModule::stop()
 
 QWidget *AIModule::makeView()
 {
-    return new AIPanel(*this, AIPanel::withModule(*this, AIPanel::shared()));
+    return new AIPanel(*this, AIPanel::withModule(*this, AIContributions::panelHost(*this)));
+}
+
+void AIModule::contribute(ModuleContributions &contributions)
+{
+    m_views = contributions.views();
+    // Agent activity for the whole run (Step away's tally, keep-awake's agent turns).
+    if (m_views.context)
+        m_views.context->services().publish<AgentTurns>(this);
+    AIContributions::add(*this, contributions);
+}
+
+void AIModule::registerSnapshots() const
+{
+    registerAILimitsSnapshots();
+    registerAIViewSnapshots();
+    registerAISettingsSnapshots();
+    registerAgentAskSnapshots();
 }
 
 QList<PaletteAction> AIModule::paletteActions() const
@@ -383,8 +412,6 @@ void AIModule::recordTimeline(const QString &path, AgentKind agent, const Derive
     m_timeline = std::move(copy);
     emit timelineChanged();
     scheduleTimelineSave();
-    if (onTimelineChange)
-        onTimelineChange();
 }
 
 void AIModule::raiseNotices(const QString &path, AgentKind agent, const QString &project, const AgentPhase &change,
@@ -397,8 +424,8 @@ void AIModule::raiseNotices(const QString &path, AgentKind agent, const QString 
     event.agent = display;
     event.project = project;
     if (std::holds_alternative<AgentPhase::Stuck>(change.value)) {
-        if (awayNeedsYou)
-            awayNeedsYou(AwayTally::rootSession(path), display, project, now);
+        if (auto *away = service<StepAwayService>())
+            away->noteNeedsYou(AwayTally::rootSession(path), display, project);
         event.kind = u"ai.stuck"_s;
         event.left = EarContent::symbolText(u"hand.raised.fill"_s, display);
         event.right = EarContent::text(u"waiting?"_s);
@@ -414,8 +441,8 @@ void AIModule::raiseNotices(const QString &path, AgentKind agent, const QString 
         qint64 minutes = qint64(finished->duration / 60);
         if (minutes < 2)
             minutes = 1;
-        if (awayAgentFinished)
-            awayAgentFinished(AwayTally::rootSession(path), display, project);
+        if (auto *away = service<StepAwayService>())
+            away->noteFinished(AwayTally::rootSession(path), display, project);
         event.kind = u"ai.finished"_s;
         event.left = EarContent::symbolText(u"checkmark.circle.fill"_s, display);
         event.right = EarContent::text(u"done · %1m"_s.arg(minutes));
@@ -887,8 +914,6 @@ void AIModule::recordHook(const QString &sessionID, const QString &agent, const 
     m_timeline = std::move(copy);
     emit timelineChanged();
     scheduleTimelineSave();
-    if (onTimelineChange)
-        onTimelineChange();
 }
 
 void AIModule::handleInboxItem(const InboxItem &item)
@@ -930,8 +955,8 @@ void AIModule::handleClaudeHook(const ClaudeHookItem &item)
             return;
         if (!allowHookAlert(u"stop:"_s + project))
             return;
-        if (awayAgentFinished)
-            awayAgentFinished(awaySession, agent, project);
+        if (auto *away = service<StepAwayService>())
+            away->noteFinished(awaySession, agent, project);
         event.kind = u"ai.finished"_s;
         event.left = EarContent::symbolText(u"checkmark.circle.fill"_s, agent);
         event.right = EarContent::text(u"done"_s);
@@ -941,13 +966,13 @@ void AIModule::handleClaudeHook(const ClaudeHookItem &item)
     }
     case ClaudeHookEvent::Kind::needsInput:
         // The approval card already asks the user about this session.
-        if (askPending && askPending(item.session, project))
+        if (askCenter().hasPending(item.session, project))
             return;
         recordHook(session, agent, project, item.app, item.tty, AgentTimeline::State::needsYou);
         if (!allowHookAlert(project))
             return;
-        if (awayNeedsYou)
-            awayNeedsYou(awaySession, agent, project, NotchClock::now());
+        if (auto *away = service<StepAwayService>())
+            away->noteNeedsYou(awaySession, agent, project);
         event.kind = u"ai.stuck"_s;
         event.left = EarContent::symbolText(u"hand.raised.fill"_s, agent);
         event.right = EarContent::text(u"needs you"_s);
@@ -974,8 +999,8 @@ void AIModule::handleCodexTurn(const CodexTurn &turn)
         return;
     if (!allowHookAlert(u"codex:"_s + project))
         return;
-    if (awayAgentFinished)
-        awayAgentFinished(u"codexhook:"_s + project, agent, project);
+    if (auto *away = service<StepAwayService>())
+        away->noteFinished(u"codexhook:"_s + project, agent, project);
     EventRequest event;
     event.kind = u"ai.finished"_s;
     event.moduleID = m_descriptor.id;

@@ -5,6 +5,9 @@
 #include "Wembrel/ai/HistoryView.h"
 #include "Wembrel/ai/RestartCard.h"
 #include "Wembrel/app/EventDelivery.h"
+#include "Wembrel/ai/AgentTurns.h"
+#include "Wembrel/app/ModuleContext.h"
+#include "Wembrel/app/ModuleContributions.h"
 #include "Wembrel/app/NotchModule.h"
 #include "Wembrel/notch/NotchScheduler.h"
 #include "WembrelCore/agents/AgentActivity.h"
@@ -48,7 +51,7 @@ struct Workload;
 // through working, finished and waiting, keeps the session timeline, raises the
 // waiting and finished notices and shows the working ear. Main thread; slow
 // work (the process scan) runs on the module's work queue and comes back here.
-class AIModule : public QObject, public NotchModule {
+class AIModule : public QObject, public NotchModule, public AgentTurns {
     Q_OBJECT
 public:
     static inline const QString moduleID = QStringLiteral("ai");
@@ -115,6 +118,12 @@ public:
     void stop() override;
     QWidget *makeView() override;
     QList<PaletteAction> paletteActions() const override;
+    // Adds the session and approval pages, the section's height and the
+    // panel's host; offers agent activity to other features.
+    void contribute(ModuleContributions &contributions) override;
+    void registerSnapshots() const override;
+    // The views' context handed over at composition.
+    const ViewContext &views() const { return m_views; }
 
     // Published state read by the AI views.
     const QList<LiveSession> &live() const { return m_live; }
@@ -219,16 +228,6 @@ public:
     // Writes the timeline now (cancelling a pending save); nothing before it was loaded.
     void saveTimeline();
 
-    // Called whenever the timeline changes (the keep-awake module follows agent turns).
-    std::function<void()> onTimelineChange;
-    // The Step away tally, wired by the app: a session may wait for the user,
-    // or finished (session = the root transcript, agent display name, project).
-    std::function<void(const QString &session, const QString &agent, const QString &project, const QDateTime &at)>
-        awayNeedsYou;
-    std::function<void(const QString &session, const QString &agent, const QString &project)> awayAgentFinished;
-    // Whether the approval centre already asks the user about this session
-    // (compared on the session when given, else on the project); wired by the app.
-    std::function<bool(const std::optional<QString> &session, const QString &project)> askPending;
     // Set by the hook handling once the agent's own hooks report finishes.
     bool claudeStopHookSeen = false;
     bool codexNotifySeen = false;
@@ -243,24 +242,12 @@ public:
         friend bool operator==(const RestartCard &, const RestartCard &) = default;
     };
 
-    // The notch's pages; wired by the app (the module context reaches only ears and cards).
-    struct NotchPages {
-        // A detail route, and the id of what it opens out of (its hero container).
-        std::function<void(const QString &route, const std::optional<QString> &source)> openDetail;
-        std::function<void()> closeDetail;
-        std::function<std::optional<QString>()> detail;
-        // The panel re-measures its content.
-        std::function<void()> contentChanged;
-    };
-    NotchPages pages;
     // Starts a terminal program detached; none: QProcess. Tests record the argv.
     std::function<bool(const QString &program, const QStringList &arguments, const QString &folder)> startTerminal;
     // A program on the search path, empty when absent; none: QStandardPaths.
     std::function<QString(const QString &name)> findExecutable;
     // Puts text on the clipboard; none: the application's clipboard.
     std::function<void(const QString &text)> copyText;
-    // Brings the terminal of a session forward (its app and tty); wired by the app.
-    std::function<void(const std::optional<QString> &app, const std::optional<QString> &tty)> focusTerminal;
 
     const std::optional<RestartCard> &restart() const { return m_restart; }
     const QSet<QString> &resumed() const { return m_resumed; }
@@ -292,10 +279,9 @@ public:
     void setHistoryQuery(const QString &text);
     void showChip(AIChip chip);
     void chipChanged(AIChip previous);
-    // Whether an agent is in a turn for the keep-awake rules; none when the module cannot tell.
-    std::optional<bool> agentTurnActive(const Workload &workload) const;
-    // Step away's running agents: "session:" and the root transcript of each live session.
-    QSet<QString> runningAgentKeys();
+    // AgentTurns
+    std::optional<bool> agentTurnActive(const Workload &workload) const override;
+    QSet<QString> runningAgentKeys() override;
     void showMessage(const QString &text);
     static bool folderExists(const QString &path);
 
@@ -304,8 +290,6 @@ public:
     // The approval centre the module drives; the process-wide one unless a test gives its own.
     void setAskCenter(AgentAskCenter *center) { m_askCenter = center; }
     AgentAskCenter &askCenter() const { return m_askCenter ? *m_askCenter : AgentAskCenter::shared(); }
-    // Whether the pet carries a message whose id begins with the text; none: no pet.
-    std::function<bool(const QString &idPrefix)> petCarries;
     // The buttons of a request's alert card; they answer through `center`, never through the module.
     static QList<CardAction> askActions(const AgentAskCenter::Pending &pending, AgentAskCenter &center);
     static void answerAskOption(AgentAskCenter &center, const QString &id, const QList<AskQuestion> &questions,
@@ -425,6 +409,17 @@ private:
 
     // Approval requests (AIModuleAsks.cpp).
     AgentAskCenter *m_askCenter = nullptr;
+
+    // What the app lent at composition.
+    ViewContext m_views;
+    // A service another feature offers, while it does; reached through the
+    // running context, else the one lent at composition.
+    template <typename T> T *service() const
+    {
+        ModuleContext *context = m_ctx ? m_ctx : m_views.context;
+        return context ? context->services().template find<T>() : nullptr;
+    }
+    NotchAccess *notchAccess() const;
 };
 
 size_t qHash(const AIModule::AliveAgent &agent, size_t seed = 0);

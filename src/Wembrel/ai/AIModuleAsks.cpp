@@ -1,6 +1,8 @@
 #include "Wembrel/ai/AIModule.h"
 
 #include "Wembrel/app/ModuleContext.h"
+#include "Wembrel/events/EventOutlets.h"
+#include "Wembrel/stepaway/StepAwayService.h"
 #include "WembrelCore/agents/AgentAskAlert.h"
 #include "WembrelCore/agents/AgentAskSocket.h"
 #include "WembrelCore/agents/AgentKeys.h"
@@ -119,8 +121,8 @@ void AIModule::askAdded(const AgentAskCenter::Pending &pending)
                AgentTimeline::State::needsYou);
     // A needs-you alert the hook raised for this project is taken back: this one asks the same.
     m_ctx->withdraw(u"ai.stuck."_s + project);
-    if (awayNeedsYou)
-        awayNeedsYou(u"hook:"_s + session.value_or(project), agent, project, NotchClock::now());
+    if (auto *away = service<StepAwayService>())
+        away->noteNeedsYou(u"hook:"_s + session.value_or(project), agent, project);
 
     EventRequest event;
     event.kind = AgentAskAlert::eventKind;
@@ -160,8 +162,9 @@ void AIModule::askResolved(const AgentAskCenter::Pending &pending, const AgentAs
         recordHook(hookSessionID(AgentAskAlert::session(request), agent, request.project), agent, request.project,
                    request.app, request.tty, AgentTimeline::State::working);
     }
-    if (pages.detail && pages.closeDetail && pages.detail() == u"ai.ask"_s && askCenter().pending().isEmpty())
-        pages.closeDetail();
+    NotchAccess *notch = notchAccess();
+    if (notch && notch->detail() == u"ai.ask"_s && askCenter().pending().isEmpty())
+        notch->closeDetail();
 }
 
 void AIModule::refreshAskEar()
@@ -170,9 +173,9 @@ void AIModule::refreshAskEar()
         return;
     SettingsStore &settings = m_ctx->settings();
     const QList<AgentAskCenter::Pending> &waiting = askCenter().pending();
-    const bool shown = !waiting.isEmpty() && !(petCarries && petCarries(AgentAskAlert::eventIDPrefix))
-                       && settings.value(Keys::moduleShowsEars(m_descriptor.id))
-                       && settings.alertEnabled(AgentAskAlert::eventKind);
+    PetOutlet *pet = service<PetOutlet>();
+    const bool shown = !waiting.isEmpty() && !(pet && pet->carries(AgentAskAlert::eventIDPrefix))
+        && settings.value(Keys::moduleShowsEars(m_descriptor.id)) && settings.alertEnabled(AgentAskAlert::eventKind);
     if (!shown) {
         if (NotchAccess *notch = m_ctx->notch()) {
             notch->removeActivity(AgentAskAlert::waitingEarID);

@@ -2,6 +2,7 @@
 
 #include "WembrelCore/foundation/SerialQueue.h"
 
+#include "Wembrel/agents/TerminalWindowOpener.h"
 #include "Wembrel/app/DesktopOpener.h"
 #include "Wembrel/app/ModuleContext.h"
 #include "Wembrel/platform/PlatformServices.h"
@@ -41,8 +42,14 @@ constexpr double aiSessionsAliveScanEvery = 10;
 
 void AIModule::contentChanged() const
 {
-    if (pages.contentChanged)
-        pages.contentChanged();
+    if (NotchAccess *notch = notchAccess())
+        notch->contentChanged();
+}
+
+NotchAccess *AIModule::notchAccess() const
+{
+    ModuleContext *context = m_ctx ? m_ctx : m_views.context;
+    return context ? context->notch() : nullptr;
 }
 
 // MARK: - Timeline store
@@ -64,8 +71,6 @@ void AIModule::clearTimeline()
         scheduleTimelineSave();
     if (!m_options.dataFolder.isEmpty())
         removeTimelineFile(m_options.dataFolder);
-    if (onTimelineChange)
-        onTimelineChange();
 }
 
 void AIModule::clearFinished()
@@ -74,8 +79,6 @@ void AIModule::clearFinished()
     emit timelineChanged();
     if (m_timelineLoaded)
         scheduleTimelineSave();
-    if (onTimelineChange)
-        onTimelineChange();
     contentChanged();
 }
 
@@ -245,8 +248,8 @@ void AIModule::openSession(const QString &id)
 {
     m_selected = id;
     emit sessionStateChanged();
-    if (pages.openDetail)
-        pages.openDetail(u"ai.session"_s, u"ai.session."_s + id);
+    if (NotchAccess *notch = notchAccess())
+        notch->openDetail(u"ai.session"_s, u"ai.session."_s + id);
 }
 
 void AIModule::hideFromHistory(const QString &id)
@@ -269,9 +272,10 @@ void AIModule::openFolder(const QString &path)
 void AIModule::focusSession(const QString &id, const std::optional<QString> &app)
 {
     const auto session = std::find_if(m_timeline.sessions.cbegin(), m_timeline.sessions.cend(),
-                                      [&id](const AgentTimeline::Session &s) { return s.id == id; });
-    if (session != m_timeline.sessions.cend() && focusTerminal) {
-        focusTerminal(session->app, session->tty);
+        [&id](const AgentTimeline::Session &s) { return s.id == id; });
+    TerminalWindowOpener *terminals = service<TerminalWindowOpener>();
+    if (session != m_timeline.sessions.cend() && terminals) {
+        terminals->focusSessionTerminal(session->app, session->tty);
         return;
     }
     // No lookup of applications by bundle id here: the terminal stands in for the agent's app.

@@ -166,12 +166,6 @@ Trailing trailing(const AIPanelInputs &inputs, const Layout &layout)
 
 namespace {
 
-AIPanel::Host &aiPanelSharedHost()
-{
-    static AIPanel::Host host;
-    return host;
-}
-
 // Whether a page built from `b` would look like one built from `a`: the clock
 // and the parts the shown content does not draw are left out.
 bool aiPanelSameView(const AIPanelInputs &a, const AIPanelInputs &b, AIChip content)
@@ -196,16 +190,6 @@ QColor aiPanelDot(AIAdaptive::Chip::Dot dot)
 }
 
 } // namespace
-
-void AIPanel::setShared(Host host)
-{
-    aiPanelSharedHost() = std::move(host);
-}
-
-const AIPanel::Host &AIPanel::shared()
-{
-    return aiPanelSharedHost();
-}
 
 AIPanelInputs AIPanel::inputsFor(AIModule &module, const Host &host)
 {

@@ -119,8 +119,6 @@ public:
         std::function<QWidget *(const AISetupMetrics::Layout &)> setupPage;
         std::function<QWidget *(const AICleanupMetrics::Layout &)> cleanupPage;
     };
-    static void setShared(Host host);
-    static const Host &shared();
     // `base` with the module's own session actions, history callbacks and step
     // feeds; what the base already sets (a test's fakes) stays.
     static Host withModule(AIModule &module, Host base);

@@ -1,5 +1,8 @@
 target_sources(Wembrel PRIVATE
   ai/AIModule.cpp
+  ai/AgentTurns.h
+  ai/AIContributions.h
+  ai/AIContributions.cpp
   ai/AIModule.h
   ai/AIModuleAsks.cpp
   ai/AIModuleSessions.cpp

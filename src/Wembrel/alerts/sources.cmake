@@ -1,5 +1,6 @@
 target_sources(Wembrel PRIVATE
   alerts/AlertCenterHost.h
+  alerts/AlertHistoryService.h
   alerts/AlertCenter.h
   alerts/AlertCenter.cpp
   alerts/InboxRowView.h

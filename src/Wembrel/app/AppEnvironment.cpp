@@ -6,7 +6,9 @@
 #include "DesignSystem/controls/AlertCardModel.h"
 #include "DesignSystem/controls/HoverCardCenter.h"
 #include "Wembrel/alerts/AlertCenter.h"
+#include "Wembrel/alerts/AlertHistoryService.h"
 #include "Wembrel/app/EventDelivery.h"
+#include "Wembrel/app/ModuleContributions.h"
 #include "Wembrel/app/NotchModelAccess.h"
 #include "Wembrel/app/Notifier.h"
 #include "Wembrel/ears/MenuBarScanner.h"
@@ -18,7 +20,6 @@
 #include "Wembrel/modules/PlaceholderModule.h"
 #include "Wembrel/notch/NotchModel.h"
 #include "Wembrel/projects/CommandFinishedAlerts.h"
-#include "Wembrel/stepaway/AwayController.h"
 #include "WembrelCore/events/EventKeys.h"
 #include "WembrelCore/health/FeatureHealth.h"
 #include "WembrelCore/hovercards/HoverCardKeys.h"
@@ -38,8 +39,8 @@ namespace quendle {
 
 namespace {
 
-// The neighbours event delivery has in this build: the platform's
-// notifications and the notch sounds.
+// The app's own neighbours of event delivery: the platform's notifications,
+// the notch sounds, movie mode and the alert history.
 class AppEventServices : public EventServices {
 public:
     AppEventServices(Notifier &notifier, SettingsStore &settings, NotchModel &notch)
@@ -61,31 +62,31 @@ public:
         AlertCenter::shared().append(AlertRecord::make(kind, moduleID, title, text, date));
     }
 
-    // While the user is away, events go to Step away's timeline and, within its rules, to the phone.
-    bool away() override { return m_away && m_away->isAway(); }
-    std::optional<int> recordAway(const QString &kind, const QString &title, const QString &body,
-                                  const QDateTime &date) override
-    {
-        return m_away ? m_away->recordAway(kind, title, body, date) : std::nullopt;
-    }
-    bool mayForward(const QString &kind, const QString &key, const QDateTime &date) override
-    {
-        return m_away && m_away->mayForward(kind, key, date);
-    }
-    void forwardToPhone(const QString &title, const QString &body, std::optional<int> entry) override
-    {
-        if (m_away)
-            m_away->forwardToPhone(title, body, entry);
-    }
-    void setAway(AwayController *away) { m_away = away; }
-
     NotchSounds *sounds = nullptr;
 
 private:
     Notifier &m_notifier;
     SettingsStore &m_settings;
     NotchModel &m_notch;
-    QPointer<AwayController> m_away;
+};
+
+// The alert history as features use it.
+class AlertCenterHistory : public AlertHistoryService {
+public:
+    std::optional<QDateTime> lastDate(const QString &kind) const override
+    {
+        std::optional<QDateTime> newest;
+        for (const AlertRecord &record : AlertCenter::shared().history().records) {
+            if (record.kind == kind && (!newest || record.date > *newest))
+                newest = record.date;
+        }
+        return newest;
+    }
+    void record(const QString &kind, const QString &moduleID, const QString &title, const QString &text,
+        const QDateTime &date) override
+    {
+        AlertCenter::shared().append(AlertRecord::make(kind, moduleID, title, text, date));
+    }
 };
 
 double appEnvironmentMediaSeconds()
@@ -135,8 +136,11 @@ AppEnvironment::AppEnvironment(UserDefaults &defaults, std::unique_ptr<PlatformS
     m_context->setInbox(m_inbox.get());
     // Finished shell commands belong to projects, which has no module yet.
     m_commandAlerts = std::make_unique<CommandFinishedAlerts>(*m_context);
+    m_alertHistory = std::make_unique<AlertCenterHistory>();
+    m_context->services().publish<AlertHistoryService>(m_alertHistory.get());
     m_registry->setContext(m_context.get());
     m_registry->setModules(makeModules(factories));
+    collectContributions();
     ModuleRegistry *registry = m_registry.get();
     ModuleContext *context = m_context.get();
     m_quiet = std::make_unique<QuietMode>(*m_settings, [context] { return context->notch(); },
@@ -169,9 +173,29 @@ AppEnvironment::AppEnvironment(UserDefaults &defaults, std::unique_ptr<PlatformS
                      [cleanUp = m_phoneCleanUp.get()] { cleanUp->schedule(); });
 }
 
-void AppEnvironment::setAwayController(AwayController *away)
+void AppEnvironment::collectContributions()
 {
-    static_cast<AppEventServices &>(*m_events).setAway(away);
+    ViewContext views;
+    views.model = m_notch.get();
+    views.settings = m_settings.get();
+    views.context = m_context.get();
+    views.registry = m_registry.get();
+    views.paused = [this] { return m_paused; };
+    views.showSettings = [this](std::optional<SettingsPage> page, std::optional<QString> section) {
+        if (showSettings)
+            showSettings(page, section);
+    };
+    m_contributions = std::make_unique<ModuleContributions>(std::move(views));
+    for (const auto &module : m_registry->modules())
+        module->contribute(*m_contributions);
+    // The panel measures contributed pages and sections through the model.
+    for (const DetailPage &page : m_contributions->pages()) {
+        if (page.height)
+            m_notch->adaptiveDetails.insert(page.route, page.height);
+    }
+    for (auto it = m_contributions->sectionHeights().cbegin(); it != m_contributions->sectionHeights().cend(); ++it)
+        m_notch->adaptiveSections.insert(it.key(), it.value());
+    m_panelHooks.contributions = m_contributions.get();
 }
 
 QStringList AppEnvironment::knownProjects() const
@@ -216,13 +240,13 @@ void AppEnvironment::showSampleAlert()
         QApplication::beep();
         return;
     }
-    const AlertCardModel card(QStringLiteral("sample"), AlertCardPlan{ QStringLiteral("checkmark.circle.fill"), Brand::claude,
-                              std::nullopt, QStringLiteral("#D97757"), QStringLiteral("Claude Code finished"),
-                              QStringLiteral("Quendle"), QStringLiteral("Right-click this card to change its size."), {}},
-                              AlertCardModel::Action{QStringLiteral("Done"), QStringLiteral("checkmark")}, {}, 1,
-                              m_settings->value(Keys::alertDuration), 0, std::nullopt);
-    NotchAccess *notch = m_context->notch();
-    if (!notch || !notch->showAlert(card, {}, {}))
+    const AlertCardModel card(QStringLiteral("sample"),
+        AlertCardPlan { QStringLiteral("checkmark.circle.fill"), Brand::claude, std::nullopt, QStringLiteral("#D97757"),
+            QStringLiteral("Claude Code finished"), QStringLiteral("Quendle"),
+            QStringLiteral("Right-click this card to change its size."), {} },
+        AlertCardModel::Action { QStringLiteral("Done"), QStringLiteral("checkmark") }, {}, 1,
+        m_settings->value(Keys::alertDuration), 0, std::nullopt);
+    if (!EventDelivery::presentCard(card, {}, {}, *m_context))
         QApplication::beep();
 }
 

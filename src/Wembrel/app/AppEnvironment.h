@@ -18,8 +18,9 @@
 
 namespace quendle {
 
-class AwayController;
+class AlertHistoryService;
 class CommandFinishedAlerts;
+class ModuleContributions;
 class EventServices;
 class HookInbox;
 class MenuBarScanner;
@@ -61,8 +62,9 @@ public:
     // Where features plug their pages and views into the open panel.
     PanelHooks &panelHooks() { return m_panelHooks; }
 
-    // Step away answers event delivery's questions while the user is away.
-    void setAwayController(AwayController *away);
+    // What the feature modules contributed when the environment was built.
+    // The shell adds its own pages (the inbox, the dock editor) the same way.
+    ModuleContributions &contributions() const { return *m_contributions; }
 
     // Connects another notch (held weakly by the context); tests use fakes.
     void setNotch(NotchAccess *notch) { m_context->setNotch(notch); }
@@ -86,6 +88,9 @@ public:
     static std::vector<std::unique_ptr<NotchModule>> makeModules(const std::map<QString, ModuleFactory> &factories);
 
 private:
+    // Asks every module once for what it adds, and hands it to the panel.
+    void collectContributions();
+
     // First in, last out: everything below may use the platform.
     std::unique_ptr<PlatformServices> m_platform;
     std::unique_ptr<SettingsStore> m_settings;
@@ -96,9 +101,12 @@ private:
     std::unique_ptr<EventServices> m_events;
     // Outlives the modules, which leave it as they stop.
     std::unique_ptr<HookInbox> m_inbox;
-    std::unique_ptr<ModuleRegistry> m_registry;
-    std::unique_ptr<QuietMode> m_quiet;
+    std::unique_ptr<AlertHistoryService> m_alertHistory;
+    // The context outlives the modules: they may reach it until they go.
     std::unique_ptr<ModuleContext> m_context;
+    std::unique_ptr<ModuleRegistry> m_registry;
+    std::unique_ptr<ModuleContributions> m_contributions;
+    std::unique_ptr<QuietMode> m_quiet;
     std::unique_ptr<CommandFinishedAlerts> m_commandAlerts;
     std::unique_ptr<PhoneCleanUp> m_phoneCleanUp;
     std::vector<ProjectSource> m_projectSources;

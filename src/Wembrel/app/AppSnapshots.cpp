@@ -1,14 +1,10 @@
 #include "Wembrel/app/AppSnapshots.h"
 
 #include "DesignSystem/snapshots/SnapshotCatalogue.h"
-#include "Wembrel/agents/AgentAskSnapshots.h"
-#include "Wembrel/ai/AILimitsViews.h"
-#include "Wembrel/ai/AISettingsView.h"
-#include "Wembrel/ai/UsageView.h"
 #include "Wembrel/alerts/InboxSnapshots.h"
+#include "Wembrel/app/FeatureModules.h"
+#include "Wembrel/app/NotchModule.h"
 #include "Wembrel/app/ServiceSnapshots.h"
-#include "Wembrel/keepawake/KeepAwakePanelSnapshots.h"
-#include "Wembrel/keepawake/KeepAwakeViewSnapshots.h"
 #include "Wembrel/modules/ModuleSnapshots.h"
 #include "Wembrel/panel/DockSnapshots.h"
 #include "Wembrel/panel/PanelSnapshots.h"
@@ -18,19 +14,16 @@ namespace quendle {
 
 void registerAppSnapshots()
 {
+    // The design system's and the shell's views; each feature module adds its own.
     registerDesignSystemSnapshots();
     registerModuleSnapshots();
-    registerAILimitsSnapshots();
-    registerAIViewSnapshots();
-    registerAISettingsSnapshots();
     registerNotchWindowSnapshots();
     registerPanelSnapshots();
     registerServiceSnapshots();
     registerDockSnapshots();
     registerInboxSnapshots();
-    registerAgentAskSnapshots();
-    registerKeepAwakePanelSnapshots();
-    registerKeepAwakeViewSnapshots();
+    for (const auto &[id, make] : featureModules())
+        make()->registerSnapshots();
 }
 
 } // namespace quendle

@@ -11,7 +11,6 @@
 #include "WembrelCore/pet/PetRouteKeys.h"
 #include "WembrelCore/settings/ModuleCatalog.h"
 #include "WembrelCore/settings/SettingsStore.h"
-#include "WembrelCore/timers/TimerKeys.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -41,14 +40,11 @@ QString CardAction::symbolFor(const QString &bundleID)
 
 namespace EventDelivery {
 
-std::pair<int, int> hydrationGlass(int glassesToday, qint64 intervalMinutes, qint64 startHour, qint64 endHour)
+EventPlanInputs inputs(const EventRequest &r, ModuleContext &context, EventServices &services)
 {
-    const qint64 of = intervalMinutes > 0 ? (endHour - startHour) * 60 / intervalMinutes : 1;
-    return {glassesToday + 1, int(std::clamp<qint64>(of, 1, std::numeric_limits<int>::max()))};
-}
-
-EventPlanInputs inputs(const EventRequest &r, SettingsStore &settings, EventServices &services)
-{
+    SettingsStore &settings = context.settings();
+    PetOutlet *pet = context.services().find<PetOutlet>();
+    AwayOutlet *away = context.services().find<AwayOutlet>();
     EventPlanInputs in;
     in.settings = settings.eventSettings(r.kind, r.duration);
     in.movieActive = services.movieActive();
@@ -61,10 +57,10 @@ EventPlanInputs inputs(const EventRequest &r, SettingsStore &settings, EventServ
     in.phone = settings.value(Keys::alertPhone(r.kind));
     in.durationStored = settings.hasValue(Keys::eventDuration(r.kind));
     in.petEnabled = settings.value(Keys::petEnabled);
-    in.petPresent = services.petPresent();
+    in.petPresent = pet && pet->present();
     in.petActs = PetDelivery::act(r.kind).has_value();
     in.petRoute = settings.value(Keys::petRoute(r.kind));
-    in.away = services.away();
+    in.away = away && away->away();
     return in;
 }
 
@@ -73,7 +69,7 @@ bool deliver(const EventRequest &request, const EventButtons &buttons, ModuleCon
 {
     SettingsStore &settings = context.settings();
     const AppEvent event = EventPlanner::appEvent(request, now);
-    EventPlanInputs in = inputs(request, settings, services);
+    EventPlanInputs in = inputs(request, context, services);
     in.decision = services.decide(event, request.duration, settings);
     // Read after the decision, which forgets an ear confirmation that ran out.
     in.visibleStyle = services.visibleStyle();
@@ -119,7 +115,7 @@ struct EventDeliveryActor {
                  [notch, primary, opener] { AlertActions::performPrimary(primary, notch.data(), *opener); }}};
     }
 
-    void sendPet(const EventPlan::Pet &pet) const
+    void sendPet(const EventPlan::Pet &pet, PetOutlet &outlet) const
     {
         SettingsStore &settings = context.settings();
         const AlertCardPlan card = EventPlanner::cardPlan(r);
@@ -135,11 +131,7 @@ struct EventDeliveryActor {
         message.timeSensitive = settings.value(Keys::eventTimeSensitive(r.kind));
         message.quiet = pet.quiet;
         message.duration = pet.duration;
-        if (r.kind == u"timers.hydrate") {
-            const HydrationSchedule schedule = settings.value(Keys::hydrationSchedule);
-            message.glass = hydrationGlass(services.hydrationGlassesToday(now), schedule.intervalMinutes,
-                                           schedule.startHour, schedule.endHour);
-        }
+        message.glass = buttons.extras.glass;
         message.gestureOnly = pet.gestureOnly;
         QList<std::function<void()>> runs;
         const QList<CardAction> candidates = buttons.hiddenActions + actions;
@@ -158,7 +150,7 @@ struct EventDeliveryActor {
             runs.append(action.run);
         }
         message.why = r.why;
-        services.petEnqueue(message, runs);
+        outlet.enqueue(message, runs);
     }
 
     bool showCard(const EventPlan::Card &planned) const
@@ -189,33 +181,47 @@ struct EventDeliveryActor {
 
 } // namespace
 
+bool presentCard(const AlertCardModel &card, std::function<void()> primary, QList<std::function<void()>> secondary,
+    ModuleContext &context, bool held)
+{
+    NotchAccess *notch = context.notch();
+    if (!notch)
+        return false;
+    if (held)
+        return notch->showHeldAlert(card, std::move(primary), std::move(secondary), true);
+    return notch->showAlert(card, std::move(primary), std::move(secondary));
+}
+
 bool act(const EventPlan &plan, const EventRequest &r, const EventButtons &buttons, ModuleContext &context,
          EventServices &services, const QDateTime &now)
 {
     const EventDeliveryActor actor{plan, r, buttons, context, services, now};
     const AppEvent &event = plan.event;
+    PetOutlet *pet = context.services().find<PetOutlet>();
+    AwayOutlet *away = context.services().find<AwayOutlet>();
+    PhoneOutlet *phone = context.services().find<PhoneOutlet>();
 
     if (plan.record)
         services.appendHistory(r.kind, r.moduleID, plan.record->title, plan.record->text, now);
 
     bool forwarded = false;
-    if (plan.away) {
-        const std::optional<int> entry = services.recordAway(r.kind, plan.away->title, plan.away->body, now);
-        if (services.mayForward(r.kind, event.coalesceKey, now)) {
-            services.forwardToPhone(plan.away->title, plan.away->body, entry);
+    if (plan.away && away) {
+        const std::optional<int> entry = away->recordAway(r.kind, plan.away->title, plan.away->body, now);
+        if (away->mayForward(r.kind, event.coalesceKey, now)) {
+            away->forwardToPhone(plan.away->title, plan.away->body, entry);
             qCInfo(lcEvents, "events: away forward %s", qUtf8Printable(r.kind));
             forwarded = true;
         }
     }
 
-    if (plan.pet)
-        actor.sendPet(*plan.pet);
+    if (plan.pet && pet)
+        actor.sendPet(*plan.pet, *pet);
 
     bool taken = false;
     if (plan.update) {
         const int count = services.didCoalesce(event, plan.update->duration);
-        if (services.petPresent() && context.settings().value(Keys::petEnabled))
-            services.petNoteRepeat(r.kind + u'.' + event.coalesceKey, count, plan.update->duration);
+        if (pet && pet->present() && context.settings().value(Keys::petEnabled))
+            pet->noteRepeat(r.kind + u'.' + event.coalesceKey, count, plan.update->duration);
         if (plan.update->card) {
             if (NotchAccess *notch = context.notch())
                 notch->bumpAlertRepeat(std::max(count, 1));
@@ -248,8 +254,8 @@ bool act(const EventPlan &plan, const EventRequest &r, const EventButtons &butto
 
     if (plan.notification)
         services.notify(plan.notification->title, plan.notification->body, plan.notification->sound);
-    if (plan.phone && !forwarded)
-        services.sendToPhone(plan.phone->title, plan.phone->body);
+    if (plan.phone && !forwarded && phone)
+        phone->sendToPhone(plan.phone->title, plan.phone->body);
     return taken;
 }
 

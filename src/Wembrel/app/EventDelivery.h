@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Wembrel/events/EventCenter.h"
+#include "Wembrel/events/EventOutlets.h"
 #include "WembrelCore/events/EventPlanner.h"
 #include "WembrelCore/events/EventRequest.h"
 #include "WembrelCore/toolbox/ResultChip.h"
@@ -15,6 +16,7 @@
 
 namespace quendle {
 
+class AlertCardModel;
 class ModuleContext;
 class SettingsStore;
 
@@ -41,6 +43,8 @@ struct CardExtras {
     bool mono = false;
     std::optional<ResultChip> chip;
     std::optional<QString> cardID;
+    // The glass of the day the pet shows with a reminder (number, of).
+    std::optional<std::pair<int, int>> glass;
 };
 
 // The parts of a module event that run code: its buttons and the pet's menu.
@@ -53,27 +57,11 @@ struct EventButtons {
     QList<CardAction> petMenu;
 };
 
-// A message handed to the pet in place of, or beside, the notch.
-struct PetMessageRequest {
-    QString kind;
-    QString id;
-    AlertCardPlan plan;
-    std::optional<QString> detail;
-    std::optional<QString> earLabel;
-    QStringList buttons;
-    bool timeSensitive = false;
-    bool quiet = false;
-    double duration = 0;
-    std::optional<std::pair<int, int>> glass; // glass number, of
-    bool gestureOnly = false;
-    QStringList menu;
-    std::optional<QString> why;
-};
-
-// The neighbours event delivery hands its plan to: the event centre, history,
-// Step away, the pet, sounds, notifications and the phone. The defaults stand
-// in for the parts this build does not have yet: no history, never away, no
-// pet, no sound, no phone.
+// The app's own neighbours event delivery hands its plan to: the event
+// centre, the alert history, movie mode, sounds and notifications. The parts
+// of a plan that leave the notch (the pet, Step away, the phone) go to the
+// outlets features offer through the module context (see EventOutlets.h).
+// The defaults stand in for a build without them: no history, no sound.
 class EventServices {
 public:
     virtual ~EventServices() = default;
@@ -93,19 +81,11 @@ public:
 
     virtual bool movieActive() { return false; }
     virtual void appendHistory(const QString & /*kind*/, const QString & /*moduleID*/, const QString & /*title*/,
-                               const QString & /*text*/, const QDateTime & /*date*/) {}
-    virtual bool away() { return false; }
-    virtual std::optional<int> recordAway(const QString &, const QString &, const QString &, const QDateTime &) { return std::nullopt; }
-    // Kind switched on for forwarding, a phone channel set up and the slot's rate limit passed.
-    virtual bool mayForward(const QString &, const QString &, const QDateTime &) { return false; }
-    virtual void forwardToPhone(const QString &, const QString &, std::optional<int>) {}
-    virtual void sendToPhone(const QString &, const QString &) {}
-    virtual bool petPresent() { return false; }
-    virtual void petNoteRepeat(const QString &, int, double) {}
-    virtual void petEnqueue(const PetMessageRequest &, const QList<std::function<void()>> &) {}
-    virtual int hydrationGlassesToday(const QDateTime &) { return 0; }
-    virtual void playSound(const QString & /*kind*/, bool /*byPet*/) {}
-    virtual void notify(const QString &, const QString &, bool) {}
+        const QString & /*text*/, const QDateTime & /*date*/)
+    {
+    }
+    virtual void playSound(const QString & /*kind*/, bool /*byPet*/) { }
+    virtual void notify(const QString &, const QString &, bool) { }
 
 private:
     EventCenter m_center;
@@ -113,19 +93,21 @@ private:
 
 namespace EventDelivery {
 
-// Glass of the day's total for the hydration schedule; never divides by a
-// stored interval of 0 or less.
-std::pair<int, int> hydrationGlass(int glassesToday, qint64 intervalMinutes, qint64 startHour, qint64 endHour);
-
 // What the planner needs to know besides the decision, read from the
 // settings and the neighbours now.
-EventPlanInputs inputs(const EventRequest &request, SettingsStore &settings, EventServices &services);
+EventPlanInputs inputs(const EventRequest &request, ModuleContext &context, EventServices &services);
 
 // The one entry through which a module tells the user something happened:
 // decide, plan, then carry the plan out. True when the notch (or the pet in
 // its place) took the event. Main thread.
 bool deliver(const EventRequest &request, const EventButtons &buttons, ModuleContext &context,
              EventServices &services, const QDateTime &now);
+
+// Shows a card made elsewhere (a crash report, a sample, Step away's own
+// cards) the way every card is shown; false when a card of higher priority
+// stays or there is no notch.
+bool presentCard(const AlertCardModel &card, std::function<void()> primary, QList<std::function<void()>> secondary,
+    ModuleContext &context, bool held = false);
 
 // Carries out a plan made for the request.
 bool act(const EventPlan &plan, const EventRequest &request, const EventButtons &buttons, ModuleContext &context,

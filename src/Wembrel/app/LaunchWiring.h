@@ -13,21 +13,16 @@ class AppEnvironment;
 class AlertCenterHost;
 class AppUpdater;
 class EarsPlatform;
-class AwayController;
 class TerminalWindowOpener;
-class AwayKeepAwake;
-class AwayPhone;
-class QtNotchScheduler;
 class FeedbackModel;
 class NotchWindows;
-class StepAwaySilencer;
 class UserDefaults;
-class KeepAwakeModule;
-class NotchModule;
 
-// Fills the launch's hooks with this app's parts (tray, memory watch, updater,
-// crash card, Step away, notch windows) and owns those parts for the run, so
-// main() stays a short launch.
+// Fills the launch's hooks with the shell's parts (tray, memory watch, updater,
+// crash card, notch windows, the inbox and dock pages, the terminal opener
+// features use) and owns them for the run, so main() stays a short launch.
+// Features add their own parts through their modules' contributions; nothing
+// here names one.
 class LaunchWiring {
 public:
     LaunchWiring(AppEnvironment &env, UserDefaults &defaults, QStringList arguments);
@@ -39,9 +34,6 @@ public:
     LaunchServices services();
     void attach(AppDelegate &delegate) { m_delegate = &delegate; }
 
-    // Step away's controller; the keep-awake module links itself to it when it starts.
-    AwayController *awayController() const { return m_away.get(); }
-
     // After the event loop: the notch windows go before the environment does.
     void tearDown();
 
@@ -51,12 +43,7 @@ private:
     void rebuildNotchWindows();
     void notchWindowsBuilt();
     void wirePanelParts();
-    void linkKeepAwake();
-    void linkCodingAgents();
-    void linkApprovals();
-    void wireKeepAwakeViews();
-    void wireStepAwayViews(const std::function<KeepAwakeModule *(NotchModule *)> &keepAwakeOf);
-    void wireAIViews();
+    void publishTerminalOpener();
 
     AppEnvironment &m_env;
     UserDefaults &m_defaults;
@@ -64,11 +51,6 @@ private:
     AppDelegate *m_delegate = nullptr;
     std::unique_ptr<AppUpdater> m_updater;
     std::unique_ptr<FeedbackModel> m_feedback;
-    std::unique_ptr<StepAwaySilencer> m_silencer;
-    std::unique_ptr<QtNotchScheduler> m_awayScheduler;
-    std::unique_ptr<AwayPhone> m_awayPhone;
-    std::unique_ptr<AwayController> m_away;
-    std::unique_ptr<AwayKeepAwake> m_awayKeepAwake;
     std::unique_ptr<AlertCenterHost> m_alertHost;
     std::unique_ptr<TerminalWindowOpener> m_terminalOpener;
     std::unique_ptr<NotchWindows> m_windows;

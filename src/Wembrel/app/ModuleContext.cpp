@@ -1,6 +1,7 @@
 #include "Wembrel/app/ModuleContext.h"
 
 #include "Wembrel/app/EventDelivery.h"
+#include "Wembrel/events/EventOutlets.h"
 #include "WembrelCore/ears/Activity.h"
 #include "WembrelCore/notch/NotchClock.h"
 #include "WembrelCore/notch/NotchKeys.h"
@@ -44,8 +45,8 @@ void ModuleContext::withdraw(const QString &id)
         if (notch->alertID() == id)
             notch->clearAlert();
     }
-    if (m_petWithdraw)
-        m_petWithdraw(id);
+    if (auto *pet = m_services.find<PetOutlet>())
+        pet->withdraw(id);
 }
 
 } // namespace quendle

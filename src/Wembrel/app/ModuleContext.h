@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Wembrel/app/NotchAccess.h"
+#include "Wembrel/app/ServiceDirectory.h"
 
 #include <QPointer>
 
@@ -17,8 +18,8 @@ struct EventButtons;
 struct EventRequest;
 
 // The one object through which a running module reaches the rest of the app:
-// the settings store, the system's facilities, the notch (held weakly) and the
-// quitting flag. Main thread only.
+// the settings store, the system's facilities, the notch (held weakly), the
+// services other features offer and the quitting flag. Main thread only.
 class ModuleContext {
 public:
     ModuleContext(SettingsStore &settings, PlatformServices &platform, NotchAccess *notch);
@@ -28,6 +29,8 @@ public:
     PlatformServices &platform() const { return m_platform; }
     NotchAccess *notch() const { return m_notch.data(); }
     void setNotch(NotchAccess *notch) { m_notch = notch; }
+    // The services features offer each other; a lookup may find nothing.
+    ServiceDirectory &services() { return m_services; }
     bool quitting() const { return m_quitting; }
     void setQuitting() { m_quitting = true; }
 
@@ -36,7 +39,7 @@ public:
     // the activity's id is removed instead.
     void post(const Activity &activity);
     // Takes back what was shown for an id: its ear, the card on show with that
-    // id, and the pet's message with that id.
+    // id, and the pet's message with that id (while a pet is offered).
     void withdraw(const QString &id);
 
     // Tells the user that something happened (see EventDelivery); true when the
@@ -50,17 +53,14 @@ public:
     HookInbox *inbox() const { return m_inbox; }
     void setInbox(HookInbox *inbox) { m_inbox = inbox; }
 
-    // The pet courier's withdraw; the pet is not part of this build yet.
-    void setPetWithdraw(std::function<void(const QString &)> withdraw) { m_petWithdraw = std::move(withdraw); }
-
 private:
     SettingsStore &m_settings;
     PlatformServices &m_platform;
     QPointer<NotchAccess> m_notch;
+    ServiceDirectory m_services;
     bool m_quitting = false;
     EventServices *m_events = nullptr;
     HookInbox *m_inbox = nullptr;
-    std::function<void(const QString &)> m_petWithdraw;
 };
 
 } // namespace quendle

@@ -52,6 +52,17 @@ public:
         Q_UNUSED(detailID);
         openModule(moduleID);
     }
+
+    // The detail pages: open a route (and the hero it opens out of), close
+    // the one shown, which one shows; the panel re-measures its content.
+    virtual void openDetail(const QString &route, const std::optional<QString> &source)
+    {
+        Q_UNUSED(route)
+        Q_UNUSED(source)
+    }
+    virtual void closeDetail() { }
+    virtual std::optional<QString> detail() const { return std::nullopt; }
+    virtual void contentChanged() { }
 };
 
 } // namespace quendle

@@ -82,4 +82,27 @@ void NotchModelAccess::openPinnedEditor(const QString &moduleID, const std::opti
     m_model->openPinnedEditor(detailID, moduleID);
 }
 
+void NotchModelAccess::openDetail(const QString &route, const std::optional<QString> &source)
+{
+    if (m_model)
+        m_model->openDetail(route, source);
+}
+
+void NotchModelAccess::closeDetail()
+{
+    if (m_model)
+        m_model->closeDetail();
+}
+
+std::optional<QString> NotchModelAccess::detail() const
+{
+    return m_model ? m_model->detail() : std::nullopt;
+}
+
+void NotchModelAccess::contentChanged()
+{
+    if (m_model)
+        m_model->adaptiveContentChanged();
+}
+
 } // namespace quendle

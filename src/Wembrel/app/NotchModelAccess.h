@@ -28,6 +28,10 @@ public:
                        QList<std::function<void()>> secondary, bool held) override;
     void setAlertHeld(const QString &cardID, bool held) override;
     void openPinnedEditor(const QString &moduleID, const std::optional<QString> &detailID) override;
+    void openDetail(const QString &route, const std::optional<QString> &source) override;
+    void closeDetail() override;
+    std::optional<QString> detail() const override;
+    void contentChanged() override;
 
 private:
     QPointer<NotchModel> m_model;

@@ -10,6 +10,9 @@ target_sources(Wembrel PRIVATE
   app/InstanceChannel.h
   app/InstanceChannel.cpp
   app/ModuleContext.h
+  app/ServiceDirectory.h
+  app/ModuleContributions.h
+  app/ModuleContributions.cpp
   app/ModuleContext.cpp
   app/ModuleRegistry.h
   app/ModuleRegistry.cpp

@@ -1,4 +1,5 @@
 target_sources(Wembrel PRIVATE
+  events/EventOutlets.h
   events/EventCenter.cpp
   events/EventCenter.h
   events/EventSnapshots.cpp

@@ -27,12 +27,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-ClosedLidHelperPage::SafetyCard &closedLidHelperSafetyCard()
-{
-    static ClosedLidHelperPage::SafetyCard make;
-    return make;
-}
-
 DSLabel *closedLidHelperLabel(const QString &text, const DS::FontToken &font, const QColor &color, QWidget *parent)
 {
     auto *label = new DSLabel(text, parent);
@@ -43,14 +37,13 @@ DSLabel *closedLidHelperLabel(const QString &text, const DS::FontToken &font, co
 
 } // namespace
 
-void ClosedLidHelperPage::setSafetyCard(SafetyCard make)
-{
-    closedLidHelperSafetyCard() = std::move(make);
-}
-
-ClosedLidHelperPage::ClosedLidHelperPage(KeepAwakeModule &module, SettingsStore *settings, NotchModel *model,
-                                         QWidget *parent)
-    : QWidget(parent), m_module(&module), m_settings(settings), m_model(model)
+ClosedLidHelperPage::ClosedLidHelperPage(
+    KeepAwakeModule &module, SettingsStore *settings, NotchModel *model, SafetyCard safetyCard, QWidget *parent)
+    : QWidget(parent)
+    , m_module(&module)
+    , m_settings(settings)
+    , m_model(model)
+    , m_safetyCard(std::move(safetyCard))
 {
     setObjectName(u"keepAwakeHelper"_s);
     if (!model)
@@ -100,8 +93,8 @@ void ClosedLidHelperPage::rebuild()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(int(KeepAwakeMetrics::gap));
     column->addWidget(m_look.approval ? makeApproval() : makeStatus());
-    if (m_settings && closedLidHelperSafetyCard())
-        if (QWidget *card = closedLidHelperSafetyCard()(*m_settings, m_content))
+    if (m_settings && m_safetyCard)
+        if (QWidget *card = m_safetyCard(*m_settings, m_content))
             column->addWidget(card);
     column->addStretch(1);
     static_cast<QVBoxLayout *>(layout())->addWidget(m_content);

@@ -24,9 +24,9 @@ class ClosedLidHelperPage : public QWidget {
 public:
     // `safetyCard` builds the card of closed-lid limits shown below; none leaves it out.
     using SafetyCard = std::function<QWidget *(SettingsStore &, QWidget *parent)>;
-    static void setSafetyCard(SafetyCard make);
 
-    ClosedLidHelperPage(KeepAwakeModule &module, SettingsStore *settings, NotchModel *model, QWidget *parent = nullptr);
+    ClosedLidHelperPage(KeepAwakeModule &module, SettingsStore *settings, NotchModel *model, SafetyCard safetyCard = {},
+        QWidget *parent = nullptr);
 
     const ClosedLidHelperPageLook::Look &look() const { return m_look; }
     DSButton *allowButton() const { return m_allow; }
@@ -48,6 +48,7 @@ private:
     QPointer<KeepAwakeModule> m_module;
     SettingsStore *m_settings;
     QPointer<NotchModel> m_model;
+    SafetyCard m_safetyCard;
     PanelFocusState *m_ownFocus = nullptr;
     QWidget *m_content = nullptr;
     ClosedLidHelperPageLook::Look m_look;

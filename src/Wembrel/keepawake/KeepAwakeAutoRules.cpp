@@ -2,6 +2,8 @@
 // scan, the rule state it adopts and the work-done notice.
 #include "Wembrel/keepawake/KeepAwakeModule.h"
 
+#include "Wembrel/ai/AgentTurns.h"
+#include "Wembrel/alerts/AlertHistoryService.h"
 #include "Wembrel/app/EventDelivery.h"
 #include "Wembrel/app/ModuleContext.h"
 #include "Wembrel/keepawake/KeepAwakeRuleWatcher.h"
@@ -125,8 +127,8 @@ void KeepAwakeModule::autoPass(const QList<Workload> &scanned)
     const QDateTime now = NotchClock::now();
     m_lastScan = scanned;
     m_autoWorkloads = AgentTurnGate::filter(scanned, [this, &now](const Workload &w) -> std::optional<bool> {
-        if (agentTurnActive) {
-            if (const auto answer = agentTurnActive(w))
+        if (AgentTurns *agents = m_ctx->services().find<AgentTurns>()) {
+            if (const auto answer = agents->agentTurnActive(w))
                 return answer;
         }
         if (w.kind != WorkloadKind::agent)
@@ -239,9 +241,8 @@ void KeepAwakeModule::workDone()
         m_autoHoldSince.reset();
     }
     appendLog(u"workDone"_s, m_lastWho.value_or(QString()), std::nullopt,
-              now.addMSecs(-qint64(m_autoController.grace * 1000)));
-    if (onWorkDone)
-        onWorkDone();
+        now.addMSecs(-qint64(m_autoController.grace * 1000)));
+    emit workFinished();
     if (!m_rules.agents || !m_ctx)
         return;
     if (std::holds_alternative<KeepAwakeRuleState::Awake>(m_autoState.value))
@@ -251,7 +252,8 @@ void KeepAwakeModule::workDone()
     const QString title = u"Work done"_s;
     const QString body = u"Nothing is running anymore — your "_s + PlatformWords::computer + u" can sleep."_s;
     auto lastOf = [this](const QString &k) -> std::optional<QDateTime> {
-        return lastAlertDate ? lastAlertDate(k) : std::nullopt;
+        AlertHistoryService *history = m_ctx->services().find<AlertHistoryService>();
+        return history ? history->lastDate(k) : std::nullopt;
     };
     const bool switchedOff = !m_ctx->settings().alertEnabled(kind);
     if (switchedOff
@@ -266,8 +268,8 @@ void KeepAwakeModule::workDone()
         event.title = title;
         event.body = body;
         m_ctx->deliverEvent(event);
-    } else if (recordAlert) {
-        recordAlert(kind, m_descriptor.id, title, body, now);
+    } else if (AlertHistoryService *history = m_ctx->services().find<AlertHistoryService>()) {
+        history->record(kind, m_descriptor.id, title, body, now);
     }
 }
 

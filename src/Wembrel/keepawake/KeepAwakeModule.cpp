@@ -3,12 +3,16 @@
 #include "Wembrel/app/EventDelivery.h"
 #include "Wembrel/app/ModuleContext.h"
 #include "Wembrel/keepawake/HelperInstallPrep.h"
+#include "Wembrel/keepawake/KeepAwakeContributions.h"
 #include "Wembrel/keepawake/KeepAwakePanel.h"
+#include "Wembrel/keepawake/KeepAwakePanelSnapshots.h"
 #include "Wembrel/keepawake/KeepAwakeRuleWatcher.h"
 #include "Wembrel/keepawake/KeepAwakeSettingsView.h"
+#include "Wembrel/keepawake/KeepAwakeViewSnapshots.h"
 #include "Wembrel/keepawake/SystemPower.h"
 #include "Wembrel/platform/PlatformServices.h"
 #include "WembrelCore/foundation/PlatformWords.h"
+#include "Wembrel/stepaway/StepAwayFeature.h"
 #include "WembrelCore/foundation/SerialQueue.h"
 #include "WembrelCore/hotkeys/HotkeyBinder.h"
 #include "WembrelCore/hotkeys/HotkeyKeys.h"
@@ -20,6 +24,7 @@
 #include "WembrelCore/keepawake/SleepEvents.h"
 #include "WembrelCore/keepawake/WorkloadProcessSource.h"
 #include "WembrelCore/notch/NotchClock.h"
+#include "WembrelCore/runtime/DevServerCount.h"
 #include "WembrelCore/settings/GeneralKeys.h"
 #include "WembrelCore/settings/ProcessStamp.h"
 #include "WembrelCore/settings/SettingsStore.h"
@@ -356,8 +361,8 @@ std::optional<ModuleStartError> KeepAwakeModule::start(ModuleContext &context)
     }
 
     bindHotkeys();
-    if (configureStepAway)
-        configureStepAway(*this, context);
+    if (m_stepAway)
+        m_stepAway->link(*this);
 
     m_rules = settings.value(Keys::keepAwakeRules);
     if (!settings.hasValue(Keys::keepAwakeLidChoice)) {
@@ -483,10 +488,8 @@ void KeepAwakeModule::bindHotkeys()
         if (weak)
             weak->stopAll();
     });
-    if (requestStepAway) {
-        const auto request = requestStepAway;
-        keys->bind(u"away"_s, settings.value(Keys::awayHotkey), [request] { request(); });
-    }
+    if (StepAwayFeature *away = m_stepAway.get())
+        keys->bind(u"away"_s, settings.value(Keys::awayHotkey), [away] { away->request(); });
 }
 
 void KeepAwakeModule::unbindHotkeys()
@@ -623,8 +626,6 @@ void KeepAwakeModule::lidChanged(bool closed)
         appendLog(u"lidClosed"_s, holder, percent);
         m_recap.reset();
         scheduleLidSleep(NotchClock::now());
-        if (lidClosedWhileAway)
-            lidClosedWhileAway();
     }
     apply();
 }
@@ -715,16 +716,40 @@ void KeepAwakeModule::stop()
 
 QWidget *KeepAwakeModule::makeView()
 {
-    return new KeepAwakePanel(*this, KeepAwakePanel::shared());
+    return new KeepAwakePanel(*this, KeepAwakeContributions::panelHost(*this));
 }
 
 QWidget *KeepAwakeModule::makeSettingsView()
 {
-    const KeepAwakeSettingsView::Host &host = KeepAwakeSettingsView::shared();
-    SettingsStore *settings = m_ctx ? &m_ctx->settings() : host.settings;
+    SettingsStore *settings = m_ctx ? &m_ctx->settings() : m_views.settings;
     if (!settings)
         return NotchModule::makeSettingsView();
-    return new KeepAwakeSettingsView(*settings, this, host);
+    return new KeepAwakeSettingsView(*settings, this, KeepAwakeContributions::settingsHost(*this));
+}
+
+DevServerCount *KeepAwakeModule::devServers() const
+{
+    ModuleContext *context = m_ctx ? m_ctx : m_views.context;
+    return context ? context->services().find<DevServerCount>() : nullptr;
+}
+
+void KeepAwakeModule::contribute(ModuleContributions &contributions)
+{
+    m_views = contributions.views();
+    // Step away lives as long as the app and answers other features.
+    if (m_views.context) {
+        m_stepAway = std::make_unique<StepAwayFeature>(*m_views.context, m_views);
+        ServiceDirectory &services = m_views.context->services();
+        services.publish<StepAwayService>(m_stepAway.get());
+        services.publish<AwayOutlet>(m_stepAway.get());
+    }
+    KeepAwakeContributions::add(*this, contributions);
+}
+
+void KeepAwakeModule::registerSnapshots() const
+{
+    registerKeepAwakePanelSnapshots();
+    registerKeepAwakeViewSnapshots();
 }
 
 QList<PaletteAction> KeepAwakeModule::paletteActions() const
@@ -758,33 +783,32 @@ QList<PaletteAction> KeepAwakeModule::paletteActions() const
                                 weak->setLidChoice(picked);
                         }});
     }
-    actions.append({item(u"keepAwake.indef"_s, u"Keep awake until I stop"_s, u"infinity"_s,
-                         {u"caffeinate"_s, u"indefinitely"_s}),
-                    std::nullopt, [weak] {
-                        if (weak)
-                            weak->startSession(KeepAwakeMode::indefinite(), NotchClock::now());
-                    }});
-    actions.append({item(u"keepAwake.radar"_s, u"Awake Radar — why is my "_s + PlatformWords::computer + u" awake?"_s,
-                         u"dot.radiowaves.left.and.right"_s,
-                         {u"assertion"_s, u"insomnia"_s, u"sleep"_s, u"caffeinate"_s}),
-                    std::nullopt, [weak] {
-                        // The radar page starts its refresh when it is shown.
-                        if (weak && weak->m_ctx) {
-                            if (NotchAccess *notch = weak->m_ctx->notch())
-                                notch->openModule(moduleID);
-                        }
-                    }});
-    actions.append({item(u"keepAwake.off"_s, u"Allow sleep (stop everything)"_s, u"moon.zzz.fill"_s,
-                         {u"caffeinate"_s, u"stop"_s}),
-                    std::nullopt, [weak] {
-                        if (weak)
-                            weak->stopAll();
-                    }});
-    if (requestStepAway) {
-        const auto request = requestStepAway;
-        actions.append({item(u"keepAwake.stepAway"_s, u"Step away…"_s, u"figure.walk"_s,
-                             {u"step away"_s, u"leave"_s, u"away"_s, u"lock"_s, u"afk"_s}),
-                        std::nullopt, [request] { request(); }});
+    actions.append({ item(u"keepAwake.indef"_s, u"Keep awake until I stop"_s, u"infinity"_s,
+                         { u"caffeinate"_s, u"indefinitely"_s }),
+        std::nullopt, [weak] {
+            if (weak)
+                weak->startSession(KeepAwakeMode::indefinite(), NotchClock::now());
+        } });
+    actions.append(
+        { item(u"keepAwake.radar"_s, u"Awake Radar — why is my "_s + PlatformWords::computer + u" awake?"_s, u"dot.radiowaves.left.and.right"_s,
+              { u"assertion"_s, u"insomnia"_s, u"sleep"_s, u"caffeinate"_s }),
+            std::nullopt, [weak] {
+                // The radar page starts its refresh when it is shown.
+                if (weak && weak->m_ctx) {
+                    if (NotchAccess *notch = weak->m_ctx->notch())
+                        notch->openModule(moduleID);
+                }
+            } });
+    actions.append({ item(u"keepAwake.off"_s, u"Allow sleep (stop everything)"_s, u"moon.zzz.fill"_s,
+                         { u"caffeinate"_s, u"stop"_s }),
+        std::nullopt, [weak] {
+            if (weak)
+                weak->stopAll();
+        } });
+    if (StepAwayFeature *away = m_stepAway.get()) {
+        actions.append({ item(u"keepAwake.stepAway"_s, u"Step away…"_s, u"figure.walk"_s,
+                             { u"step away"_s, u"leave"_s, u"away"_s, u"lock"_s, u"afk"_s }),
+            std::nullopt, [away] { away->request(); } });
     }
     return actions;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Wembrel/app/ModuleContributions.h"
 #include "Wembrel/app/NotchModule.h"
 #include "Wembrel/notch/NotchScheduler.h"
 #include "WembrelCore/foundation/SerialQueue.h"
@@ -23,6 +24,8 @@
 namespace quendle {
 
 class ClosedLidHelperClient;
+class DevServerCount;
+class StepAwayFeature;
 class HotkeyBinder;
 class KeepAwakeRuleWatcher;
 class PowerAssertions;
@@ -158,20 +161,17 @@ public:
     QWidget *makeSettingsView() override;
     QList<PaletteAction> paletteActions() const override;
 
-    // Hooks the module registry and Step away install.
-    std::function<bool()> devServersRunning;
-    std::function<std::optional<bool>(const Workload &)> agentTurnActive;
-    std::function<void()> onWorkDone;
-    // Step away links itself when the module starts, and its hot key.
-    std::function<void(KeepAwakeModule &, ModuleContext &)> configureStepAway;
-    std::function<void()> requestStepAway;
-    // While Step away is away: the lid closed (its timeline notes it).
-    std::function<void()> lidClosedWhileAway;
-    // The alert history: the date of the newest alert of a kind, and a quiet record.
-    std::function<std::optional<QDateTime>(const QString &kind)> lastAlertDate;
-    std::function<void(const QString &kind, const QString &moduleID, const QString &title, const QString &text,
-                       const QDateTime &date)>
-        recordAlert;
+    // Adds the module's pages, section height, Home chip and Step away, and
+    // offers Step away to other features.
+    void contribute(ModuleContributions &contributions) override;
+    void registerSnapshots() const override;
+
+    // Step away, built when the app is composed; none in a module on its own.
+    StepAwayFeature *stepAway() const { return m_stepAway.get(); }
+    // The views' context handed over at composition.
+    const ViewContext &views() const { return m_views; }
+    // The dev-server feature's count while it offers one; none: not built in.
+    DevServerCount *devServers() const;
 
     // Manual sessions and modes.
     void startSession(const KeepAwakeMode &mode, const QDateTime &startedAt);
@@ -262,6 +262,8 @@ public:
 
 signals:
     void changed();
+    // The automatic rules let go because the work is done.
+    void workFinished();
 
 private:
     friend class KeepAwakeModuleTestAccess;
@@ -402,6 +404,9 @@ private:
     KeepAwakeTaskRef m_probeTask;
     int m_probeFailures = 0;
     KeepAwakeTaskRef m_radarTask;
+    ViewContext m_views;
+    // Last, so it goes first: it links back to the module.
+    std::unique_ptr<StepAwayFeature> m_stepAway;
 };
 
 // The display name of an application by its id (a desktop file id on Linux):

@@ -42,12 +42,6 @@ namespace Look = KeepAwakePanelLook;
 
 namespace {
 
-KeepAwakePanel::Host &keepAwakePanelSharedHost()
-{
-    static KeepAwakePanel::Host host;
-    return host;
-}
-
 QString keepAwakePanelClock(const QDateTime &date)
 {
     return ClockFormat::time(date, QTimeZone::systemTimeZone(), ClockFormat::systemUses24Hour());
@@ -152,16 +146,6 @@ private:
 };
 
 } // namespace
-
-void KeepAwakePanel::setShared(Host host)
-{
-    keepAwakePanelSharedHost() = std::move(host);
-}
-
-const KeepAwakePanel::Host &KeepAwakePanel::shared()
-{
-    return keepAwakePanelSharedHost();
-}
 
 KeepAwakePanel::KeepAwakePanel(KeepAwakeModule &module, Host host, QWidget *parent)
     : QWidget(parent), m_module(&module), m_host(std::move(host))
@@ -595,7 +579,7 @@ QWidget *KeepAwakePanel::makeKeepNow()
             const QString name = app.second;
             whileApp->addAction(name, [start, pid, name] { start(KeepAwakeMode::whileProcess(pid, name)); });
         }
-        if (module && module->devServersRunning)
+        if (module && module->devServers())
             menu.addAction(u"While Dev Servers Run"_s, [start] { start(KeepAwakeMode::whileDevServers()); });
         menu.exec(button->mapToGlobal(at));
     });

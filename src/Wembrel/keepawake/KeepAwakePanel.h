@@ -37,9 +37,6 @@ public:
         // The user's running applications (process id, name), for "While an App Runs".
         std::function<QList<std::pair<qint32, QString>>()> runningApps;
     };
-    // The host the module's own view uses; the app sets it once.
-    static void setShared(Host host);
-    static const Host &shared();
 
     KeepAwakePanel(KeepAwakeModule &module, Host host, QWidget *parent = nullptr);
     ~KeepAwakePanel() override;

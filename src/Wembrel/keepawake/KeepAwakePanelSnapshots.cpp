@@ -43,7 +43,7 @@ public:
             layout->addWidget(new AwakeRadarPage(m_module, nullptr, AwakeRadarQuit(), nullptr, this));
             break;
         case KeepAwakeSnapshotView::helper:
-            layout->addWidget(new ClosedLidHelperPage(m_module, nullptr, nullptr, this));
+            layout->addWidget(new ClosedLidHelperPage(m_module, nullptr, nullptr, {}, this));
             break;
         }
         layout->addStretch(1);

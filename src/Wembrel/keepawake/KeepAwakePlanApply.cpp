@@ -15,6 +15,7 @@
 #include "WembrelCore/keepawake/SleepEvents.h"
 #include "WembrelCore/notch/NotchClock.h"
 #include "WembrelCore/notch/NotchKeys.h"
+#include "WembrelCore/runtime/DevServerCount.h"
 #include "WembrelCore/settings/SettingsStore.h"
 
 #include <QFile>
@@ -275,8 +276,10 @@ void KeepAwakeModule::tickPass()
         return;
     const QDateTime now = NotchClock::now();
     if (m_session) {
-        const auto alive = m_options.processAlive ? m_options.processAlive : std::function<bool(qint32)>(keepAwakePidAlive);
-        const bool dev = devServersRunning ? devServersRunning() : false;
+        const auto alive
+            = m_options.processAlive ? m_options.processAlive : std::function<bool(qint32)>(keepAwakePidAlive);
+        const DevServerCount *servers = devServers();
+        const bool dev = servers && servers->runningServers() > 0;
         if (m_session->isExpired(now, alive, dev)) {
             setSession(std::nullopt);
             appendLog(u"stopped"_s, u"ended"_s);

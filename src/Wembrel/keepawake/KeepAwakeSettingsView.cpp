@@ -62,23 +62,7 @@ void keepAwakeSettingsDrop(QWidget *widget)
     widget->deleteLater();
 }
 
-KeepAwakeSettingsView::Host &keepAwakeSettingsSharedHost()
-{
-    static KeepAwakeSettingsView::Host host;
-    return host;
-}
-
 } // namespace
-
-void KeepAwakeSettingsView::setShared(Host host)
-{
-    keepAwakeSettingsSharedHost() = std::move(host);
-}
-
-const KeepAwakeSettingsView::Host &KeepAwakeSettingsView::shared()
-{
-    return keepAwakeSettingsSharedHost();
-}
 
 KeepAwakeSettingsView::KeepAwakeSettingsView(
     SettingsStore &settings, KeepAwakeModule *module, Host host, QWidget *parent)

@@ -40,9 +40,6 @@ public:
         // The clock of the activity section; none: NotchClock.
         std::function<QDateTime()> now;
     };
-    // The host the module's own settings page uses; the app sets it once.
-    static void setShared(Host host);
-    static const Host &shared();
 
     KeepAwakeSettingsView(SettingsStore &settings, KeepAwakeModule *module, Host host, QWidget *parent = nullptr);
 

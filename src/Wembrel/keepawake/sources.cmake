@@ -1,5 +1,7 @@
 target_sources(Wembrel PRIVATE
   keepawake/SystemPower.h
+  keepawake/KeepAwakeContributions.h
+  keepawake/KeepAwakeContributions.cpp
   keepawake/KeepAwakeRulesEditor.h
   keepawake/KeepAwakeRulesEditor.cpp
   keepawake/ClosedLidSafetyCard.h

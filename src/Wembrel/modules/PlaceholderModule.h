@@ -21,6 +21,7 @@ public:
     std::optional<ModuleStartError> start(ModuleContext &context) override;
     void stop() override {}
     QWidget *makeView() override;
+    bool isPlaceholder() const override { return true; }
 
     static QString stageText(qint64 stage);
 

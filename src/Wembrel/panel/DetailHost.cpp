@@ -1,5 +1,7 @@
 #include "Wembrel/panel/DetailHost.h"
 
+#include "DesignSystem/controls/EmptyState.h"
+#include "Wembrel/app/ModuleContributions.h"
 #include "Wembrel/app/ModuleRegistry.h"
 #include "Wembrel/navigation/HeroMatch.h"
 #include "Wembrel/notch/NotchModel.h"
@@ -39,7 +41,7 @@ DetailHost::DetailHost(const QString &id, const QString &owner, const PanelConte
 
 QString DetailHost::title(const QString &id, const PanelContext &context)
 {
-    return DetailRoutes::title(id, context.hooks.titles);
+    return DetailRoutes::title(id, context.titles());
 }
 
 void DetailHost::rebuild()
@@ -80,14 +82,14 @@ QWidget *DetailHost::makePage()
         NotchModule *module = m_context.registry.module(m_id);
         return module ? module->makeView() : nullptr;
     }
-    const auto factory = m_context.hooks.pages.constFind(m_page);
-    if (factory != m_context.hooks.pages.constEnd() && *factory) {
-        PanelHooks::PageInputs inputs;
+    const DetailPage *page = m_context.page(m_id);
+    if (page && page->make) {
+        DetailPageInputs inputs;
         inputs.id = m_id;
         inputs.model = &m_context.model;
         inputs.registry = &m_context.registry;
         inputs.settings = &m_context.settings();
-        if (QWidget *w = (*factory)(inputs))
+        if (QWidget *w = page->make(inputs))
             return w;
     }
     // The feature that owns this page is not built in.

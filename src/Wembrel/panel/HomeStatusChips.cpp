@@ -8,10 +8,14 @@
 #include "DesignSystem/controls/DSLabel.h"
 #include "DesignSystem/controls/DSPressButton.h"
 #include "DesignSystem/controls/DSSymbol.h"
-#include "DesignSystem/controls/StatusChip.h"
 #include "DesignSystem/tokens/DSColor.h"
 #include "DesignSystem/tokens/DSFont.h"
-#include "WembrelCore/home/HomeKeys.h"
+#include "Wembrel/app/ModuleContributions.h"
+#include "Wembrel/app/ModuleRegistry.h"
+#include "Wembrel/navigation/HeroMatch.h"
+#include "Wembrel/navigation/NavReport.h"
+#include "Wembrel/notch/NotchModel.h"
+#include "Wembrel/panel/PanelFocusTag.h"
 #include "WembrelCore/navigation/HeroID.h"
 #include "WembrelCore/settings/SettingsStore.h"
 
@@ -98,34 +102,19 @@ void HomeStatusChips::refresh()
         delete item->widget();
         delete item;
     }
-    m_servers = nullptr;
-    m_awake = nullptr;
+    m_contributed.clear();
     m_update = nullptr;
     NotchModel &model = m_context.model;
     const PanelHooks &hooks = m_context.hooks;
 
-    const QString devServers = QStringLiteral("devServers");
-    if (m_context.isA(devServers, ModuleClass::devServers) && hooks.runningServers) {
-        const int count = hooks.runningServers(m_context.registry.module(devServers));
-        if (const auto text = HomeChips::servers(count, m_context.settings().value(Keys::homeWidgets))) {
-            m_servers = new StatusChip(*text, DS::Color::ok);
-            row->addWidget(m_servers);
+    // The features' own chips (running servers, keep-awake, ...), in the modules' order.
+    if (hooks.contributions) {
+        for (const auto &chip : hooks.contributions->homeChips()) {
+            if (QWidget *widget = chip ? chip(model) : nullptr) {
+                m_contributed.append(widget);
+                row->addWidget(widget);
+            }
         }
-    }
-
-    const QString keepAwake = QStringLiteral("keepAwake");
-    if (m_context.isA(keepAwake, ModuleClass::keepAwake) && hooks.keepAwakeHeld
-        && hooks.keepAwakeHeld(m_context.registry.module(keepAwake))) {
-        const auto open = [&model] { model.openModule(QStringLiteral("keepAwake")); };
-        m_awake = new HomeHeaderPill(QStringLiteral("sun.max"), DS::Color::ok, DS::Color::HomeV62::awakeFill,
-                                     QStringLiteral("Open Keep awake"), open, QStringLiteral("Awake"));
-        m_awake->button()->setAccessibleName(QStringLiteral("Awake. Open Keep awake"));
-        PanelFocusEntry entry;
-        entry.item = {QStringLiteral("home.awake"), HomeCanvas::Slot{-1, -1, 1, 1}};
-        entry.label = QStringLiteral("Keep awake");
-        entry.activate = open;
-        PanelFocusTag::attach(m_awake, entry);
-        row->addWidget(m_awake);
     }
 
     if (const auto version = hooks.updateVersion ? hooks.updateVersion() : std::nullopt) {

@@ -8,11 +8,12 @@
 #include <functional>
 #include <optional>
 
+class QAbstractButton;
+
 namespace quendle {
 
 class DSLabel;
 class DSSymbol;
-class StatusChip;
 
 // The pill button of the Home header: a symbol and a short label in one tint,
 // filled when it has a fill colour, else drawn as a chip.
@@ -36,15 +37,15 @@ private:
     bool m_filled;
 };
 
-// The row of status items right of the greeting: running servers, keep-awake,
-// a known update and always the notifications pill that opens the inbox.
+// The row of status items right of the greeting: the chips features contribute
+// (running servers, keep-awake), a known update and always the notifications
+// pill that opens the inbox.
 class HomeStatusChips : public QWidget {
     Q_OBJECT
 public:
     explicit HomeStatusChips(const PanelContext &context, QWidget *parent = nullptr);
 
-    StatusChip *serversChip() const { return m_servers; }
-    HomeHeaderPill *keepAwakePill() const { return m_awake; }
+    const QList<QWidget *> &contributedChips() const { return m_contributed; }
     HomeHeaderPill *updatePill() const { return m_update; }
     HomeHeaderPill *notificationsPill() const { return m_notifications; }
 
@@ -53,8 +54,7 @@ public:
 
 private:
     PanelContext m_context;
-    StatusChip *m_servers = nullptr;
-    HomeHeaderPill *m_awake = nullptr;
+    QList<QWidget *> m_contributed;
     HomeHeaderPill *m_update = nullptr;
     HomeHeaderPill *m_notifications = nullptr;
 };

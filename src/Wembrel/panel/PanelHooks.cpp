@@ -1,5 +1,6 @@
 #include "Wembrel/panel/PanelHooks.h"
 
+#include "Wembrel/app/ModuleContributions.h"
 #include "Wembrel/app/ModuleRegistry.h"
 #include "Wembrel/modules/PlaceholderModule.h"
 #include "Wembrel/notch/NotchModel.h"
@@ -27,13 +28,22 @@ NotchScheduler &PanelContext::scheduler() const
     return qtScheduler;
 }
 
-bool PanelContext::isA(const QString &moduleID, ModuleClass cls) const
+bool PanelContext::isFeature(const QString &moduleID) const
 {
-    const auto test = hooks.classTests.constFind(cls);
-    if (test == hooks.classTests.constEnd() || !*test)
-        return false;
-    NotchModule *module = registry.module(moduleID);
-    return module && (*test)(module);
+    const NotchModule *module = registry.module(moduleID);
+    return module && !module->isPlaceholder();
+}
+
+const DetailPage *PanelContext::page(const QString &route) const
+{
+    const DetailPage *found = hooks.contributions ? hooks.contributions->page(route) : nullptr;
+    if (!found)
+        return nullptr;
+    for (const QString &id : found->needs) {
+        if (!isFeature(id))
+            return nullptr;
+    }
+    return found;
 }
 
 QWidget *PanelContext::notBuiltCard(const QString &moduleID) const
@@ -45,7 +55,7 @@ QWidget *PanelContext::notBuiltCard(const QString &moduleID) const
 SurfacePlan::Facts PanelContext::facts() const
 {
     SurfacePlan::Facts f;
-    f.isA = [this](const QString &id, ModuleClass cls) { return isA(id, cls); };
+    f.isFeature = [this](const QString &id) { return isFeature(id); };
     f.enabled = [this](const QString &id) { return settings().moduleEnabled(id); };
     f.hasIssue = [this](const QString &id) { return health()[id].has_value(); };
     f.hasModule = [this](const QString &id) { return registry.module(id) != nullptr; };
@@ -55,10 +65,18 @@ SurfacePlan::Facts PanelContext::facts() const
 DetailRoutes::Facts PanelContext::routeFacts() const
 {
     DetailRoutes::Facts f;
-    f.isA = [this](const QString &id, ModuleClass cls) { return isA(id, cls); };
+    f.hasPage = [this](const QString &id) { return page(id) != nullptr; };
     f.enabled = [this](const QString &id) { return settings().moduleEnabled(id); };
     f.hasModule = [this](const QString &id) { return registry.module(id) != nullptr; };
     return f;
+}
+
+DetailRoutes::TitleSource PanelContext::titles() const
+{
+    const ModuleContributions *contributions = hooks.contributions;
+    return [contributions](const QString &id) -> std::optional<QString> {
+        return contributions ? contributions->title(id) : std::nullopt;
+    };
 }
 
 } // namespace quendle

@@ -1,5 +1,10 @@
 #include "Wembrel/panel/PanelView.h"
 
+#include "Wembrel/app/ModuleContributions.h"
+
+#include "DesignSystem/controls/DSButton.h"
+#include "DesignSystem/controls/DSLabel.h"
+#include "DesignSystem/tokens/DSFont.h"
 #include "Wembrel/app/ModuleRegistry.h"
 #include "Wembrel/navigation/HeroMatch.h"
 #include "Wembrel/navigation/NavEnvironment.h"
@@ -29,7 +34,18 @@ const QString panelViewMedia = QStringLiteral("media");
 
 bool panelViewHasMedia(const PanelContext &context)
 {
-    return context.isA(panelViewMedia, ModuleClass::media);
+    return context.isFeature(panelViewMedia);
+}
+
+// The header band (or its glow) the media module contributed; none: none.
+std::function<QWidget *(NotchModel &)> panelViewBand(const PanelContext &context)
+{
+    return context.hooks.contributions ? context.hooks.contributions->headerBand(panelViewMedia) : nullptr;
+}
+
+std::function<QWidget *()> panelViewLight(const PanelContext &context)
+{
+    return context.hooks.contributions ? context.hooks.contributions->headerLight(panelViewMedia) : nullptr;
 }
 
 } // namespace
@@ -45,7 +61,7 @@ PanelScreenPlan::Header PanelScreen::planFor(const PanelKey &key, const PanelCon
     in.notchWidth = context.model.metrics().notchSize.width();
     in.detailOwner = context.model.detailOwner();
     in.mediaModule = panelViewHasMedia(context);
-    in.titles = context.hooks.titles;
+    in.titles = context.titles();
     return PanelScreenPlan::header(in);
 }
 
@@ -85,8 +101,9 @@ PanelScreen::PanelScreen(const PanelKey &key, const PanelContext &context, QWidg
         }
     }
     row->addStretch(1);
-    if (m_plan.mediaBand && context.hooks.mediaBand) {
-        m_mediaBand = context.hooks.mediaBand(context.registry.module(panelViewMedia), model);
+    const auto band = panelViewBand(context);
+    if (m_plan.mediaBand && band) {
+        m_mediaBand = band(model);
         if (m_mediaBand)
             m_mediaBand->setParent(m_header);
     }
@@ -199,10 +216,11 @@ void PanelView::evaluate()
     }
     m_stack->setKey(screenName(key()));
 
-    const bool light = PanelScreenPlan::mediaLight(model.detail(), m_context.settings().value(Keys::mediaCinematicLight),
-                                                   panelViewHasMedia(m_context));
-    if (light && !m_light && m_context.hooks.mediaLight) {
-        m_light = m_context.hooks.mediaLight(m_context.registry.module(panelViewMedia));
+    const bool light = PanelScreenPlan::mediaLight(
+        model.detail(), m_context.settings().value(Keys::mediaCinematicLight), panelViewHasMedia(m_context));
+    const auto glow = panelViewLight(m_context);
+    if (light && !m_light && glow) {
+        m_light = glow();
         if (m_light) {
             m_light->setParent(this);
             m_light->show();

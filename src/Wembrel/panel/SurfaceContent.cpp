@@ -245,7 +245,7 @@ void SurfaceContent::buildSurfaceHeader(QBoxLayout *row)
 
     const QString timers = QStringLiteral("timers");
     const SurfacePlan::Facts facts = m_context.facts();
-    if (m_surface == Surface::focus && SurfacePlan::isLive(timers, facts) && facts.isA(timers, ModuleClass::timers)
+    if (m_surface == Surface::focus && SurfacePlan::isLive(timers, facts) && facts.isFeature(timers)
         && m_context.hooks.focusTimerCorner) {
         if (QWidget *corner = m_context.hooks.focusTimerCorner(m_context.registry.module(timers)))
             row->addWidget(corner);

@@ -5,10 +5,24 @@
 
 namespace quendle {
 
-void KeepAwakeForAway::setAwayHolding(bool on) { m_module.setAwayHolding(on); }
-void KeepAwakeForAway::setStepAwayLid(bool on) { m_module.setStepAwayLid(on); }
-void KeepAwakeForAway::setOnWorkDone(std::function<void()> handler) { m_module.onWorkDone = std::move(handler); }
-bool KeepAwakeForAway::running() const { return m_module.isRunning(); }
+void KeepAwakeForAway::setAwayHolding(bool on)
+{
+    m_module.setAwayHolding(on);
+}
+void KeepAwakeForAway::setStepAwayLid(bool on)
+{
+    m_module.setStepAwayLid(on);
+}
+void KeepAwakeForAway::setOnWorkDone(std::function<void()> handler)
+{
+    QObject::disconnect(m_workDone);
+    if (handler)
+        m_workDone = QObject::connect(&m_module, &KeepAwakeModule::workFinished, &m_module, std::move(handler));
+}
+bool KeepAwakeForAway::running() const
+{
+    return m_module.isRunning();
+}
 
 AwayRestore::State KeepAwakeForAway::snapshot() const
 {

@@ -2,6 +2,8 @@
 
 #include "Wembrel/stepaway/AwayKeepAwake.h"
 
+#include <QMetaObject>
+
 namespace quendle {
 
 class KeepAwakeModule;
@@ -28,6 +30,7 @@ public:
 
 private:
     KeepAwakeModule &m_module;
+    QMetaObject::Connection m_workDone;
 };
 
 } // namespace quendle

@@ -83,12 +83,6 @@ StepAway::PhoneStatus stepAwayPhoneStatusOf(ReminderChannel::Status status)
     return StepAway::PhoneStatus::noICloud;
 }
 
-StepAwaySheetView::Host &stepAwaySheetSharedHost()
-{
-    static StepAwaySheetView::Host host;
-    return host;
-}
-
 } // namespace
 
 // --- phone status ---
@@ -97,12 +91,6 @@ StepAwayPhoneStatus::StepAwayPhoneStatus(Checks checks, QObject *parent)
     : QObject(parent)
     , m_checks(std::move(checks))
 {
-}
-
-StepAwayPhoneStatus &StepAwayPhoneStatus::shared()
-{
-    static StepAwayPhoneStatus *status = new StepAwayPhoneStatus();
-    return *status;
 }
 
 void StepAwayPhoneStatus::setStatus(StepAway::PhoneStatus status)
@@ -154,16 +142,6 @@ void StepAwayPhoneStatus::requestAccessAndRefresh()
 }
 
 // --- sheet ---
-
-void StepAwaySheetView::setShared(Host host)
-{
-    stepAwaySheetSharedHost() = std::move(host);
-}
-
-const StepAwaySheetView::Host &StepAwaySheetView::shared()
-{
-    return stepAwaySheetSharedHost();
-}
 
 StepAwaySheetView::StepAwaySheetView(KeepAwakeModule *module, SettingsStore &settings, NotchModel *model,
     StepAwayPhoneStatus &phoneStatus, Host host, QWidget *parent)

@@ -34,8 +34,6 @@ public:
     };
 
     explicit StepAwayPhoneStatus(Checks checks = {}, QObject *parent = nullptr);
-    // The one instance; starts "checking" and keeps its last answer.
-    static StepAwayPhoneStatus &shared();
 
     void setChecks(Checks checks) { m_checks = std::move(checks); }
     StepAway::PhoneStatus status() const { return m_status; }
@@ -67,9 +65,6 @@ public:
         // Opens the Reminders privacy settings; none where there are none.
         std::function<void()> openRemindersSettings;
     };
-    static void setShared(Host host);
-    static const Host &shared();
-
     StepAwaySheetView(KeepAwakeModule *module, SettingsStore &settings, NotchModel *model,
         StepAwayPhoneStatus &phoneStatus, Host host, QWidget *parent = nullptr);
     ~StepAwaySheetView() override;

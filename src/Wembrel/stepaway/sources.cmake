@@ -1,5 +1,8 @@
 target_sources(Wembrel PRIVATE
   stepaway/AwayKeepAwake.h
+  stepaway/StepAwayService.h
+  stepaway/StepAwayFeature.h
+  stepaway/StepAwayFeature.cpp
   stepaway/KeepAwakeForAway.h
   stepaway/KeepAwakeForAway.cpp
   stepaway/AwayReturnCard.h

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "WembrelCore/home/HomeCanvas.h"
-#include "WembrelCore/panel/ModuleClass.h"
 
 #include <QList>
 #include <QString>
@@ -15,63 +14,27 @@ namespace quendle {
 namespace DetailRoutes {
 
 enum class Page {
-    inbox,
-    dockEditor,
-    cleaning,
-    keepAwakeRules,
-    keepAwakeRadar,
-    keepAwakeHelper,
-    stepAway,
-    awayReturn,
-    runtimeDetail,
-    aiSession,
-    aiAsk,
-    aiSetupList,
-    aiSetupFix,
-    aiCleanupList,
-    snippetEditor,
-    audioRules,
+    registered, // a page a module (or the shell) registered for the route
     moduleView, // the module's own main view
     turnOn,     // the card that switches the module on
 };
 
-struct Requirement {
-    QString moduleID;
-    ModuleClass cls;
-};
-
-// One special route: its id, the module classes it needs and its page.
-struct Rule {
-    QString id;
-    QList<Requirement> requirements;
-    Page page;
-};
-
-// The special routes in the order they are tried.
-const QList<Rule> &rules();
-
 struct Facts {
-    ModuleClassTest isA;                            // none: no module is of any class
+    // A page is registered for the route and the modules it needs are built in.
+    std::function<bool(const QString &)> hasPage;
     std::function<bool(const QString &)> hasModule; // the registry holds a module with this id
     std::function<bool(const QString &)> enabled;   // the module switch is on
 };
 
-// The first special rule whose id matches and whose modules have their class,
-// else the module's view when it exists and is on, else the Turn On card.
+// The registered page of the route, else the module's view when it exists and
+// is on, else the Turn On card.
 Page resolve(const QString &id, const Facts &facts);
 
-// Titles that only the pages of other features know; each may stay empty.
-struct TitleSources {
-    std::function<QString()> runtimeDetail;
-    std::function<QString()> aiSession;
-    std::function<QString()> aiAsk;
-    std::function<QString(const QString &id)> aiSetup;
-    std::function<QString()> aiCleanup;
-    std::function<bool()> newSnippet;
-};
+// The title a registered page gives its route; none: no such page or title.
+using TitleSource = std::function<std::optional<QString>(const QString &id)>;
 
 // The page title of a route id; empty when there is none.
-QString title(const QString &id, const TitleSources &sources = {});
+QString title(const QString &id, const TitleSource &registered = {});
 // The hero element of the header title, given the page's owner.
 std::optional<QString> titleHero(const QString &id, const std::optional<QString> &owner);
 

@@ -28,7 +28,7 @@ struct Inputs {
     double notchWidth = 0;
     std::optional<QString> detailOwner;
     bool mediaModule = false; // the registry's "media" module is the media module
-    DetailRoutes::TitleSources titles;
+    DetailRoutes::TitleSource titles;
 };
 Header header(const Inputs &inputs);
 

@@ -65,12 +65,12 @@ bool SurfacePlan::isLive(const QString &moduleID, const Facts &facts)
 
 SurfacePlan::SectionChoice SurfacePlan::section(SurfaceSection s, const Facts &facts)
 {
-    const auto isA = [&](const QString &id, ModuleClass cls) { return facts.isA && facts.isA(id, cls); };
+    const auto isA = [&](const QString &id) { return facts.isFeature && facts.isFeature(id); };
     const auto on = [&](const QString &id) { return facts.enabled && facts.enabled(id); };
     const auto issue = [&](const QString &id) { return facts.hasIssue && facts.hasIssue(id); };
     const QString timers = QStringLiteral("timers");
-    if (s == SurfaceSection::keepAwake && isLive(timers, facts) && isA(timers, ModuleClass::timers))
-        return {SectionView::focusSection, {timers}};
+    if (s == SurfaceSection::keepAwake && isLive(timers, facts) && isA(timers))
+        return { SectionView::focusSection, { timers } };
     const QStringList ids = moduleIDs(s);
     if (ids.size() == 1)
         return {SectionView::moduleHost, ids};
@@ -78,22 +78,22 @@ SurfacePlan::SectionChoice SurfacePlan::section(SurfaceSection s, const Facts &f
     case SurfaceSection::runtime: {
         const QString servers = QStringLiteral("devServers");
         const QString docker = QStringLiteral("docker");
-        if (isA(servers, ModuleClass::devServers) && isA(docker, ModuleClass::docker))
-            return {SectionView::runtimeStack, {servers, docker}};
-        return {SectionView::stackedHosts, {servers, docker}};
+        if (isA(servers) && isA(docker))
+            return { SectionView::runtimeStack, { servers, docker } };
+        return { SectionView::stackedHosts, { servers, docker } };
     }
     case SurfaceSection::code: {
         const QString projects = QStringLiteral("projects");
-        if (on(projects) && !issue(projects) && isA(projects, ModuleClass::projects))
-            return {SectionView::codeView, {projects}};
-        return {SectionView::moduleHost, {projects}};
+        if (on(projects) && !issue(projects) && isA(projects))
+            return { SectionView::codeView, { projects } };
+        return { SectionView::moduleHost, { projects } };
     }
     case SurfaceSection::maintenance: {
         const QString disk = QStringLiteral("disk");
         const QString brew = QStringLiteral("brew");
-        if (!on(disk) && on(brew) && !issue(brew) && isA(brew, ModuleClass::brew))
-            return {SectionView::brewOnly, {brew}};
-        return {SectionView::moduleHost, {disk}};
+        if (!on(disk) && on(brew) && !issue(brew) && isA(brew))
+            return { SectionView::brewOnly, { brew } };
+        return { SectionView::moduleHost, { disk } };
     }
     default:
         return {SectionView::stackedHosts, ids};
@@ -105,7 +105,7 @@ SurfacePlan::HostPage SurfacePlan::hostPage(const QString &id, const Facts &fact
     if (facts.hasIssue && facts.hasIssue(id))
         return HostPage::stopped;
     if (facts.enabled && facts.enabled(id)) {
-        if (id == QLatin1String("notes") && facts.isA && facts.isA(id, ModuleClass::notes))
+        if (id == QLatin1String("notes") && facts.isFeature && facts.isFeature(id))
             return HostPage::notesView;
         return facts.hasModule && facts.hasModule(id) ? HostPage::moduleView : HostPage::nothing;
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "WembrelCore/home/HomeCanvas.h"
-#include "WembrelCore/panel/ModuleClass.h"
 #include "WembrelCore/panel/SurfaceSection.h"
 
 #include <QDateTime>
@@ -41,7 +40,8 @@ Stagger stagger(bool reduceMotion, bool animationsEnabled, const std::optional<s
 
 // What the registry and the settings say about modules.
 struct Facts {
-    ModuleClassTest isA;
+    // The registry holds the feature's own module under the id, not a placeholder.
+    std::function<bool(const QString &)> isFeature;
     std::function<bool(const QString &)> enabled;
     std::function<bool(const QString &)> hasIssue;
     std::function<bool(const QString &)> hasModule;

@@ -27,7 +27,6 @@ target_sources(WembrelCore PRIVATE
   panel/AdaptiveSectionPill.cpp
   panel/AdaptiveSectionLayout.h
   panel/AdaptiveSectionLayout.cpp
-  panel/ModuleClass.h
   panel/DetailRoutes.h
   panel/DetailRoutes.cpp
   panel/PanelScreenPlan.h

@@ -1,4 +1,5 @@
 target_sources(WembrelCore PRIVATE
+  runtime/DevServerCount.h
   runtime/Framework.h
   runtime/Runtime.h
   runtime/RuntimeKeys.h

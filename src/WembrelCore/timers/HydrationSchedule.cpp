@@ -3,6 +3,7 @@
 #include "WembrelCore/settings/SettingCodec.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace quendle {
 
@@ -30,6 +31,17 @@ std::optional<HydrationSchedule> HydrationSchedule::fromJson(const QJsonObject &
     // A stored value out of range (an old build, an edited file) means what the
     // same value would mean if set now: a 1-minute interval is 10 minutes.
     return HydrationSchedule(*interval, *start, *end);
+}
+
+std::pair<int, int> hydrationGlass(int glassesToday, qint64 intervalMinutes, qint64 startHour, qint64 endHour)
+{
+    const qint64 of = intervalMinutes > 0 ? (endHour - startHour) * 60 / intervalMinutes : 1;
+    return { glassesToday + 1, int(std::clamp<qint64>(of, 1, std::numeric_limits<int>::max())) };
+}
+
+std::pair<int, int> hydrationGlass(int glassesToday, const HydrationSchedule &schedule)
+{
+    return hydrationGlass(glassesToday, schedule.intervalMinutes, schedule.startHour, schedule.endHour);
 }
 
 } // namespace quendle

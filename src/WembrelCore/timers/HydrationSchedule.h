@@ -3,6 +3,7 @@
 #include <QJsonObject>
 
 #include <optional>
+#include <utility>
 
 namespace quendle {
 
@@ -22,5 +23,10 @@ struct HydrationSchedule {
 
     friend bool operator==(const HydrationSchedule &, const HydrationSchedule &) = default;
 };
+
+// The glass of the day's total a reminder stands for (number, of); never
+// divides by an interval of 0 or less.
+std::pair<int, int> hydrationGlass(int glassesToday, qint64 intervalMinutes, qint64 startHour, qint64 endHour);
+std::pair<int, int> hydrationGlass(int glassesToday, const HydrationSchedule &schedule);
 
 } // namespace quendle

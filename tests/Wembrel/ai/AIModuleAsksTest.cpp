@@ -97,8 +97,6 @@ protected:
         options.limits.now = [] { return NotchClock::now(); };
         module = std::make_unique<AIModule>(std::move(options));
         module->setAskCenter(&center);
-        module->pages.detail = [this] { return detail; };
-        module->pages.closeDetail = [this] { detail.reset(); };
         module->start(context);
     }
     void TearDown() override
@@ -125,7 +123,6 @@ protected:
     QString socket;
     AgentAskCenter center;
     int pagesOpened = 0;
-    std::optional<QString> detail;
     std::unique_ptr<AIModule> module;
 };
 
@@ -156,7 +153,7 @@ TEST_F(AIModuleAsksTest, ARequestBecomesACardWhoseAllowReachesTheAgent)
     EXPECT_EQ(ear->right.text0, u"Approve?"_s);
     EXPECT_EQ(ear->tintHex, u"#D97757"_s);
 
-    detail = u"ai.ask"_s;
+    notch.shownDetail = u"ai.ask"_s;
     notch.primaryRun();
     const std::optional<AgentAskReply> reply = agent.answer();
     ASSERT_TRUE(reply);
@@ -166,12 +163,12 @@ TEST_F(AIModuleAsksTest, ARequestBecomesACardWhoseAllowReachesTheAgent)
     EXPECT_TRUE(notch.removed.contains(u"ai.stuck.ask."_s + id));
     EXPECT_TRUE(notch.removed.contains(u"ai.stuck.ask.waiting"_s));
     EXPECT_EQ(module->timeline().sessions.first().state(), AgentTimeline::State::working);
-    EXPECT_FALSE(detail) << "the last answer closes the ask page";
+    EXPECT_FALSE(notch.shownDetail) << "the last answer closes the ask page";
 }
 
 TEST_F(AIModuleAsksTest, TwoRequestsBothAlertAndTheEarCountsThem)
 {
-    detail = u"ai.ask"_s;
+    notch.shownDetail = u"ai.ask"_s;
     AIAsksAgent first(socket, aiAsksBash(u"s-1"_s, u"ls"_s));
     ASSERT_TRUE(waitPending(1));
     AgentAskRequest codex = aiAsksBash(u"s-2"_s, u"pwd"_s, u"api"_s);
@@ -191,15 +188,32 @@ TEST_F(AIModuleAsksTest, TwoRequestsBothAlertAndTheEarCountsThem)
     const std::optional<AgentAskReply> reply = second.answer();
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->action, AgentAskReply::Action::deny);
-    EXPECT_EQ(detail, u"ai.ask"_s);
+    EXPECT_EQ(notch.shownDetail, u"ai.ask"_s);
     EXPECT_EQ(waitingEar()->right.text0, u"Approve?"_s);
 
     // While the pet carries the approval, the ear steps aside.
-    module->petCarries = [](const QString &prefix) { return prefix == u"ai.stuck.ask."_s; };
+    outlets.carried = { u"ai.stuck.ask.1"_s };
+    context.services().publish<PetOutlet>(&outlets);
     const qsizetype before = notch.posted.size();
     module->refreshAskEar();
     EXPECT_EQ(notch.posted.size(), before);
     EXPECT_EQ(notch.removed.last(), u"ai.stuck.ask.waiting"_s);
+}
+
+// A needs-you hook for a session whose approval card already asks raises
+// nothing more; another session's hook still does.
+TEST_F(AIModuleAsksTest, AHookForASessionTheCardAlreadyAsksAboutRaisesNothing)
+{
+    settings.setValue(Keys::claudeHookInbox, true);
+    AIAsksAgent agent(socket, aiAsksBash(u"s-1"_s, u"ls"_s));
+    ASSERT_TRUE(waitPending(1));
+    const qsizetype cards = notch.cards.size();
+    module->handleInboxItem(
+        ClaudeHookItem { { ClaudeHookEvent::Kind::needsInput, u"web"_s }, std::nullopt, u"s-1"_s, std::nullopt });
+    EXPECT_EQ(notch.cards.size(), cards);
+    module->handleInboxItem(
+        ClaudeHookItem { { ClaudeHookEvent::Kind::needsInput, u"api"_s }, std::nullopt, u"s-2"_s, std::nullopt });
+    EXPECT_EQ(notch.cards.size(), cards + 1);
 }
 
 TEST_F(AIModuleAsksTest, TurningAnswersFromTheNotchOffPassesEveryRequest)

@@ -254,11 +254,9 @@ TEST_F(AIModuleFeedsTest, HistoryIsBuiltFromTheIndexWhileItIsShown)
     EXPECT_FALSE(module->historyLoaded());
 
     // The page, fed from the module, loads the history when it shows.
-    int remeasured = 0;
-    module->pages.contentChanged = [&remeasured] { ++remeasured; };
-    auto page = std::make_unique<AgentHistoryList>(module->historyGroups(), AIMetrics::HistoryLayout{},
-                                                   module->historyViewState(), AgentSessionActions{},
-                                                   module->historyCallbacks());
+    const int remeasured = notch.contentChanges;
+    auto page = std::make_unique<AgentHistoryList>(module->historyGroups(), AIMetrics::HistoryLayout {},
+        module->historyViewState(), AgentSessionActions {}, module->historyCallbacks());
     page->show();
     QCoreApplication::processEvents();
     EXPECT_TRUE(module->historyVisible());
@@ -267,7 +265,7 @@ TEST_F(AIModuleFeedsTest, HistoryIsBuiltFromTheIndexWhileItIsShown)
     EXPECT_EQ(module->history().first().id, aiFeedsIDA);
     EXPECT_EQ(module->history().first().project, u"app"_s);
     EXPECT_TRUE(module->historyHasOlder());
-    EXPECT_GE(remeasured, 1);
+    EXPECT_GE(notch.contentChanges - remeasured, 1);
 
     // The older pill's action widens the window to 30 days.
     module->historyCallbacks().showOlder();
@@ -276,11 +274,11 @@ TEST_F(AIModuleFeedsTest, HistoryIsBuiltFromTheIndexWhileItIsShown)
     EXPECT_FALSE(module->historyHasOlder());
 
     // Query, agent filter and hidden ids narrow what the page gets.
-    const int remeasures = remeasured;
+    const int remeasures = notch.contentChanges;
     module->setHistoryFilter(AgentHistory::Filter::codex);
     EXPECT_TRUE(module->historyGroups().isEmpty());
     module->setHistoryFilter(AgentHistory::Filter::codex);
-    EXPECT_EQ(remeasured, remeasures + 1); // the same filter again asks nothing
+    EXPECT_EQ(notch.contentChanges, remeasures + 1); // the same filter again asks nothing
     module->setHistoryFilter(AgentHistory::Filter::all);
     settings.setValue(Keys::aiHistoryHidden, QStringList{aiFeedsIDB});
     ASSERT_EQ(module->historyGroups().size(), 1);
@@ -352,8 +350,7 @@ TEST_F(AIModuleFeedsTest, RestartCardIsPublishedAndWithdrawn)
         return c;
     };
     AIFeedsSignalCount published(module.get(), &AIModule::sessionStateChanged);
-    int remeasured = 0;
-    module->pages.contentChanged = [&remeasured] { ++remeasured; };
+    const int remeasured = notch.contentChanges;
     module->collectRestartActivity(indexer, check(bootTime, true, timeline.sessions));
     QCoreApplication::processEvents();
     ASSERT_TRUE(module->restart());
@@ -363,7 +360,7 @@ TEST_F(AIModuleFeedsTest, RestartCardIsPublishedAndWithdrawn)
     EXPECT_EQ(settings.value(Keys::aiRestartBoot), bootTime);
     EXPECT_EQ(settings.value(Keys::aiRestartSessions), QStringList{aiFeedsIDA});
     EXPECT_EQ(published.size(), 1);
-    EXPECT_EQ(remeasured, 1);
+    EXPECT_EQ(notch.contentChanges, remeasured + 1);
 
     // The card view, fed from the module.
     ASSERT_EQ(module->restartSessions().size(), 1);
@@ -413,10 +410,6 @@ TEST_F(AIModuleFeedsTest, RowClickOpensTheDetailPageOfItsSessionWithItsSteps)
     appendLine(aiFeedsIDA, u"Edit"_s, u"b.ts"_s, 2);
     changed(aiFeedsIDA);
     ASSERT_EQ(module->timeline().sessions.size(), 1);
-    QStringList opened;
-    module->pages.openDetail = [&opened](const QString &route, const std::optional<QString> &source) {
-        opened << route + u" "_s + source.value_or(QString());
-    };
 
     // The panel watches steps while shown, so its rows carry the session's feed.
     std::unique_ptr<QWidget> view(module->makeView());
@@ -427,7 +420,7 @@ TEST_F(AIModuleFeedsTest, RowClickOpensTheDetailPageOfItsSessionWithItsSteps)
     const QList<AgentSessionRow *> rows = view->findChildren<AgentSessionRow *>();
     ASSERT_EQ(rows.size(), 1);
     click(rows[0]);
-    EXPECT_EQ(opened, QStringList{u"ai.session ai.session."_s + aiFeedsIDA});
+    EXPECT_EQ(notch.openedDetails, QStringList { u"ai.session ai.session."_s + aiFeedsIDA });
     EXPECT_EQ(module->selected(), aiFeedsIDA);
 
     // The page the route builds shows that session and its recent steps, newest first.

@@ -72,10 +72,6 @@ protected:
             return terminalStarts;
         };
         module->copyText = [this](const QString &text) { clipboard = text; };
-        module->pages.openDetail = [this](const QString &route, const std::optional<QString> &source) {
-            details.append(route + u" "_s + source.value_or(QString()));
-        };
-        module->pages.contentChanged = [this] { ++remeasured; };
         module->start(context);
         module->checkRestart(nullptr);
         QCoreApplication::processEvents();
@@ -101,8 +97,6 @@ protected:
     bool terminalStarts = true;
     QList<AIModuleSessionsLaunch> launches;
     QString clipboard;
-    QStringList details;
-    int remeasured = 0;
 };
 
 } // namespace
@@ -160,7 +154,7 @@ TEST_F(AIModuleSessionsTest, SameBootCardIsRebuiltUntilHidden)
 
     module->dismissRestartCard();
     EXPECT_FALSE(module->restart());
-    EXPECT_GT(remeasured, 0);
+    EXPECT_GT(notch.contentChanges, 0);
     EXPECT_EQ(settings.value(Keys::aiRestartBoot), double(boot)) << "the boot stays recorded";
     launch();
     EXPECT_FALSE(module->restart());
@@ -239,7 +233,7 @@ TEST_F(AIModuleSessionsTest, TimelineClearingAndSessionActions)
 
     module->openSession(u"b"_s);
     EXPECT_EQ(module->selected(), u"b"_s);
-    EXPECT_EQ(details, QStringList{u"ai.session ai.session.b"_s});
+    EXPECT_EQ(notch.openedDetails, QStringList { u"ai.session ai.session.b"_s });
 
     // Hiding keeps one entry per id, newest last.
     module->hideFromHistory(u"x"_s);
@@ -247,12 +241,12 @@ TEST_F(AIModuleSessionsTest, TimelineClearingAndSessionActions)
     module->hideFromHistory(u"x"_s);
     EXPECT_EQ(settings.value(Keys::aiHistoryHidden), (QStringList{u"y"_s, u"x"_s}));
 
-    const int before = remeasured;
+    const int before = notch.contentChanges;
     module->setHistoryQuery(u"api"_s);
     module->setHistoryQuery(u"api"_s);
     module->showChip(AIChip::usage);
     module->showChip(AIChip::usage);
-    EXPECT_EQ(remeasured, before + 2) << "only real changes re-measure";
+    EXPECT_EQ(notch.contentChanges, before + 2) << "only real changes re-measure";
 
     module->clearTimeline();
     EXPECT_TRUE(module->timeline().sessions.isEmpty());

@@ -375,18 +375,6 @@ TEST_F(AIModuleTest, InboxFileBecomesAnAlertWhileTheHookSettingIsOn)
     EXPECT_EQ(timelineState(), AgentTimeline::State::needsYou);
     EXPECT_EQ(module->timeline().sessions.first().id, u"s-1"_s);
 
-    // An approval card for the session already asks: nothing changes.
-    events.clear();
-    module->askPending = [](const std::optional<QString> &session, const QString &) { return session == u"s-1"_s; };
-    aiModuleTestWrite(inbox + u"/claude-11-3.json"_s,
-                      R"({"agent":"claude","project":"web","event":"start","session":"s-1"})");
-    aiModuleTestWrite(inbox + u"/claude-12-3.json"_s,
-                      R"({"agent":"claude","project":"web","event":"notification","session":"s-1"})");
-    this->inbox.changed();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(events.isEmpty());
-    EXPECT_EQ(timelineState(), AgentTimeline::State::working);
-
     settings.setValue(Keys::claudeHookInbox, false);
     this->inbox.sync();
     EXPECT_FALSE(this->inbox.watching());
@@ -429,10 +417,8 @@ TEST_F(AIModuleTest, ClaudeStopAlertsOnlyAfterALongEnoughRunWithinTheRateLimit)
 TEST_F(AIModuleTest, CodexTurnFinishesTheSessionAndAlertsOnceWithinTheRateLimit)
 {
     module = std::make_unique<AIModule>(baseOptions());
-    QStringList away;
-    module->awayAgentFinished = [&away](const QString &session, const QString &agent, const QString &) {
-        away << session + u"|"_s + agent;
-    };
+    // Step away's tally hears of the finish through the service it offers.
+    context.services().publish<StepAwayService>(&stepAway);
 
     // Codex switched off: the item is dropped and leaves no trace.
     settings.setValue(Keys::aiAgents, QStringList{u"claudeCode"_s});
@@ -459,7 +445,7 @@ TEST_F(AIModuleTest, CodexTurnFinishesTheSessionAndAlertsOnceWithinTheRateLimit)
     EXPECT_EQ(events.first().agent, u"Codex"_s);
     EXPECT_EQ(events.first().tint, u"#D97757"_s);
     EXPECT_EQ(events.first().left.text1, u"Codex"_s);
-    EXPECT_EQ(away, QStringList{u"codexhook:web|Codex"_s});
+    EXPECT_EQ(stepAway.calls, QStringList { u"finished:codexhook:web:Codex:web"_s });
     uptime += 10;
     module->handleInboxItem(AIModule::CodexTurn{u"web"_s});
     EXPECT_EQ(events.size(), 1);

@@ -9,7 +9,10 @@
 #include "WembrelCore/timers/TimerKeys.h"
 #include "WembrelCore/settings/MemoryUserDefaults.h"
 #include "WembrelCore/settings/SettingsStore.h"
+#include "WembrelCore/timers/HydrationSchedule.h"
+#include "WembrelCore/timers/TimerKeys.h"
 
+#include "FakeFeatureServices.h"
 #include "FakeNotchAccess.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +26,7 @@ class FakeEventServices : public EventServices {
 public:
     EventDecision next = EventDecision::show(EventStyle::card, 6);
     bool movie = false;
-    bool isAway = false;
-    bool forwardAllowed = false;
-    bool pet = false;
     QStringList log;
-    QList<PetMessageRequest> petMessages;
 
     EventDecision decide(const AppEvent &event, std::optional<double>, SettingsStore &) override
     {
@@ -40,23 +39,6 @@ public:
                        const QDateTime &) override
     {
         log << "history:" + kind + ":" + title + ":" + text;
-    }
-    bool away() override { return isAway; }
-    std::optional<int> recordAway(const QString &, const QString &title, const QString &body, const QDateTime &) override
-    {
-        log << "away:" + title + ":" + body;
-        return 7;
-    }
-    bool mayForward(const QString &, const QString &, const QDateTime &) override { return forwardAllowed; }
-    void forwardToPhone(const QString &title, const QString &body, std::optional<int> entry) override
-    {
-        log << "forward:" + title + ":" + body + ":" + QString::number(entry.value_or(-1));
-    }
-    void sendToPhone(const QString &title, const QString &body) override { log << "phone:" + title + ":" + body; }
-    bool petPresent() override { return pet; }
-    void petEnqueue(const PetMessageRequest &message, const QList<std::function<void()>> &) override
-    {
-        petMessages.append(message);
     }
     void playSound(const QString &kind, bool) override { log << "sound:" + kind; }
     void notify(const QString &title, const QString &body, bool sound) override
@@ -82,10 +64,18 @@ protected:
     {
         return EventDelivery::deliver(r, b, context, services, now);
     }
+    // The pet, Step away's record and the phone are the outlets features offer.
+    static void offerOutlets(ModuleContext &context, FakeEventOutlets &outlets)
+    {
+        context.services().publish<PetOutlet>(&outlets);
+        context.services().publish<AwayOutlet>(&outlets);
+        context.services().publish<PhoneOutlet>(&outlets);
+    }
+    void SetUp() override { offerOutlets(context, outlets); }
     QStringList logged(const QString &prefix) const
     {
         QStringList out;
-        for (const QString &line : services.log)
+        for (const QString &line : services.log + outlets.log)
             if (line.startsWith(prefix))
                 out << line;
         return out;
@@ -97,6 +87,7 @@ protected:
     FakePlatform platform;
     ModuleContext context{settings, platform, &notch};
     FakeEventServices services;
+    FakeEventOutlets outlets;
     QDateTime now = QDateTime::fromString("2026-03-01T10:00:00Z", Qt::ISODate);
 };
 
@@ -178,8 +169,8 @@ TEST_F(EventDeliveryTest, MuteAllKeepsHistoryAndAwayButNothingElse)
     settings.setValue(Keys::muteAll, true);
     settings.setValue(Keys::alertNotify("ai.finished"), true);
     settings.setValue(Keys::alertPhone("ai.finished"), true);
-    services.isAway = true;
-    services.forwardAllowed = true;
+    outlets.isAway = true;
+    outlets.forwardAllowed = true;
     EXPECT_FALSE(deliver(request()));
     EXPECT_EQ(logged("history:").size(), 1);
     EXPECT_EQ(logged("away:"), QStringList{"away:Build finished:All green"});
@@ -203,8 +194,9 @@ TEST_F(EventDeliveryTest, PrivateContentLeavesOnlyAGenericTitle)
 
     // Forwarded while away: no second, ordinary phone copy.
     services.log.clear();
-    services.isAway = true;
-    services.forwardAllowed = true;
+    outlets.log.clear();
+    outlets.isAway = true;
+    outlets.forwardAllowed = true;
     EXPECT_TRUE(deliver(r));
     EXPECT_EQ(logged("forward:"), QStringList{"forward:" + EventPlanner::privateTitle + "::7"});
     EXPECT_TRUE(logged("phone:").isEmpty());
@@ -213,7 +205,7 @@ TEST_F(EventDeliveryTest, PrivateContentLeavesOnlyAGenericTitle)
 TEST_F(EventDeliveryTest, WithoutTitleNothingLeavesAndHistoryTakesTheEarText)
 {
     settings.setValue(Keys::alertNotify("ai.finished"), true);
-    services.isAway = true;
+    outlets.isAway = true;
     EventRequest r = request();
     r.title.reset();
     EXPECT_TRUE(deliver(r));
@@ -240,48 +232,67 @@ TEST_F(EventDeliveryTest, RefusedCardOrMissingNotchReportsNotShown)
     EXPECT_FALSE(EventDelivery::deliver(request(), {}, orphan, services, now));
 }
 
+// With no feature offering the pet, Step away or the phone, the plan's parts
+// for them do nothing and the notch still takes the event.
+TEST_F(EventDeliveryTest, WithoutOutletsOnlyTheNotchAndTheAppsOwnNeighboursAct)
+{
+    ModuleContext bare(settings, platform, &notch);
+    settings.setValue(Keys::alertPhone("ai.finished"), true);
+    settings.setValue(Keys::petEnabled, true);
+    outlets.isAway = outlets.forwardAllowed = outlets.pet = true; // offered to the other context only
+    EXPECT_TRUE(EventDelivery::deliver(request(), {}, bare, services, now));
+    EXPECT_EQ(notch.cards.size(), 1);
+    EXPECT_EQ(logged("history:").size(), 1);
+    EXPECT_TRUE(outlets.log.isEmpty());
+    EXPECT_TRUE(outlets.petMessages.isEmpty());
+}
+
 TEST_F(EventDeliveryTest, PetTakesShownEventsByDefaultWhenPresent)
 {
-    services.pet = true;
+    outlets.pet = true;
     EventRequest r = request("timers.done");
     r.moduleID = "timers";
     EXPECT_TRUE(deliver(r));
-    ASSERT_EQ(services.petMessages.size(), 1);
+    ASSERT_EQ(outlets.petMessages.size(), 1);
     EXPECT_TRUE(notch.cards.isEmpty()) << "pet alone by default";
-    EXPECT_FALSE(services.petMessages.at(0).gestureOnly);
+    EXPECT_FALSE(outlets.petMessages.at(0).gestureOnly);
     EXPECT_TRUE(logged("sound:").isEmpty());
 
     // Both: the card shows too and the pet only gestures.
     settings.setValue(Keys::petRoute("timers.done"), PetRoute::both);
     EXPECT_TRUE(deliver(r));
     EXPECT_EQ(notch.cards.size(), 1);
-    EXPECT_TRUE(services.petMessages.at(1).gestureOnly);
+    EXPECT_TRUE(outlets.petMessages.at(1).gestureOnly);
 }
 
 // A stored interval under the schedule's minimum counts as that minimum:
-// 0:00 to 24:00 every 10 minutes is 144 glasses, not a capped 1,000.
+// 0:00 to 24:00 every 10 minutes is 144 glasses, not a capped 1,000. The
+// reminder's owner works the glass out; delivery hands it to the pet as it is.
 TEST_F(EventDeliveryTest, HydrationGlassesOfAStoredTooShortIntervalFollowTheSchedulesClamp)
 {
-    services.pet = true;
+    outlets.pet = true;
     // Written as an older version or a hand edit would leave it, past the store.
     MemoryUserDefaults stored;
     stored.setData(Keys::hydrationSchedule.storageKey(), R"({"intervalMinutes":1,"startHour":0,"endHour":24})");
     SettingsStore storedSettings(stored);
     ModuleContext storedContext(storedSettings, platform, &notch);
+    offerOutlets(storedContext, outlets);
     EventRequest r = request("timers.hydrate");
     r.moduleID = "timers";
-    EXPECT_TRUE(EventDelivery::deliver(r, {}, storedContext, services, now));
-    ASSERT_EQ(services.petMessages.size(), 1);
-    EXPECT_EQ(services.petMessages.at(0).glass, std::make_pair(1, 144));
+    EventButtons buttons;
+    buttons.extras.glass = hydrationGlass(0, storedSettings.value(Keys::hydrationSchedule));
+    EXPECT_TRUE(EventDelivery::deliver(r, buttons, storedContext, services, now));
+    ASSERT_EQ(outlets.petMessages.size(), 1);
+    EXPECT_EQ(outlets.petMessages.at(0).glass, std::make_pair(1, 144));
 }
 
 TEST(EventDeliveryRulesTest, HydrationGlassNeverDividesByZero)
 {
-    EXPECT_EQ(EventDelivery::hydrationGlass(2, 60, 9, 21), std::make_pair(3, 12));
-    EXPECT_EQ(EventDelivery::hydrationGlass(0, 0, 9, 21), std::make_pair(1, 1));
-    EXPECT_EQ(EventDelivery::hydrationGlass(0, -5, 9, 21), std::make_pair(1, 1));
-    EXPECT_EQ(EventDelivery::hydrationGlass(0, 600, 9, 10), std::make_pair(1, 1));
-    EXPECT_EQ(EventDelivery::hydrationGlass(0, 1, 0, 24), std::make_pair(1, 1440));
+    EXPECT_EQ(hydrationGlass(2, 60, 9, 21), std::make_pair(3, 12));
+    EXPECT_EQ(hydrationGlass(0, 0, 9, 21), std::make_pair(1, 1));
+    EXPECT_EQ(hydrationGlass(0, -5, 9, 21), std::make_pair(1, 1));
+    EXPECT_EQ(hydrationGlass(0, 600, 9, 10), std::make_pair(1, 1));
+    EXPECT_EQ(hydrationGlass(0, 1, 0, 24), std::make_pair(1, 1440));
 }
 
 TEST(EventDeliveryRulesTest, AppButtonsOfFinishedCommands)
@@ -336,8 +347,8 @@ void collectLog(QtMsgType, const QMessageLogContext &, const QString &message) {
 
 TEST_F(EventDeliveryTest, LogsNameTheKindNeverTheTexts)
 {
-    services.isAway = true;
-    services.forwardAllowed = true;
+    outlets.isAway = true;
+    outlets.forwardAllowed = true;
     g_logLines.clear();
     const QtMessageHandler previous = qInstallMessageHandler(collectLog);
     deliver(request());

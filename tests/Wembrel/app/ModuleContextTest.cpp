@@ -4,6 +4,7 @@
 #include "WembrelCore/settings/MemoryUserDefaults.h"
 #include "WembrelCore/settings/SettingsStore.h"
 
+#include "FakeFeatureServices.h"
 #include "FakeNotchAccess.h"
 
 #include <gtest/gtest.h>
@@ -59,8 +60,8 @@ TEST(ModuleContextTest, WithdrawTakesBackEarCardAndPetMessage)
     notch->alert = "ai.waiting.s1";
     FakePlatform platform;
     ModuleContext context(settings, platform, notch);
-    QStringList petWithdrawn;
-    context.setPetWithdraw([&](const QString &id) { petWithdrawn.append(id); });
+    FakeEventOutlets pet;
+    context.services().publish<PetOutlet>(&pet);
 
     context.withdraw("ai.other");
     EXPECT_EQ(notch->alertClears, 0);
@@ -71,5 +72,5 @@ TEST(ModuleContextTest, WithdrawTakesBackEarCardAndPetMessage)
     delete notch;
     context.withdraw("ai.late");
     // The pet still hears of it when the notch is gone.
-    EXPECT_EQ(petWithdrawn, (QStringList{"ai.other", "ai.waiting.s1", "ai.late"}));
+    EXPECT_EQ(pet.log, (QStringList { "petWithdraw:ai.other", "petWithdraw:ai.waiting.s1", "petWithdraw:ai.late" }));
 }

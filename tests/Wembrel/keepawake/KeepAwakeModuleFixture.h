@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeFeatureServices.h"
 #include "FakeNotchAccess.h"
 #include "FakeNotchScheduler.h"
 #include "FakePlatform.h"
@@ -48,6 +49,8 @@ protected:
         settings = std::make_unique<SettingsStore>(defaults);
         context = std::make_unique<ModuleContext>(*settings, platform, &notch);
         context->setEventServices(&events);
+        // The alert history the app offers every feature.
+        context->services().publish<AlertHistoryService>(&alertHistory);
         onBattery(100, true);
     }
     void TearDown() override
@@ -117,6 +120,7 @@ protected:
     FakeNotchAccess notch;
     FakeNotchScheduler scheduler;
     RecordingEventServices events;
+    FakeAlertHistory alertHistory;
     std::unique_ptr<ModuleContext> context;
     QTemporaryDir data;
     QSet<qint32> alive;

@@ -2,6 +2,7 @@
 
 #include "Wembrel/app/AppEnvironment.h"
 #include "Wembrel/app/FeatureModules.h"
+#include "Wembrel/stepaway/StepAwayFeature.h"
 #include "WembrelCore/keepawake/SavedKeepAwake.h"
 #include "WembrelCore/notch/NotchKeys.h"
 #include "WembrelCore/settings/GeneralKeys.h"
@@ -138,11 +139,8 @@ TEST_F(KeepAwakeModuleTest, ATimedSessionResumesAfterARestartAndAnOpenEndedOneOn
 TEST_F(KeepAwakeModuleTest, AutomaticModeHoldsForWorkThenReleasesAfterTheGrace)
 {
     started();
-    QStringList quiet;
-    module->recordAlert = [&quiet](const QString &kind, const QString &, const QString &, const QString &,
-                                   const QDateTime &) { quiet.append(kind); };
     int doneCalls = 0;
-    module->onWorkDone = [&doneCalls] { ++doneCalls; };
+    QObject::connect(module.get(), &KeepAwakeModule::workFinished, [&doneCalls] { ++doneCalls; });
 
     module->autoPass({keepAwakeTestBuild()});
     EXPECT_TRUE(module->autoHolding());
@@ -170,7 +168,7 @@ TEST_F(KeepAwakeModuleTest, AutomaticModeHoldsForWorkThenReleasesAfterTheGrace)
     EXPECT_EQ(module->log().entries.last().date, start.addSecs(10));
     EXPECT_EQ(doneCalls, 1);
     // A short run with the lid open: only a quiet record, no event.
-    EXPECT_EQ(quiet, QStringList{QStringLiteral("keepAwake.workDone")});
+    EXPECT_EQ(alertHistory.recorded, QStringList { QStringLiteral("keepAwake.workDone") });
     EXPECT_FALSE(events.kinds.contains(QStringLiteral("keepAwake.workDone")));
 }
 
@@ -457,11 +455,20 @@ TEST_F(KeepAwakeModuleTest, PaletteListsSessionsLidChoicesAndStops)
     QStringList ids;
     for (const PaletteAction &a : module->paletteActions())
         ids.append(a.item.id);
-    EXPECT_EQ(ids, (QStringList{"keepAwake.900", "keepAwake.1800", "keepAwake.3600", "keepAwake.7200",
-                                "keepAwake.lid.sleepNormally", "keepAwake.lid.sleepWhenDone", "keepAwake.lid.stayAwake",
-                                "keepAwake.indef", "keepAwake.radar", "keepAwake.off"}));
-    module->requestStepAway = [] {};
+    EXPECT_EQ(ids,
+        (QStringList { "keepAwake.900", "keepAwake.1800", "keepAwake.3600", "keepAwake.7200",
+            "keepAwake.lid.sleepNormally", "keepAwake.lid.sleepWhenDone", "keepAwake.lid.stayAwake", "keepAwake.indef",
+            "keepAwake.radar", "keepAwake.off" }));
+    // Composed into the app, the module brings Step away, offers it to other
+    // features, and its quick entry joins the palette.
+    ViewContext views;
+    views.settings = settings.get();
+    views.context = context.get();
+    ModuleContributions contributions(views);
+    module->contribute(contributions);
     EXPECT_EQ(module->paletteActions().last().item.id, QStringLiteral("keepAwake.stepAway"));
+    EXPECT_EQ(context->services().find<StepAwayService>(), module->stepAway());
+    EXPECT_NE(contributions.page(QStringLiteral("keepAwake.stepAway")), nullptr);
 }
 
 TEST(KeepAwakeRegistration, TheAppBuildsTheRealModule)
@@ -490,11 +497,9 @@ TEST_F(KeepAwakeModuleTest, WorkDoneIsShownOnlyWhenItMatters)
     };
     for (const Case &c : cases) {
         events.kinds.clear();
-        QStringList quiet;
+        alertHistory.recorded.clear();
         started();
-        module->recordAlert = [&quiet](const QString &kind, const QString &, const QString &, const QString &,
-                                       const QDateTime &) { quiet.append(kind); };
-        module->lastAlertDate = [&](const QString &kind) -> std::optional<QDateTime> {
+        alertHistory.last = [&c](const QString &kind) -> std::optional<QDateTime> {
             if (c.agentJustFinished && kind == QStringLiteral("ai.finished"))
                 return NotchClock::now().addSecs(-5);
             return std::nullopt;
@@ -508,7 +513,7 @@ TEST_F(KeepAwakeModuleTest, WorkDoneIsShownOnlyWhenItMatters)
         drain();
         EXPECT_TRUE(logEvents().contains(QStringLiteral("workDone cargo"))) << c.name;
         EXPECT_EQ(events.kinds.contains(QStringLiteral("keepAwake.workDone")), c.expectEvent) << c.name;
-        EXPECT_EQ(!quiet.isEmpty(), c.expectRecord) << c.name;
+        EXPECT_EQ(!alertHistory.recorded.isEmpty(), c.expectRecord) << c.name;
         module.reset();
         NotchClock::setPinned(start);
     }

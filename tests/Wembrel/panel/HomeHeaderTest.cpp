@@ -74,7 +74,7 @@ TEST_F(PanelTest, NotificationsPillOpensTheInboxAsItsHeroSource)
     EXPECT_EQ(pill->tint(), DS::Color::secondary);
     EXPECT_EQ(pill->button()->accessibleName(), QStringLiteral("All quiet. Open Notifications"));
     EXPECT_EQ(chips->updatePill(), nullptr);
-    EXPECT_EQ(chips->serversChip(), nullptr);
+    EXPECT_TRUE(chips->contributedChips().isEmpty());
 
     unread = 2;
     hooks.updateVersion = [] { return std::optional<QString>(QStringLiteral("2.0")); };

@@ -1,5 +1,10 @@
 #include "PanelFixture.h"
 
+#include "DesignSystem/controls/DSButton.h"
+#include "DesignSystem/controls/DSLabel.h"
+#include "DesignSystem/controls/DSSegmented.h"
+#include "DesignSystem/controls/EmptyState.h"
+#include "Wembrel/app/ModuleContributions.h"
 #include "Wembrel/modules/PlaceholderModule.h"
 #include "Wembrel/navigation/NavScreen.h"
 #include "Wembrel/navigation/NavStack.h"
@@ -139,17 +144,33 @@ TEST_F(PanelTest, AnUnknownRouteShowsTheFallbackCardAndAnEmptyTitle)
     EXPECT_EQ(card->titleLabel()->text(), QStringLiteral("nowhere is off"));
 }
 
-TEST_F(PanelTest, SpecialPagesComeFromTheirFeaturesHook)
+// Pages come from what modules registered: a page opens under its route with
+// its own title while the modules it needs are built in; with only a
+// placeholder for one of them the route falls through to the Turn On card.
+TEST_F(PanelTest, RegisteredPagesOpenWhileTheModulesTheyNeedAreBuiltIn)
 {
+    ModuleContributions contributions;
     QString asked;
-    hooks.pages.insert(DetailRoutes::Page::inbox, [&asked](const PanelHooks::PageInputs &in) {
-        asked = in.id;
-        return new QWidget;
-    });
+    contributions.addDetailPage({ QStringLiteral("inbox"), {},
+        [&asked](const DetailPageInputs &in) -> QWidget * {
+            asked = in.id;
+            return new QWidget;
+        },
+        [] { return QStringLiteral("All alerts"); }, {} });
+    contributions.addDetailPage({ QStringLiteral("weather.radar"), { QStringLiteral("weather") },
+        [](const DetailPageInputs &) -> QWidget * { return new QWidget; }, [] { return QStringLiteral("Radar"); },
+        {} });
+    hooks.contributions = &contributions;
+
     model->openDetail(QStringLiteral("inbox"));
     auto *panel = show(new PanelView(context()));
     EXPECT_EQ(asked, QStringLiteral("inbox"));
-    EXPECT_EQ(panel->currentScreen()->detailHost()->page(), DetailRoutes::Page::inbox);
+    EXPECT_EQ(panel->currentScreen()->detailHost()->page(), DetailRoutes::Page::registered);
+    EXPECT_EQ(panel->currentScreen()->titleLabel()->text(), QStringLiteral("All alerts"));
+
+    model->openDetail(QStringLiteral("weather.radar"));
+    auto *other = show(new PanelView(context()));
+    EXPECT_EQ(other->currentScreen()->detailHost()->page(), DetailRoutes::Page::turnOn);
 }
 
 TEST_F(PanelTest, HomeHeaderPublishesItsFocusStops)

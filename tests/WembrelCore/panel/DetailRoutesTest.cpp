@@ -11,86 +11,69 @@ using Page = DetailRoutes::Page;
 
 namespace {
 
-// Modules present under their ids, some of them of their concrete class.
-DetailRoutes::Facts detailRoutesFacts(const QSet<QString> &typed, const QSet<QString> &present,
-                                      const QSet<QString> &off = {})
+// Registered pages under their routes, modules present and switched off.
+DetailRoutes::Facts detailRoutesFacts(
+    const QSet<QString> &pages, const QSet<QString> &present, const QSet<QString> &off = {})
 {
     DetailRoutes::Facts f;
-    f.isA = [typed](const QString &id, ModuleClass) { return typed.contains(id); };
-    f.hasModule = [present, typed](const QString &id) { return present.contains(id) || typed.contains(id); };
+    f.hasPage = [pages](const QString &id) { return pages.contains(id); };
+    f.hasModule = [present](const QString &id) { return present.contains(id); };
     f.enabled = [off](const QString &id) { return !off.contains(id); };
     return f;
 }
 
 } // namespace
 
-TEST(DetailRoutes, SpecialRoutesNeedTheirModuleClassesElseFallThrough)
+TEST(DetailRoutes, RegisteredPagesComeFirstElseTheModuleOrItsTurnOnCard)
 {
     struct Row {
         const char *id;
-        QSet<QString> typed;
+        QSet<QString> pages;
         QSet<QString> present;
         QSet<QString> off;
         Page page;
     };
-    const QSet<QString> runtimeTrio{"devServers", "docker", "projects"};
     const Row rows[] = {
-        {"inbox", {}, {}, {}, Page::inbox},
-        {"dockEditor", {}, {}, {}, Page::dockEditor},
-        {"cleaning", {}, {}, {}, Page::cleaning},
-        {"keepAwake.awayReturn", {}, {}, {}, Page::awayReturn},
-        {"ai.ask", {}, {}, {}, Page::aiAsk},
-        // A special page ignores whether its module is switched on.
-        {"keepAwake.radar", {"keepAwake"}, {}, {"keepAwake"}, Page::keepAwakeRadar},
-        {"keepAwake.stepAway", {"keepAwake"}, {}, {}, Page::stepAway},
-        // A placeholder under the id is not the module class: on to the generic rules.
-        {"keepAwake.rules", {}, {"keepAwake"}, {}, Page::turnOn},
-        {"runtime.detail", runtimeTrio, {}, {}, Page::runtimeDetail},
-        {"runtime.detail", {"devServers", "docker"}, {"projects"}, {}, Page::turnOn},
-        {"ai.setup.fix", {"ai"}, {}, {}, Page::aiSetupFix},
-        {"clipboard.snippet", {"clipboard"}, {}, {}, Page::snippetEditor},
-        {"audio.rules", {"audio"}, {}, {}, Page::audioRules},
-        // Module routes: the module's view when it is on, else the card.
-        {"weather", {}, {"weather"}, {}, Page::moduleView},
-        {"weather", {}, {"weather"}, {"weather"}, Page::turnOn},
-        {"media", {"media"}, {}, {}, Page::moduleView},
-        {"nowhere", {}, {}, {}, Page::turnOn},
+        { "inbox", { "inbox" }, {}, {}, Page::registered },
+        // A registered page ignores whether a module of the same id is switched on.
+        { "keepAwake.radar", { "keepAwake.radar" }, { "keepAwake.radar" }, { "keepAwake.radar" }, Page::registered },
+        // Nothing registered (or its modules are not built in): on to the module rules.
+        { "keepAwake.rules", {}, { "keepAwake" }, {}, Page::turnOn },
+        { "weather", {}, { "weather" }, {}, Page::moduleView },
+        { "weather", {}, { "weather" }, { "weather" }, Page::turnOn },
+        { "nowhere", {}, {}, {}, Page::turnOn },
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.id);
-        EXPECT_EQ(DetailRoutes::resolve(QString::fromLatin1(row.id), detailRoutesFacts(row.typed, row.present, row.off)),
-                  row.page);
+        EXPECT_EQ(
+            DetailRoutes::resolve(QString::fromLatin1(row.id), detailRoutesFacts(row.pages, row.present, row.off)),
+            row.page);
     }
-    // No class test at all: nothing is of any class.
-    EXPECT_EQ(DetailRoutes::resolve(QStringLiteral("audio.rules"), DetailRoutes::Facts{}), Page::turnOn);
+    EXPECT_EQ(DetailRoutes::resolve(QStringLiteral("inbox"), DetailRoutes::Facts {}), Page::turnOn);
 }
 
-TEST(DetailRoutes, TitlesComeFromTheTableThePagesAndTheCatalogue)
+TEST(DetailRoutes, TitlesComeFromTheRegisteredPagesTheShellAndTheCatalogue)
 {
-    DetailRoutes::TitleSources sources;
-    sources.runtimeDetail = [] { return QStringLiteral("3 servers"); };
-    sources.aiSetup = [](const QString &id) { return id == QLatin1String("ai.setup.fix") ? QStringLiteral("Fix") : QString(); };
-    bool newSnippet = true;
-    sources.newSnippet = [&newSnippet] { return newSnippet; };
+    const DetailRoutes::TitleSource registered = [](const QString &id) -> std::optional<QString> {
+        if (id == QLatin1String("keepAwake.radar"))
+            return QStringLiteral("Keep awake");
+        if (id == QLatin1String("weather"))
+            return QStringLiteral("Forecast");
+        return std::nullopt;
+    };
     const std::pair<const char *, const char *> rows[] = {
-        {"inbox", "Notifications"},
-        {"dockEditor", "Edit Dock"},
-        {"keepAwake.radar", "Keep awake"},
-        {"keepAwake.helper", "Keep awake"},
-        {"audio.rules", "Audio"},
-        {"keepAwake.stepAway", "Step away"},
-        {"keepAwake.awayReturn", "While you were away"},
-        {"runtime.detail", "3 servers"},
-        {"ai.setup.fix", "Fix"},
-        {"ai.session", ""},
-        {"clipboard.snippet", "New snippet"},
-        {"weather", "Weather"},
-        {"nowhere", ""},
+        { "inbox", "Notifications" },
+        { "dockEditor", "Edit Dock" },
+        { "keepAwake.radar", "Keep awake" },
+        // A page's own title wins over the catalogue's.
+        { "weather", "Forecast" },
+        { "timers", "Timers & Focus" },
+        { "ai.session", "" },
+        { "nowhere", "" },
     };
     for (const auto &[id, title] : rows)
-        EXPECT_EQ(DetailRoutes::title(QString::fromLatin1(id), sources), QString::fromUtf8(title)) << id;
-    newSnippet = false;
-    EXPECT_EQ(DetailRoutes::title(QStringLiteral("clipboard.snippet"), sources), QStringLiteral("Edit snippet"));
+        EXPECT_EQ(DetailRoutes::title(QString::fromLatin1(id), registered), QString::fromUtf8(title)) << id;
+    EXPECT_EQ(DetailRoutes::title(QStringLiteral("weather")), QStringLiteral("Weather"));
 }
 
 TEST(DetailRoutes, TitleHeroFollowsBandAndLinkRoutes)

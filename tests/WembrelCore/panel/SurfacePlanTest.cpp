@@ -23,7 +23,7 @@ struct SurfacePlanWorld {
     SurfacePlan::Facts facts() const
     {
         SurfacePlan::Facts f;
-        f.isA = [t = typed](const QString &id, ModuleClass) { return t.contains(id); };
+        f.isFeature = [t = typed](const QString &id) { return t.contains(id); };
         f.enabled = [o = off](const QString &id) { return !o.contains(id); };
         f.hasIssue = [i = issues](const QString &id) { return i.contains(id); };
         f.hasModule = [m = missing](const QString &id) { return !m.contains(id); };
