@@ -383,7 +383,7 @@ bool AIModule::liveTick()
                 recordTimeline(path, file.agent, derived, AgentTimeline::State::finished, now);
             else if (std::holds_alternative<AgentPhase::Stuck>(change->value))
                 recordTimeline(path, file.agent, derived, AgentTimeline::State::needsYou, now);
-            raiseNotices(path, file.agent, derived.project, *change, now);
+            raiseNotices(path, file.agent, derived.project, *change);
             // A notice's card action may have stopped the module.
             if (!m_ctx)
                 return false;
@@ -414,8 +414,7 @@ void AIModule::recordTimeline(const QString &path, AgentKind agent, const Derive
     scheduleTimelineSave();
 }
 
-void AIModule::raiseNotices(const QString &path, AgentKind agent, const QString &project, const AgentPhase &change,
-                            const QDateTime &now)
+void AIModule::raiseNotices(const QString &path, AgentKind agent, const QString &project, const AgentPhase &change)
 {
     const QString display = agentKindTitle(agent);
     EventRequest event;

@@ -319,8 +319,7 @@ private:
     };
     void recordTimeline(const QString &path, AgentKind agent, const Derived &derived, AgentTimeline::State state,
                         const QDateTime &at);
-    void raiseNotices(const QString &path, AgentKind agent, const QString &project, const AgentPhase &change,
-                      const QDateTime &now);
+    void raiseNotices(const QString &path, AgentKind agent, const QString &project, const AgentPhase &change);
     void updateWorkingEar(const QList<LiveSession> &sorted, const QDateTime &now);
     void removeWorkingEar();
     void tickStep();

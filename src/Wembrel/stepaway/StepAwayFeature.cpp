@@ -11,6 +11,7 @@
 #include "Wembrel/stepaway/AwayController.h"
 #include "Wembrel/stepaway/AwayPhone.h"
 #include "Wembrel/stepaway/KeepAwakeForAway.h"
+#include "WembrelCore/hotkeys/HotkeyKeys.h"
 #include "WembrelCore/keepawake/StepAwayKeys.h"
 #include "WembrelCore/keepawake/StepAwaySilencer.h"
 #include "WembrelCore/keepawake/StepAwaySystem.h"
