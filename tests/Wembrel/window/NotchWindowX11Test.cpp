@@ -61,7 +61,8 @@ TEST(NotchWindowOnX11, SitsCentredOnTheTopEdgeOfEveryScreenWithAndWithoutACompos
         SCOPED_TRACE(composited ? "with a compositor" : "without a compositor");
         if (composited) {
             x.compositor.setProcessEnvironment(x.environment());
-            x.compositor.start("xcompmgr", {});
+            // With shadows, and running before the app: the usual desktop.
+            x.compositor.start("xcompmgr", {"-c"});
             ASSERT_TRUE(x.compositor.waitForStarted(5000));
         }
         QList<QJsonObject> windows;
@@ -106,6 +107,15 @@ TEST(NotchWindowOnX11, SitsCentredOnTheTopEdgeOfEveryScreenWithAndWithoutACompos
             EXPECT_EQ(w["desktop"].toArray(), QJsonArray{double(0xFFFFFFFFu)});
         }
         EXPECT_EQ(names, (QStringList{"left", "right"}));
+
+        // Nothing shows in the window's rectangle away from the notch: no
+        // shadow or box from a compositor.
+        const QList<QJsonObject> pixels = probe(x, {"--pixels"});
+        ASSERT_EQ(pixels.size(), 2);
+        for (const QJsonObject &p : pixels) {
+            EXPECT_EQ(p["notch"].toInt(), 0);
+            EXPECT_EQ(p["below"].toInt(), p["beside"].toInt());
+        }
 
         // The server hands the pointer to the window only over the notch.
         const QList<QJsonObject> hover = probe(x, {"--hover"});

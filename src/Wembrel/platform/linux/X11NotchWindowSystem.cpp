@@ -120,7 +120,10 @@ void X11NotchWindowSystem::prepare(QWidget *window)
     }
     xcb_flush(m_connection);
     // Gone with this system: a window may outlive it.
-    QObject::connect(window, &QObject::destroyed, &m_context, [this, w] { m_windows.remove(w); });
+    QObject::connect(window, &QObject::destroyed, &m_context, [this, w] {
+        m_windows.remove(w);
+        m_remapped.remove(w);
+    });
 }
 
 bool X11NotchWindowSystem::compositing() const
@@ -175,12 +178,29 @@ void X11NotchWindowSystem::activate(QWidget *window)
     window->activateWindow();
 }
 
+void X11NotchWindowSystem::remapOnce(unsigned window)
+{
+    // A compositor that was running when the window first appeared keeps a
+    // shadow of the whole window rectangle from that first map, whatever the
+    // shape and the shadow property say; a second map drops it.
+    if (!m_windows.contains(window) || m_remapped.contains(window) || !compositing())
+        return;
+    m_remapped.insert(window);
+    xcb_unmap_window(m_connection, window);
+    xcb_map_window(m_connection, window);
+    xcb_flush(m_connection);
+}
+
 bool X11NotchWindowSystem::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
-    if (eventType != "xcb_generic_event_t" || !onVisibilityChanged)
+    if (eventType != "xcb_generic_event_t")
         return false;
     auto *event = static_cast<xcb_generic_event_t *>(message);
-    if ((event->response_type & ~0x80) != XCB_VISIBILITY_NOTIFY)
+    if ((event->response_type & ~0x80) == XCB_MAP_NOTIFY) {
+        remapOnce(reinterpret_cast<xcb_map_notify_event_t *>(event)->window);
+        return false;
+    }
+    if ((event->response_type & ~0x80) != XCB_VISIBILITY_NOTIFY || !onVisibilityChanged)
         return false;
     auto *visibility = reinterpret_cast<xcb_visibility_notify_event_t *>(event);
     const auto it = m_windows.constFind(visibility->window);

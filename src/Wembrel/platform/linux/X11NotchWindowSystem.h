@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 #include <memory>
 
@@ -37,12 +38,15 @@ private:
     explicit X11NotchWindowSystem(xcb_connection_t *connection);
     unsigned atom(const char *name) const;
     void applyWindowType(QWidget *window);
+    void remapOnce(unsigned window);
 
     xcb_connection_t *m_connection;
     QByteArray m_compositorSelection;
     mutable QElapsedTimer m_compositingAge;
     mutable bool m_compositing = false;
     QHash<unsigned, QPointer<QWidget>> m_windows;
+    // Windows mapped a second time for the compositor's sake.
+    QSet<unsigned> m_remapped;
     // Context of the connections to the windows.
     QObject m_context;
 };

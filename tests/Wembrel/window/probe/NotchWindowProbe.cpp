@@ -24,6 +24,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 using namespace quendle;
@@ -143,6 +144,44 @@ int main(int argc, char **argv)
             out.flush();
             app.quit();
         });
+        return app.exec();
+    }
+
+    // With --pixels: what the screen shows on the notch, in the window below
+    // it, and beside the window, once the notch is on screen.
+    if (app.arguments().contains(QStringLiteral("--pixels"))) {
+        auto pixel = [&](int x, int y) {
+            auto reply = xcb_get_image_reply(
+                c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, int16_t(x), int16_t(y), 1, 1, ~0u), nullptr);
+            uint32_t rgb = 0;
+            if (reply && xcb_get_image_data_length(reply) >= 4)
+                memcpy(&rgb, xcb_get_image_data(reply), 4);
+            free(reply);
+            return double(rgb & 0xFFFFFF);
+        };
+        auto *poll = new QTimer(&app);
+        int left = 100;
+        QObject::connect(poll, &QTimer::timeout, &app, [&] {
+            const auto controllers = windows.controllers();
+            bool drawn = !controllers.isEmpty();
+            for (NotchWindowController *controller : controllers) {
+                const QRect g = controller->panel()->geometry();
+                drawn = drawn && pixel(g.center().x(), 4) == 0;
+            }
+            if (!drawn && --left > 0)
+                return;
+            for (NotchWindowController *controller : controllers) {
+                const QRect g = controller->panel()->geometry();
+                out << QJsonDocument(QJsonObject{{"notch", pixel(g.center().x(), 4)},
+                                                 {"below", pixel(g.center().x(), g.top() + g.height() * 2 / 3)},
+                                                 {"beside", pixel(g.left() - 40, g.top() + g.height() * 2 / 3)}})
+                           .toJson(QJsonDocument::Compact)
+                    << '\n';
+            }
+            out.flush();
+            app.quit();
+        });
+        poll->start(50);
         return app.exec();
     }
 
