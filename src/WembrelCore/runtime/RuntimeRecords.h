@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -34,6 +35,24 @@ struct RelaunchRegistry {
         QString title;
         friend bool operator==(const Entry &, const Entry &) = default;
     };
+
+    static constexpr int maxEntries = 20;
+    static constexpr const char *fileName = "runtime-relaunched.json";
+
+    // Newest first; replaces an entry of the same port or pid.
+    void add(const Entry &entry);
+    // Only the entries whose process still has exactly their identity.
+    RelaunchRegistry validated(const std::function<std::optional<ProcessIdentity>(qint32)> &identityOf) const;
+    // The first entry of this pid, or of this process group when pgid > 0.
+    std::optional<Entry> entry(qint32 pid, qint32 pgid) const;
+
+    QByteArray encoded() const;
+    // None when the text is not the stored form, or any entry is incomplete.
+    static std::optional<RelaunchRegistry> decoded(const QByteArray &bytes);
+    // An empty registry when the file is missing or unreadable.
+    static RelaunchRegistry load(const QString &path);
+    // Atomic, the file 0600 from its creation; false when it could not be written.
+    bool save(const QString &path) const;
 
     QList<Entry> entries;
     friend bool operator==(const RelaunchRegistry &, const RelaunchRegistry &) = default;
@@ -147,15 +166,29 @@ struct Tunnel {
     friend bool operator==(const Tunnel &, const Tunnel &) = default;
 };
 
+// Why an engine reply could not be decoded.
+struct DockerDecodeError {
+    QString message;
+    friend bool operator==(const DockerDecodeError &, const DockerDecodeError &) = default;
+};
+
 // One container of the engine's list.
 struct DockerContainer {
+    bool isRunning() const { return state == QLatin1String("running"); }
+    // The exit code in parentheses of the status line, if it holds one.
+    std::optional<qint64> exitCode() const;
+    // The containers of a list reply, in its order; fails as a whole.
+    static std::variant<QList<DockerContainer>, DockerDecodeError> list(const QByteArray &body);
+    // Only such ids may go into a request path.
+    static bool isValidID(const QString &id);
+
     QString id;
     QString name;
     QString image;
     QString state;
     QString status;
     QDateTime created;
-    QList<int> ports;
+    QList<int> ports; // published host ports, distinct, ascending
     std::optional<QString> project;
     std::optional<QString> service;
     std::optional<QString> workingDir;
@@ -174,6 +207,9 @@ struct RuntimeGroup {
 
 // One container event from the engine's event stream.
 struct DockerEvent {
+    // One line of the event stream; none for anything but a readable container event.
+    static std::optional<DockerEvent> parse(const QByteArray &line);
+
     QString action;
     QString id;
     QString name;
@@ -181,14 +217,39 @@ struct DockerEvent {
     friend bool operator==(const DockerEvent &, const DockerEvent &) = default;
 };
 
+// One line of container output.
+struct DockerLogLine {
+    bool stderr = false;
+    QString text;
+    friend bool operator==(const DockerLogLine &, const DockerLogLine &) = default;
+};
+
 // Splits the engine's multiplexed log stream; holds the bytes not yet decoded.
 struct DockerLogDemux {
+    // The lines these bytes complete; an unfinished frame waits for more.
+    QList<DockerLogLine> feed(const QByteArray &data);
+    // Lines of a text: every line feed ends one (a CR LF does not), empty lines dropped.
+    static QStringList splitLines(const QString &text);
+
     QByteArray buffer;
     friend bool operator==(const DockerLogDemux &, const DockerLogDemux &) = default;
 };
 
+// Whether an event raises an alert now, standing for `count` events, or is folded into the next.
+struct ThrottleDecision {
+    enum class Kind { alert, suppress };
+    Kind kind = Kind::suppress;
+    int count = 0;
+    static ThrottleDecision alert(int count) { return { Kind::alert, count }; }
+    static ThrottleDecision suppress() { return {}; }
+    friend bool operator==(const ThrottleDecision &, const ThrottleDecision &) = default;
+};
+
 // Per container, the last exit alert and how many exits were kept quiet since.
 struct ExitAlertThrottle {
+    // At most one alert per key per window, counted from the last alert.
+    ThrottleDecision shouldAlert(const QString &id, const QDateTime &at);
+
     struct Entry {
         QDateTime last;
         int suppressed = 0;
@@ -200,8 +261,14 @@ struct ExitAlertThrottle {
     friend bool operator==(const ExitAlertThrottle &, const ExitAlertThrottle &) = default;
 };
 
+// Why a response could not be read.
+enum class HTTPError { malformed, headersTooLarge, incomplete };
+
 // Decodes a streamed HTTP/1.1 response: status line, headers, then plain or chunked body.
 struct HTTPStreamDecoder {
+    // The body pieces these bytes complete; a failure leaves the decoder as it was when found.
+    std::variant<QList<QByteArray>, HTTPError> feed(const QByteArray &data);
+
     std::optional<int> status;
     bool finished = false;
     bool chunked = false;

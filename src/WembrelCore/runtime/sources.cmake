@@ -6,11 +6,22 @@ target_sources(WembrelCore PRIVATE
   runtime/RuntimeText.cpp
   runtime/RuntimeText.h
   runtime/DevServerScanner.h
+  runtime/DetachedLaunch.cpp
+  runtime/DetachedLaunch.h
   runtime/DevServerScanner.cpp
+  runtime/DockerRecords.cpp
+  runtime/DockerRecords.h
+  runtime/DockerSocketLocator.cpp
+  runtime/DockerSocketLocator.h
   runtime/RuntimeRecords.h
   runtime/RuntimeLinks.h
   runtime/RuntimeLinks.cpp
   runtime/RuntimeMetrics.h
   runtime/RuntimeMetrics.cpp
   runtime/RuntimeKeys.cpp
+  runtime/RelaunchRegistry.cpp
+  runtime/RuntimeGrouping.cpp
+  runtime/RuntimeGrouping.h
+  runtime/UnixHTTPClient.cpp
+  runtime/UnixHTTPClient.h
 )
