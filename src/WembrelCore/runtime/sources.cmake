@@ -1,15 +1,24 @@
 target_sources(WembrelCore PRIVATE
+  runtime/DevServerClassifier.cpp
+  runtime/DevServerClassifier.h
+  runtime/DevServerScanner.cpp
+  runtime/DevServerScanner.h
+  runtime/DevServerTracker.cpp
   runtime/Framework.h
+  runtime/ListenerScanner.cpp
+  runtime/ListenerScanner.h
   runtime/Runtime.h
+  runtime/RuntimeKeys.cpp
   runtime/RuntimeKeys.h
+  runtime/RuntimeLinks.cpp
+  runtime/RuntimeLinks.h
+  runtime/RuntimeMetrics.cpp
+  runtime/RuntimeMetrics.h
+  runtime/RuntimeRecords.h
   runtime/RuntimeText.cpp
   runtime/RuntimeText.h
-  runtime/DevServerScanner.h
-  runtime/DevServerScanner.cpp
-  runtime/RuntimeRecords.h
-  runtime/RuntimeLinks.h
-  runtime/RuntimeLinks.cpp
-  runtime/RuntimeMetrics.h
-  runtime/RuntimeMetrics.cpp
-  runtime/RuntimeKeys.cpp
+  runtime/SafeKill.cpp
+  runtime/SafeKill.h
+  runtime/TunnelParser.cpp
+  runtime/TunnelParser.h
 )
