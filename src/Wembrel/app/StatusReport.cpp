@@ -17,8 +17,9 @@ namespace quendle::StatusReport {
 QList<DevServerEntry> scanDevServers()
 {
     QList<DevServerEntry> entries;
-    for (const DevServer &server : DevServerScanner::scan())
-        entries.append({server.port, DevServerScanner::title(server.framework), server.project, server.pid});
+    DevServerScanner scanner;
+    for (const DevServer &server : scanner.scan().servers)
+        entries.append({server.listener.port, server.title(), server.project, server.listener.pid});
     return entries;
 }
 

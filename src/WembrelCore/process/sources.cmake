@@ -1,4 +1,6 @@
 target_sources(WembrelCore PRIVATE
+  process/AdminRunner.cpp
+  process/AdminRunner.h
   process/BoundedCall.cpp
   process/BoundedCall.h
   process/ChildLauncher.cpp
@@ -20,6 +22,10 @@ target_sources(WembrelCore PRIVATE
   process/ManagedProcess.h
   process/ManagedProcessError.h
   process/PermissionCheckQueue.h
+  process/ProcessArgs.cpp
+  process/ProcessArgs.h
+  process/ProcessInspector.cpp
+  process/ProcessInspector.h
   process/ProcessRegistry.cpp
   process/ProcessRegistry.h
   process/ProcessResult.h
@@ -27,14 +33,12 @@ target_sources(WembrelCore PRIVATE
   process/ProcessRunner.h
   process/SafeFile.cpp
   process/SafeFile.h
+  process/SpawnEnvironment.cpp
+  process/SpawnEnvironment.h
   process/SpawnResponsibility.cpp
   process/SpawnResponsibility.h
   process/SystemTool.cpp
   process/SystemTool.h
   process/TransientMessage.cpp
   process/TransientMessage.h
-  process/SpawnEnvironment.h
-  process/SpawnEnvironment.cpp
-  process/AdminRunner.h
-  process/AdminRunner.cpp
 )

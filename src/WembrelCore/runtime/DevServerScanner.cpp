@@ -1,186 +1,178 @@
 #include "WembrelCore/runtime/DevServerScanner.h"
 
+#include "WembrelCore/runtime/DevServerClassifier.h"
+#include "WembrelCore/runtime/TunnelParser.h"
+
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <algorithm>
+#include <cmath>
+#include <sys/stat.h>
 #include <unistd.h>
 
-namespace quendle::DevServerScanner {
+namespace quendle {
 
 namespace {
 
-QByteArray readFile(const QString &path, qint64 limit = 1 << 20)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.read(limit);
-}
+constexpr qint64 manifestLimit = 65537;
 
-bool any(const QString &text, std::initializer_list<const char *> needles)
+QString folderName(const QString &path)
 {
-    for (const char *needle : needles) {
-        if (text.contains(QLatin1String(needle)))
-            return true;
-    }
-    return false;
-}
-
-// The link's own text: /proc's fd links name sockets as "socket:[inode]".
-QString linkText(const QString &path)
-{
-    char buffer[4096];
-    const ssize_t length = ::readlink(QFile::encodeName(path).constData(), buffer, sizeof buffer - 1);
-    return length > 0 ? QFile::decodeName(QByteArray(buffer, length)) : QString();
+    QString trimmed = path;
+    while (trimmed.size() > 1 && trimmed.endsWith(QLatin1Char('/')))
+        trimmed.chop(1);
+    return trimmed.mid(trimmed.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 } // namespace
 
-QList<Listener> parseListeners(const QByteArray &table)
+double DevScanCadence::interval(int setting, bool visible)
 {
-    QList<Listener> listeners;
-    const QList<QByteArray> lines = table.split('\n');
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QList<QByteArray> fields = lines.at(i).simplified().split(' ');
-        // sl local remote st tx:rx tr:when retrnsmt uid timeout inode
-        if (fields.size() < 10 || fields.at(3) != "0A")
-            continue;
-        const QByteArray local = fields.at(1);
-        const qsizetype colon = local.lastIndexOf(':');
-        bool portOk = false;
-        bool inodeOk = false;
-        const int port = local.mid(colon + 1).toInt(&portOk, 16);
-        const quint64 inode = fields.at(9).toULongLong(&inodeOk);
-        if (colon < 0 || !portOk || !inodeOk || inode == 0 || port <= 0)
-            continue;
-        listeners.append({port, inode});
-    }
-    return listeners;
+    const double clamped = std::clamp(setting, 2, 10);
+    return visible ? clamped : std::max(background, clamped);
 }
 
-std::optional<Framework> classify(const QStringList &arguments)
+DevServerScanner::DevServerScanner(QString procRoot)
+    : m_root(std::move(procRoot))
 {
-    if (arguments.isEmpty())
+}
+
+int DevServerScanner::cachedProcessCount() const
+{
+    QMutexLocker locker(&m_lock);
+    return int(m_cache.size());
+}
+
+std::pair<QSet<QString>, QSet<QString>> DevServerScanner::projectSignals(const QString &folder)
+{
+    QSet<QString> dependencies, markers;
+    const QString manifest = folder + QStringLiteral("/package.json");
+    struct stat info { };
+    const QByteArray encoded = QFile::encodeName(manifest);
+    if (::stat(encoded.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size < manifestLimit) {
+        QFile file(manifest);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QJsonDocument document = QJsonDocument::fromJson(file.read(manifestLimit));
+            if (document.isObject()) {
+                for (const char *key : { "dependencies", "devDependencies" }) {
+                    const QJsonValue value = document.object().value(QLatin1String(key));
+                    if (value.isObject()) {
+                        const QStringList names = value.toObject().keys();
+                        dependencies.unite(QSet<QString>(names.cbegin(), names.cend()));
+                    }
+                }
+            }
+        }
+    }
+    for (const char *marker : { "manage.py", "artisan", "Gemfile", "config.ru" }) {
+        struct stat markerInfo { };
+        if (::lstat(QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(marker)).constData(), &markerInfo) == 0)
+            markers.insert(QLatin1String(marker));
+    }
+    return { dependencies, markers };
+}
+
+std::optional<DevServerScanner::Entry> DevServerScanner::entry(qint32 pid)
+{
+    const auto id = ProcessInspector::identity(pid, m_root);
+    if (!id) {
+        m_cache.remove(pid);
         return std::nullopt;
-    const QString line = arguments.join(QLatin1Char(' ')).toLower();
-    const QString program = QFileInfo(arguments.constFirst()).fileName().toLower();
-    if (any(line, {"next dev", "next-server", "/next/dist", "next start"}))
-        return Framework::nextjs;
-    if (any(line, {"nuxt"}))
-        return Framework::nuxt;
-    if (any(line, {"remix"}))
-        return Framework::remix;
-    if (any(line, {"svelte-kit", "sveltekit"}))
-        return Framework::sveltekit;
-    if (any(line, {"astro"}))
-        return Framework::astro;
-    if (any(line, {"vite"}))
-        return Framework::vite;
-    if (any(line, {"ng serve", "@angular"}))
-        return Framework::angular;
-    if (any(line, {"storybook"}))
-        return Framework::storybook;
-    if (any(line, {"webpack"}))
-        return Framework::webpack;
-    if (any(line, {"parcel"}))
-        return Framework::parcel;
-    if (any(line, {"expo"}))
-        return Framework::expo;
-    if (any(line, {"nest start", "@nestjs"}))
-        return Framework::nest;
-    if (any(line, {"rails server", "rails s", "puma"}))
-        return Framework::rails;
-    if (any(line, {"artisan serve"}))
-        return Framework::laravel;
-    if (any(line, {"manage.py runserver", "django"}))
-        return Framework::django;
-    if (any(line, {"uvicorn", "fastapi"}))
-        return Framework::fastapi;
-    if (any(line, {"flask"}))
-        return Framework::flask;
-    if (any(line, {"streamlit"}))
-        return Framework::streamlit;
-    if (any(line, {"jupyter"}))
-        return Framework::jupyter;
-    if (any(line, {"hugo server"}))
-        return Framework::hugo;
-    if (program == u"node" || program == u"bun" || program == u"deno")
-        return Framework::node;
-    if (program.startsWith(u"python"))
-        return Framework::python;
-    return std::nullopt;
-}
-
-QString title(Framework framework)
-{
-    static const QHash<Framework, QString> titles{
-        {Framework::nextjs, "Next.js"},   {Framework::vite, "Vite"},         {Framework::nuxt, "Nuxt"},
-        {Framework::remix, "Remix"},      {Framework::sveltekit, "SvelteKit"}, {Framework::astro, "Astro"},
-        {Framework::angular, "Angular"},  {Framework::webpack, "webpack"},   {Framework::parcel, "Parcel"},
-        {Framework::expo, "Expo"},        {Framework::storybook, "Storybook"}, {Framework::express, "Express"},
-        {Framework::nest, "NestJS"},      {Framework::rails, "Rails"},       {Framework::laravel, "Laravel"},
-        {Framework::django, "Django"},    {Framework::fastapi, "FastAPI"},   {Framework::flask, "Flask"},
-        {Framework::streamlit, "Streamlit"}, {Framework::jupyter, "Jupyter"}, {Framework::hugo, "Hugo"},
-        {Framework::node, "Node"},        {Framework::python, "Python"},     {Framework::other, "Server"},
-    };
-    return titles.value(framework, QStringLiteral("Server"));
-}
-
-QList<DevServer> scan(const QSet<int> &ignoredPorts, const QString &procRoot)
-{
-    QHash<quint64, int> portOfInode;
-    for (const char *table : {"/net/tcp", "/net/tcp6"}) {
-        for (const Listener &listener : parseListeners(readFile(procRoot + QLatin1String(table))))
-            portOfInode.insert(listener.inode, listener.port);
     }
-    QList<DevServer> servers;
-    if (portOfInode.isEmpty())
-        return servers;
-    QSet<int> seenPorts;
-    const uint uid = ::getuid();
-    const QStringList pids = QDir(procRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString &name : pids) {
-        bool ok = false;
-        const qint32 pid = name.toInt(&ok);
-        const QString folder = procRoot + QLatin1Char('/') + name;
-        if (!ok || QFileInfo(folder).ownerId() != uid)
+    if (const auto cached = m_cache.constFind(pid); cached != m_cache.cend() && cached->identity == *id)
+        return *cached;
+    const auto snap = ProcessInspector::snapshot(pid, true, m_root);
+    if (!snap)
+        return std::nullopt;
+    Entry out;
+    out.identity = snap->identity;
+    out.name = snap->name;
+    out.argv = snap->argv.isEmpty() ? QStringList { snap->identity.path } : snap->argv;
+    out.cwd = snap->cwd;
+    out.runtime = DevServerClassifier::runtime(snap->name, out.argv);
+    QSet<QString> dependencies, markers;
+    if (out.runtime && snap->cwd)
+        std::tie(dependencies, markers) = projectSignals(*snap->cwd);
+    out.framework = DevServerClassifier::framework(out.argv, dependencies, markers);
+    if (snap->cwd && *snap->cwd != u"/" && *snap->cwd != QDir::homePath())
+        out.project = folderName(*snap->cwd);
+    out.uid = snap->uid;
+    out.pgid = ProcessInspector::processGroup(pid, m_root).value_or(0);
+    m_cache.insert(pid, out);
+    return out;
+}
+
+ScanResult DevServerScanner::scan(const QSet<int> &ignoredPorts, bool loads)
+{
+    QMutexLocker locker(&m_lock);
+    ScanResult result;
+    const quint32 self = ::getuid();
+    QSet<qint32> seen;
+    for (const Listener &listener : ListenerScanner::scan(m_root)) {
+        if (ignoredPorts.contains(listener.port))
             continue;
-        const QStringList fds = QDir(folder + QStringLiteral("/fd")).entryList(QDir::Files | QDir::System);
-        QList<int> ports;
-        for (const QString &fd : fds) {
-            const QString target = linkText(folder + QStringLiteral("/fd/") + fd);
-            if (!target.startsWith(u"socket:["))
-                continue;
-            const quint64 inode = target.mid(8).chopped(1).toULongLong();
-            if (const auto found = portOfInode.constFind(inode); found != portOfInode.cend())
-                ports.append(*found);
-        }
-        if (ports.isEmpty())
+        seen.insert(listener.pid);
+        const auto found = entry(listener.pid);
+        if (!found)
             continue;
-        QStringList arguments;
-        for (const QByteArray &part : readFile(folder + QStringLiteral("/cmdline"), 64 * 1024).split('\0')) {
-            if (!part.isEmpty())
-                arguments.append(QString::fromLocal8Bit(part));
-        }
-        const auto framework = classify(arguments);
-        if (!framework)
-            continue;
-        const QString cwd = linkText(folder + QStringLiteral("/cwd"));
-        const QString project = QFileInfo(cwd).fileName();
-        for (const int port : ports) {
-            if (ignoredPorts.contains(port) || seenPorts.contains(port))
-                continue;
-            seenPorts.insert(port);
-            servers.append({pid, port, *framework,
-                            project.isEmpty() || cwd == QDir::homePath() ? std::nullopt : std::optional<QString>(project),
-                            cwd});
+        const PortCategory category = DevServerClassifier::category(listener.port, found->name);
+        const bool isDevServer = found->uid == self && found->runtime && category != PortCategory::database
+            && DevServerClassifier::isDevServer(
+                found->name, found->identity.path, found->argv, found->uid, listener.port);
+        const QString command = found->argv.mid(0, 6).join(QLatin1Char(' '));
+        result.ports.append({ listener, found->name, found->identity.path, found->identity, category, isDevServer,
+            found->cwd, command, found->uid == self });
+        if (isDevServer) {
+            result.servers.append({ listener, found->identity, found->name, *found->runtime, found->framework,
+                found->project, found->cwd, command, category, found->pgid });
         }
     }
-    std::sort(servers.begin(), servers.end(), [](const DevServer &a, const DevServer &b) { return a.port < b.port; });
-    return servers;
+    for (auto it = m_cache.begin(); it != m_cache.end();) {
+        if (seen.contains(it.key()))
+            ++it;
+        else
+            it = m_cache.erase(it);
+    }
+    if (loads) {
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        QSet<qint32> pids;
+        for (const DevServer &server : std::as_const(result.servers))
+            pids.insert(server.listener.pid);
+        for (const qint32 pid : std::as_const(pids)) {
+            const double percent = std::max(0.0, m_cpu.percent(pid, now).value_or(0));
+            if (const auto memory = CPUSampler::residentMemory(pid, m_root))
+                result.loads.insert(pid, { std::round(percent), *memory & ~quint64(0xFFFFF) });
+        }
+        m_cpu.retain(pids);
+    } else if (!m_cpu.last.isEmpty()) {
+        m_cpu = CPUSampler();
+    }
+    return result;
 }
 
-} // namespace quendle::DevServerScanner
+QList<Tunnel> DevServerScanner::scanTunnels(const QString &procRoot)
+{
+    QList<Tunnel> out;
+    const quint32 self = ::getuid();
+    for (const ProcessInspector::NamedPID &found :
+        ProcessInspector::pids({ QStringLiteral("kubectl"), QStringLiteral("cloudflared") }, procRoot)) {
+        if (found.pid <= 0 || ProcessInspector::owner(found.pid, procRoot) != self)
+            continue;
+        auto tunnel = TunnelParser::parse(found.pid, ProcessInspector::arguments(found.pid, procRoot));
+        if (!tunnel)
+            continue;
+        const auto identity = ProcessInspector::identity(found.pid, procRoot);
+        if (!identity)
+            continue;
+        tunnel->identity = identity;
+        out.append(*tunnel);
+    }
+    return out;
+}
+
+} // namespace quendle

@@ -1,46 +1,62 @@
 #pragma once
 
-#include "WembrelCore/runtime/Framework.h"
+#include "WembrelCore/keepawake/CPUSampler.h"
+#include "WembrelCore/runtime/RuntimeRecords.h"
 
-#include <QByteArray>
-#include <QList>
+#include <QHash>
+#include <QMutex>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 namespace quendle {
 
-// A development server that listens right now.
-struct DevServer {
-    qint32 pid = 0;
-    int port = 0;
-    Framework framework = Framework::other;
-    std::optional<QString> project;
-    std::optional<QString> cwd;
-    friend bool operator==(const DevServer &, const DevServer &) = default;
+// How often the Dev Servers module scans.
+namespace DevScanCadence {
+inline constexpr double background = 10;
+// The setting clamped to 2…10 s while the panel shows; 10 s otherwise.
+double interval(int setting, bool visible);
+} // namespace DevScanCadence
+
+// Turns the machine's listening sockets into port rows and the user's dev
+// servers. Costly facts of a process are gathered once per process lifetime;
+// one lock covers a whole scan, so one scanner may be shared between threads.
+class DevServerScanner {
+public:
+    // The cached facts of one process, valid while its identity stays.
+    struct Entry {
+        ProcessIdentity identity;
+        QString name;
+        QStringList argv;
+        std::optional<QString> cwd;
+        std::optional<Runtime> runtime;
+        Framework framework = Framework::other;
+        std::optional<QString> project;
+        quint32 uid = 0;
+        qint32 pgid = 0;
+        friend bool operator==(const Entry &, const Entry &) = default;
+    };
+
+    explicit DevServerScanner(QString procRoot = QStringLiteral("/proc"));
+
+    ScanResult scan(const QSet<int> &ignoredPorts = {}, bool loads = false);
+    int cachedProcessCount() const;
+
+    // The user's kubectl port forwards and cloudflared tunnels.
+    static QList<Tunnel> scanTunnels(const QString &procRoot = QStringLiteral("/proc"));
+    // The package manifest's dependency names and the marker files present.
+    static std::pair<QSet<QString>, QSet<QString>> projectSignals(const QString &folder);
+
+private:
+    std::optional<Entry> entry(qint32 pid);
+
+    QString m_root;
+    mutable QMutex m_lock;
+    QHash<qint32, Entry> m_cache;
+    CPUSampler m_cpu;
 };
-
-// Finds the user's development servers from the kernel's socket table and the
-// processes that own the listening sockets (Linux /proc).
-namespace DevServerScanner {
-
-struct Listener {
-    int port = 0;
-    quint64 inode = 0;
-    friend bool operator==(const Listener &, const Listener &) = default;
-};
-
-// The listening TCP sockets of a /proc/net/tcp or tcp6 table.
-QList<Listener> parseListeners(const QByteArray &table);
-// The framework a command line runs, or none when it is no development server.
-std::optional<Framework> classify(const QStringList &arguments);
-QString title(Framework framework);
-
-// The servers of processes of this user, ordered by port.
-QList<DevServer> scan(const QSet<int> &ignoredPorts = {}, const QString &procRoot = QStringLiteral("/proc"));
-
-} // namespace DevServerScanner
 
 } // namespace quendle

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "WembrelCore/runtime/DevServerScanner.h"
+#include "WembrelCore/process/ProcessInspector.h"
+#include "WembrelCore/runtime/Framework.h"
+#include "WembrelCore/runtime/ListenerScanner.h"
+#include "WembrelCore/runtime/Runtime.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -15,14 +18,6 @@
 #include <variant>
 
 namespace quendle {
-
-// Who a process is: two processes are the same only when all three match.
-struct ProcessIdentity {
-    qint32 pid = 0;
-    quint64 startTime = 0; // microseconds since 1970
-    QString path;
-    friend bool operator==(const ProcessIdentity &, const ProcessIdentity &) = default;
-};
 
 // The servers this app started again, newest first.
 struct RelaunchRegistry {
@@ -61,6 +56,36 @@ struct RelaunchRegistry {
 // What a listening port is used for.
 enum class PortCategory { web, database, dev, system };
 
+template <>
+struct EnumNames<PortCategory> {
+    static constexpr std::array<std::pair<PortCategory, std::string_view>, 4> items{{
+        {PortCategory::web, "web"},
+        {PortCategory::database, "database"},
+        {PortCategory::dev, "dev"},
+        {PortCategory::system, "system"},
+    }};
+};
+
+// A development server that listens right now.
+struct DevServer {
+    Listener listener;
+    ProcessIdentity identity;
+    QString name;
+    Runtime runtime = Runtime::other;
+    Framework framework = Framework::other;
+    std::optional<QString> project;
+    std::optional<QString> cwd;
+    QString command;
+    PortCategory category = PortCategory::dev;
+    qint32 pgid = 0;
+
+    // "pid:port"
+    QString id() const;
+    // The framework's title; a server of no known framework goes by its name.
+    QString title() const;
+    friend bool operator==(const DevServer &, const DevServer &) = default;
+};
+
 // One process's CPU (percent) and memory (bytes) at a scan.
 struct ProcessLoadSample {
     double cpu = 0;
@@ -70,7 +95,7 @@ struct ProcessLoadSample {
 
 // One listening port of the ports list.
 struct PortRow {
-    DevServerScanner::Listener listener;
+    Listener listener;
     QString name;
     QString path;
     std::optional<ProcessIdentity> identity;
@@ -79,6 +104,7 @@ struct PortRow {
     std::optional<QString> cwd;
     QString command;
     bool own = false;
+    QString id() const;
     friend bool operator==(const PortRow &, const PortRow &) = default;
 };
 
@@ -90,23 +116,31 @@ struct ScanResult {
     friend bool operator==(const ScanResult &, const ScanResult &) = default;
 };
 
-// One process's identity, name, owner, parent and working folder.
-struct ProcessSnapshot {
-    ProcessIdentity identity;
-    QString name;
-    quint32 uid = 0;
-    qint32 ppid = 0;
-    std::optional<QString> cwd;
-    friend bool operator==(const ProcessSnapshot &, const ProcessSnapshot &) = default;
+// A server came up, went down, or its port is now served by another process.
+struct DevServerEvent {
+    enum class Kind { up, down, restarted };
+    Kind kind = Kind::up;
+    DevServer server;             // up: the new one; down: the last seen; restarted: the new one
+    std::optional<DevServer> old; // restarted only
+    friend bool operator==(const DevServerEvent &, const DevServerEvent &) = default;
 };
 
 // Follows dev servers across scans, calling one stopped only after a few misses.
 struct DevServerTracker {
-    int missesBeforeStopped = 0;
+    int missesBeforeStopped = 1;
     QHash<int, DevServer> current;
     bool isFirstScan = true;
     QHash<int, int> misses;
     QSet<int> adopting;
+
+    DevServerTracker() = default;
+    explicit DevServerTracker(int missesBeforeStopped);
+    // The servers of one scan; the first update only takes them in.
+    QList<DevServerEvent> update(const QList<DevServer> &servers);
+    // Stops tracking the port without an event.
+    void forget(int port);
+    // The port's next appearance raises no up event.
+    void adopt(int port);
     friend bool operator==(const DevServerTracker &, const DevServerTracker &) = default;
 };
 
@@ -156,6 +190,8 @@ struct RuntimeHealth {
 // A port-forward or tunnel process.
 struct Tunnel {
     enum class Kind { kubectl, cloudflared };
+    static std::optional<Kind> kindFromRaw(const QString &raw);
+    static QString raw(Kind kind);
     Kind kind = Kind::kubectl;
     qint32 pid = 0;
     std::optional<QString> target;
@@ -163,6 +199,7 @@ struct Tunnel {
     std::optional<QString> name;
     std::optional<QString> namespace_;
     std::optional<ProcessIdentity> identity;
+    qint32 id() const { return pid; }
     friend bool operator==(const Tunnel &, const Tunnel &) = default;
 };
 

@@ -1,27 +1,36 @@
 target_sources(WembrelCore PRIVATE
-  runtime/DevServerCount.h
-  runtime/Framework.h
-  runtime/Runtime.h
-  runtime/RuntimeKeys.h
-  runtime/RuntimeText.cpp
-  runtime/RuntimeText.h
-  runtime/DevServerScanner.h
   runtime/DetachedLaunch.cpp
   runtime/DetachedLaunch.h
+  runtime/DevServerClassifier.cpp
+  runtime/DevServerClassifier.h
+  runtime/DevServerCount.h
   runtime/DevServerScanner.cpp
+  runtime/DevServerScanner.h
+  runtime/DevServerTracker.cpp
   runtime/DockerRecords.cpp
   runtime/DockerRecords.h
   runtime/DockerSocketLocator.cpp
   runtime/DockerSocketLocator.h
-  runtime/RuntimeRecords.h
-  runtime/RuntimeLinks.h
-  runtime/RuntimeLinks.cpp
-  runtime/RuntimeMetrics.h
-  runtime/RuntimeMetrics.cpp
-  runtime/RuntimeKeys.cpp
+  runtime/Framework.h
+  runtime/ListenerScanner.cpp
+  runtime/ListenerScanner.h
   runtime/RelaunchRegistry.cpp
+  runtime/Runtime.h
   runtime/RuntimeGrouping.cpp
   runtime/RuntimeGrouping.h
+  runtime/RuntimeKeys.cpp
+  runtime/RuntimeKeys.h
+  runtime/RuntimeLinks.cpp
+  runtime/RuntimeLinks.h
+  runtime/RuntimeMetrics.cpp
+  runtime/RuntimeMetrics.h
+  runtime/RuntimeRecords.h
+  runtime/RuntimeText.cpp
+  runtime/RuntimeText.h
+  runtime/SafeKill.cpp
+  runtime/SafeKill.h
+  runtime/TunnelParser.cpp
+  runtime/TunnelParser.h
   runtime/UnixHTTPClient.cpp
   runtime/UnixHTTPClient.h
 )

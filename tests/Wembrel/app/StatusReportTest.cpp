@@ -1,14 +1,18 @@
 #include "Wembrel/app/StatusReport.h"
 #include "WembrelCore/foundation/ReferenceDate.h"
 #include "WembrelCore/keepawake/KeepAwakeLog.h"
+#include "ListeningChild.h"
 #include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -107,4 +111,20 @@ TEST(StatusReportProcessTest, StatusRunsWithoutADisplayAndPrintsTheDocument)
     // Status wins: no snapshot was rendered, and nothing was written into the home.
     EXPECT_FALSE(QFileInfo::exists(snapshots));
     EXPECT_FALSE(QFileInfo::exists(home.filePath("config")));
+}
+
+// The status document lists a server the test starts, through the full scanner.
+TEST(StatusReportTest, ScanListsAListeningServerOfThisUser)
+{
+    QTemporaryDir project;
+    const ListeningChild child({"127.0.0.1"}, project.path());
+    ASSERT_TRUE(child.ok());
+    const QList<StatusReport::DevServerEntry> entries = StatusReport::scanDevServers();
+    const auto found = std::find_if(entries.cbegin(), entries.cend(), [&](const StatusReport::DevServerEntry &entry) {
+        return entry.port == child.ports().first();
+    });
+    ASSERT_NE(found, entries.cend());
+    EXPECT_EQ(found->pid, child.pid());
+    EXPECT_EQ(found->framework, "Python");
+    EXPECT_EQ(found->project, QFileInfo(project.path()).fileName());
 }

@@ -8,6 +8,8 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   process/ManagedProcessTest.cpp
   process/PermissionCheckQueueTest.cpp
   process/ProcessRegistryTest.cpp
+  process/ProcessArgsTest.cpp
+  process/ProcessInspectorTest.cpp
   process/ProcessRunnerTest.cpp
   process/ProcessTestSupport.h
   process/SafeFileTest.cpp
@@ -15,3 +17,6 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   process/SpawnEnvironmentTest.cpp
   process/AdminRunnerTest.cpp
 )
+# Built on their own, so the other tests keep their unity batches.
+set_source_files_properties(process/ProcessArgsTest.cpp process/ProcessInspectorTest.cpp
+  TARGET_DIRECTORY ${QUENDLE_TEST_TARGET} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
