@@ -248,7 +248,7 @@ TEST_F(KeepAwakeViewsTest, HelperPageFollowsTheHelperAndRemoves)
     KeepAwakePreviewState state;
     state.helper = HelperState::installing;
     state.showIn(m);
-    ClosedLidHelperPage page(m, settings.get(), nullptr);
+    ClosedLidHelperPage page(m, settings.get(), nullptr, safetyCard);
     page.resize(560, 400);
     page.show();
     settle();
@@ -284,13 +284,13 @@ TEST_F(KeepAwakeViewsTest, HelperPageFollowsTheHelperAndRemoves)
 TEST_F(KeepAwakeViewsTest, HelperPageHoldsTheWholeSafetyCard)
 {
     KeepAwakeModule &m = started();
-    ClosedLidHelperPage::setSafetyCard([&m](SettingsStore &store, QWidget *parent) -> QWidget * {
+    const ClosedLidHelperPage::SafetyCard safetyCard = [&m](SettingsStore &store, QWidget *parent) -> QWidget * {
         return new ClosedLidSafetyCard(store, &m, nullptr, parent);
-    });
+    };
     KeepAwakePreviewState state;
     state.helper = HelperState::notInstalled;
     state.showIn(m);
-    ClosedLidHelperPage page(m, settings.get(), nullptr);
+    ClosedLidHelperPage page(m, settings.get(), nullptr, safetyCard);
     page.resize(560, 400);
     page.show();
     settle();
@@ -310,7 +310,6 @@ TEST_F(KeepAwakeViewsTest, HelperPageHoldsTheWholeSafetyCard)
         EXPECT_GE(card->height(), card->sizeHint().height());
         EXPECT_LE(card->geometry().bottom() + 1, content->height());
     }
-    ClosedLidHelperPage::setSafetyCard({});
 }
 
 TEST(KeepAwakeViewSnapshots, RenderThePanelRadarAndHelperStates)
