@@ -248,7 +248,7 @@ TEST_F(KeepAwakeViewsTest, HelperPageFollowsTheHelperAndRemoves)
     KeepAwakePreviewState state;
     state.helper = HelperState::installing;
     state.showIn(m);
-    ClosedLidHelperPage page(m, settings.get(), nullptr, safetyCard);
+    ClosedLidHelperPage page(m, settings.get(), nullptr);
     page.resize(560, 400);
     page.show();
     settle();
