@@ -1,6 +1,12 @@
 #pragma once
 
+#include "WembrelCore/clipboard/ClipDisplayKind.h"
 #include "WembrelCore/foundation/EnumNames.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
 
 namespace quendle {
 
@@ -20,5 +26,12 @@ struct EnumNames<ClipFilter> {
         {ClipFilter::files, "files"},
     }};
 };
+
+QString clipFilterTitle(ClipFilter filter);
+// The kind whose tint colours the dot beside the filter's title.
+std::optional<ClipDisplayKind> clipFilterDot(ClipFilter filter);
+bool clipFilterMatches(ClipFilter filter, ClipDisplayKind kind);
+// Every filter but Saved.
+const QList<ClipFilter> &clipPaletteFilters();
 
 } // namespace quendle

@@ -10,4 +10,21 @@ target_sources(WembrelCore PRIVATE
   clipboard/PastePoster.h
   clipboard/PastePoster.cpp
   clipboard/ClipboardKeys.cpp
+  clipboard/ClipTrim.h
+  clipboard/ClipItem.cpp
+  clipboard/ClipHistory.cpp
+  clipboard/ClipHistoryFile.h
+  clipboard/ClipHistoryFile.cpp
+  clipboard/ColorParser.h
+  clipboard/ColorParser.cpp
+  clipboard/ClipClassifier.h
+  clipboard/ClipClassifier.cpp
+  clipboard/LinkCleaner.h
+  clipboard/LinkCleaner.cpp
+  clipboard/SnippetRules.h
+  clipboard/SnippetRules.cpp
+  clipboard/ClipFiles.h
+  clipboard/ClipFiles.cpp
+  clipboard/ClipDisplay.h
+  clipboard/ClipDisplay.cpp
 )

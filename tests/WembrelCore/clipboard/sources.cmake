@@ -1,0 +1,6 @@
+target_sources(${QUENDLE_TEST_TARGET} PRIVATE
+  clipboard/ClipItemTest.cpp
+  clipboard/ClipHistoryTest.cpp
+  clipboard/ClipRulesTest.cpp
+  clipboard/SnippetRulesTest.cpp
+)
