@@ -24,8 +24,8 @@ const QSet<QString> &skipTypes();
 const QSet<QString> &defaultExcluded();
 
 std::optional<ClipKind> classify(const QStringList &types, const std::optional<QString> &string,
-                                 const QList<QUrl> &fileURLs, bool hasImage,
-                                 const std::optional<QString> &sourceBundle, const QSet<QString> &excluded);
+    const QList<QUrl> &fileURLs, bool hasImage, const std::optional<QString> &sourceBundle,
+    const QSet<QString> &excluded);
 
 bool isLink(const QString &text);
 

@@ -14,14 +14,22 @@ namespace quendle {
 QString clipKindLabel(ClipDisplayKind kind)
 {
     switch (kind) {
-    case ClipDisplayKind::text: return QStringLiteral("Text");
-    case ClipDisplayKind::richText: return QStringLiteral("Rich text");
-    case ClipDisplayKind::code: return QStringLiteral("Code");
-    case ClipDisplayKind::link: return QStringLiteral("Link");
-    case ClipDisplayKind::image: return QStringLiteral("Image");
-    case ClipDisplayKind::files: return QStringLiteral("Files");
-    case ClipDisplayKind::color: return QStringLiteral("Color");
-    case ClipDisplayKind::email: return QStringLiteral("Email");
+    case ClipDisplayKind::text:
+        return QStringLiteral("Text");
+    case ClipDisplayKind::richText:
+        return QStringLiteral("Rich text");
+    case ClipDisplayKind::code:
+        return QStringLiteral("Code");
+    case ClipDisplayKind::link:
+        return QStringLiteral("Link");
+    case ClipDisplayKind::image:
+        return QStringLiteral("Image");
+    case ClipDisplayKind::files:
+        return QStringLiteral("Files");
+    case ClipDisplayKind::color:
+        return QStringLiteral("Color");
+    case ClipDisplayKind::email:
+        return QStringLiteral("Email");
     }
     return {};
 }
@@ -29,14 +37,22 @@ QString clipKindLabel(ClipDisplayKind kind)
 QString clipKindSymbol(ClipDisplayKind kind)
 {
     switch (kind) {
-    case ClipDisplayKind::text: return QStringLiteral("text.alignleft");
-    case ClipDisplayKind::richText: return QStringLiteral("textformat");
-    case ClipDisplayKind::code: return QStringLiteral("chevron.left.forwardslash.chevron.right");
-    case ClipDisplayKind::link: return QStringLiteral("link");
-    case ClipDisplayKind::image: return QStringLiteral("photo");
-    case ClipDisplayKind::files: return QStringLiteral("doc");
-    case ClipDisplayKind::color: return QStringLiteral("paintpalette");
-    case ClipDisplayKind::email: return QStringLiteral("envelope");
+    case ClipDisplayKind::text:
+        return QStringLiteral("text.alignleft");
+    case ClipDisplayKind::richText:
+        return QStringLiteral("textformat");
+    case ClipDisplayKind::code:
+        return QStringLiteral("chevron.left.forwardslash.chevron.right");
+    case ClipDisplayKind::link:
+        return QStringLiteral("link");
+    case ClipDisplayKind::image:
+        return QStringLiteral("photo");
+    case ClipDisplayKind::files:
+        return QStringLiteral("doc");
+    case ClipDisplayKind::color:
+        return QStringLiteral("paintpalette");
+    case ClipDisplayKind::email:
+        return QStringLiteral("envelope");
     }
     return {};
 }
@@ -44,14 +60,22 @@ QString clipKindSymbol(ClipDisplayKind kind)
 QString clipFilterTitle(ClipFilter filter)
 {
     switch (filter) {
-    case ClipFilter::all: return QStringLiteral("All");
-    case ClipFilter::saved: return QStringLiteral("Saved");
-    case ClipFilter::text: return QStringLiteral("Text");
-    case ClipFilter::links: return QStringLiteral("Links");
-    case ClipFilter::images: return QStringLiteral("Images");
-    case ClipFilter::code: return QStringLiteral("Code");
-    case ClipFilter::colors: return QStringLiteral("Colors");
-    case ClipFilter::files: return QStringLiteral("Files");
+    case ClipFilter::all:
+        return QStringLiteral("All");
+    case ClipFilter::saved:
+        return QStringLiteral("Saved");
+    case ClipFilter::text:
+        return QStringLiteral("Text");
+    case ClipFilter::links:
+        return QStringLiteral("Links");
+    case ClipFilter::images:
+        return QStringLiteral("Images");
+    case ClipFilter::code:
+        return QStringLiteral("Code");
+    case ClipFilter::colors:
+        return QStringLiteral("Colors");
+    case ClipFilter::files:
+        return QStringLiteral("Files");
     }
     return {};
 }
@@ -60,13 +84,20 @@ std::optional<ClipDisplayKind> clipFilterDot(ClipFilter filter)
 {
     switch (filter) {
     case ClipFilter::all:
-    case ClipFilter::saved: return std::nullopt;
-    case ClipFilter::text: return ClipDisplayKind::text;
-    case ClipFilter::links: return ClipDisplayKind::link;
-    case ClipFilter::images: return ClipDisplayKind::image;
-    case ClipFilter::code: return ClipDisplayKind::code;
-    case ClipFilter::colors: return ClipDisplayKind::color;
-    case ClipFilter::files: return ClipDisplayKind::files;
+    case ClipFilter::saved:
+        return std::nullopt;
+    case ClipFilter::text:
+        return ClipDisplayKind::text;
+    case ClipFilter::links:
+        return ClipDisplayKind::link;
+    case ClipFilter::images:
+        return ClipDisplayKind::image;
+    case ClipFilter::code:
+        return ClipDisplayKind::code;
+    case ClipFilter::colors:
+        return ClipDisplayKind::color;
+    case ClipFilter::files:
+        return ClipDisplayKind::files;
     }
     return std::nullopt;
 }
@@ -74,18 +105,21 @@ std::optional<ClipDisplayKind> clipFilterDot(ClipFilter filter)
 bool clipFilterMatches(ClipFilter filter, ClipDisplayKind kind)
 {
     switch (filter) {
-    case ClipFilter::all: return true;
-    case ClipFilter::saved: return false;
+    case ClipFilter::all:
+        return true;
+    case ClipFilter::saved:
+        return false;
     case ClipFilter::text:
         return kind == ClipDisplayKind::text || kind == ClipDisplayKind::richText || kind == ClipDisplayKind::email;
-    default: return clipFilterDot(filter) == kind;
+    default:
+        return clipFilterDot(filter) == kind;
     }
 }
 
 const QList<ClipFilter> &clipPaletteFilters()
 {
-    static const QList<ClipFilter> filters{ClipFilter::all,  ClipFilter::text,   ClipFilter::links, ClipFilter::images,
-                                           ClipFilter::code, ClipFilter::colors, ClipFilter::files};
+    static const QList<ClipFilter> filters { ClipFilter::all, ClipFilter::text, ClipFilter::links, ClipFilter::images,
+        ClipFilter::code, ClipFilter::colors, ClipFilter::files };
     return filters;
 }
 
@@ -103,8 +137,8 @@ QRegularExpression pattern(const char *text, QRegularExpression::PatternOptions 
 
 bool ContactHeuristic::isEmailOrPhone(const QString &input)
 {
-    static const QRegularExpression email =
-        pattern(R"(^(?:mailto:)?[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,}$)", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression email = pattern(
+        R"(^(?:mailto:)?[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,}$)", QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression phone = pattern(
         R"(^\+[0-9][0-9 ()-]*[0-9]$|^\([0-9]{3}\) ?[0-9]{3}[- ][0-9]{4}$|^[0-9]{3}-[0-9]{3}-[0-9]{4}$|^0[0-9]{2,4}[- ][0-9]{3,4}[- ][0-9]{3,4}$)");
     const QString text = ClipTrim::all(input);
@@ -160,18 +194,20 @@ bool CodeHeuristic::looksLikeCode(const QString &input)
     };
     int score = 0;
     score += any(declaration) ? 1 : 0;
-    const auto imports = std::count_if(lines.begin(), lines.end(), [&](const QString &l) { return import.match(l).hasMatch(); });
+    const auto imports
+        = std::count_if(lines.begin(), lines.end(), [&](const QString &l) { return import.match(l).hasMatch(); });
     score += std::min<qsizetype>(imports, 2);
     score += any(assignment) ? 1 : 0;
     score += text.contains(u'{') && text.contains(u'}') ? 1 : 0;
     score += std::any_of(lines.begin(), lines.end(),
-                         [](const QString &l) { return l.endsWith(u';') || l.endsWith(u'{') || l.endsWith(u'}'); })
-                 ? 1
-                 : 0;
-    static const char16_t *operators[] = {u"=>", u"->", u"==", u"!=", u"&&", u"||", u"::", u":=", u"+=", u"-="};
-    score += std::any_of(std::begin(operators), std::end(operators), [&](const char16_t *op) { return text.contains(QStringView(op)); })
-                 ? 1
-                 : 0;
+                 [](const QString &l) { return l.endsWith(u';') || l.endsWith(u'{') || l.endsWith(u'}'); })
+        ? 1
+        : 0;
+    static const char16_t *operators[] = { u"=>", u"->", u"==", u"!=", u"&&", u"||", u"::", u":=", u"+=", u"-=" };
+    score += std::any_of(std::begin(operators), std::end(operators),
+                 [&](const char16_t *op) { return text.contains(QStringView(op)); })
+        ? 1
+        : 0;
     score += any(call) ? 1 : 0;
     if (raw.size() >= 2) {
         const bool indented = std::any_of(raw.begin(), raw.end(), [](const QString &line) {
@@ -194,10 +230,13 @@ ClipDisplayKind displayKindOf(const ClipItem &item)
     switch (item.kind) {
     case ClipKind::url:
         return ClipTrim::all(text).toLower().startsWith(u"mailto:") ? ClipDisplayKind::email : ClipDisplayKind::link;
-    case ClipKind::color: return ClipDisplayKind::color;
-    case ClipKind::image: return ClipDisplayKind::image;
+    case ClipKind::color:
+        return ClipDisplayKind::color;
+    case ClipKind::image:
+        return ClipDisplayKind::image;
     case ClipKind::files:
-        return ClipFiles::allImages(item.fileURLs.value_or(QStringList{})) ? ClipDisplayKind::image : ClipDisplayKind::files;
+        return ClipFiles::allImages(item.fileURLs.value_or(QStringList {})) ? ClipDisplayKind::image
+                                                                            : ClipDisplayKind::files;
     case ClipKind::text:
         if (ContactHeuristic::isEmailOrPhone(text))
             return ClipDisplayKind::email;
@@ -223,14 +262,14 @@ ClipDisplayKind displayKindOfCopiedText(const QString &text)
     return displayKindOf(item);
 }
 
-QList<ClipItem> ClipHistory::search(const QString &query, ClipFilter filter,
-                                    const std::function<ClipDisplayKind(const ClipItem &)> &kind) const
+QList<ClipItem> ClipHistory::search(
+    const QString &query, ClipFilter filter, const std::function<ClipDisplayKind(const ClipItem &)> &kind) const
 {
     const QString needle = clipFolded(ClipTrim::spaces(query));
     QList<ClipItem> out;
     for (const ClipItem &item : items) {
-        const bool admitted = filter == ClipFilter::all || (filter == ClipFilter::saved ? item.pinned
-                                                                                         : clipFilterMatches(filter, kind(item)));
+        const bool admitted = filter == ClipFilter::all
+            || (filter == ClipFilter::saved ? item.pinned : clipFilterMatches(filter, kind(item)));
         if (!admitted)
             continue;
         const auto has = [&](const std::optional<QString> &t) { return t && clipFolded(*t).contains(needle); };
@@ -276,20 +315,21 @@ QString SavedEntry::title() const
     return preview;
 }
 
-QList<SavedEntry> SavedList::entries(const QList<Snippet> &snippets, const ClipHistory &history, const QString &query,
-                                     const KindOf &kind)
+QList<SavedEntry> SavedList::entries(
+    const QList<Snippet> &snippets, const ClipHistory &history, const QString &query, const KindOf &kind)
 {
     QList<SavedEntry> out;
     for (const Snippet &s : Snippet::filter(snippets, query))
-        out.append(SavedEntry{s});
+        out.append(SavedEntry { s });
     for (const ClipItem &c : history.search(query, ClipFilter::saved, kind))
-        out.append(SavedEntry{c});
+        out.append(SavedEntry { c });
     return out;
 }
 
 qsizetype SavedList::count(const QList<Snippet> &snippets, const ClipHistory &history)
 {
-    return snippets.size() + std::count_if(history.items.begin(), history.items.end(), [](const ClipItem &c) { return c.pinned; });
+    return snippets.size()
+        + std::count_if(history.items.begin(), history.items.end(), [](const ClipItem &c) { return c.pinned; });
 }
 
 } // namespace quendle

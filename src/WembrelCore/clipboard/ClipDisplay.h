@@ -41,8 +41,8 @@ struct SavedEntry {
 
 namespace SavedList {
 using KindOf = std::function<ClipDisplayKind(const ClipItem &)>;
-QList<SavedEntry> entries(const QList<Snippet> &snippets, const ClipHistory &history, const QString &query,
-                          const KindOf &kind);
+QList<SavedEntry> entries(
+    const QList<Snippet> &snippets, const ClipHistory &history, const QString &query, const KindOf &kind);
 qsizetype count(const QList<Snippet> &snippets, const ClipHistory &history);
 } // namespace SavedList
 

@@ -59,8 +59,8 @@ bool allImages(const QStringList &paths)
 
 bool wantsThumbnail(const QString &path)
 {
-    static const QSet<QString> design{"fig", "sketch", "psd", "ai", "xd", "afdesign", "afphoto", "pxd", "procreate"};
-    static const QSet<QString> office{"key", "pages", "numbers"};
+    static const QSet<QString> design { "fig", "sketch", "psd", "ai", "xd", "afdesign", "afphoto", "pxd", "procreate" };
+    static const QSet<QString> office { "key", "pages", "numbers" };
     const QString ext = extension(path).toLower();
     if (design.contains(ext) || office.contains(ext))
         return true;
@@ -68,7 +68,7 @@ bool wantsThumbnail(const QString &path)
     if (!type)
         return false;
     return isA(*type, u"image/") || isA(*type, u"application/pdf") || isA(*type, u"video/")
-           || type->name().contains(u"presentation") || type->name().contains(u"powerpoint");
+        || type->name().contains(u"presentation") || type->name().contains(u"powerpoint");
 }
 
 Lead lead(const QString &path, bool exists)
@@ -88,7 +88,7 @@ std::optional<QString> moreBadge(qsizetype count)
 QString count(qsizetype count, bool images)
 {
     return QString::number(count) + (images ? QStringLiteral(" image") : QStringLiteral(" file"))
-           + (count == 1 ? QString() : QStringLiteral("s"));
+        + (count == 1 ? QString() : QStringLiteral("s"));
 }
 
 } // namespace quendle::ClipFiles

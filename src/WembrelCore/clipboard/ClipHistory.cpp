@@ -24,14 +24,20 @@ QString clipFolded(const QString &text)
     return out.toCaseFolded();
 }
 
-int ClipHistory::clampLimit(qint64 limit) { return int(std::clamp<qint64>(limit, minLimit, maxLimit)); }
+int ClipHistory::clampLimit(qint64 limit)
+{
+    return int(std::clamp<qint64>(limit, minLimit, maxLimit));
+}
 
 ClipHistory ClipHistory::make(qint64 limit, QList<ClipItem> items)
 {
-    return ClipHistory{std::move(items), clampLimit(limit)};
+    return ClipHistory { std::move(items), clampLimit(limit) };
 }
 
-QList<ClipItem> ClipHistory::add(const ClipItem &item) { return addReplacing(item).evicted; }
+QList<ClipItem> ClipHistory::add(const ClipItem &item)
+{
+    return addReplacing(item).evicted;
+}
 
 ClipHistory::Added ClipHistory::addReplacing(ClipItem item)
 {
@@ -119,12 +125,13 @@ QList<ClipItem> ClipHistory::evictImages(const QHash<QString, qint64> &sizes, qi
     for (const ClipItem &item : items) {
         if (item.kind != ClipKind::image || item.pinned || !item.imageFile)
             continue;
-        const qint64 bytes = sizes.value(*item.imageFile, 0) + (item.originalFile ? sizes.value(*item.originalFile, 0) : 0);
-        candidates.append({item.id, item.date, bytes});
+        const qint64 bytes
+            = sizes.value(*item.imageFile, 0) + (item.originalFile ? sizes.value(*item.originalFile, 0) : 0);
+        candidates.append({ item.id, item.date, bytes });
         total += bytes;
     }
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Candidate &a, const Candidate &b) { return a.date < b.date; });
+    std::stable_sort(
+        candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) { return a.date < b.date; });
     QList<ClipItem> evicted;
     for (const Candidate &candidate : candidates) {
         if (total <= budget)
@@ -140,8 +147,8 @@ QStringList ClipHistory::unlistedSideFiles(const QStringList &present, bool imag
 {
     QSet<QString> named;
     for (const ClipItem &item : items) {
-        const std::optional<QString> *names[] = {imagesFolder ? &item.imageFile : &item.blobFile,
-                                                  imagesFolder ? &item.originalFile : &item.richFile};
+        const std::optional<QString> *names[]
+            = { imagesFolder ? &item.imageFile : &item.blobFile, imagesFolder ? &item.originalFile : &item.richFile };
         for (const auto *name : names) {
             if (*name)
                 named.insert(**name);
@@ -167,11 +174,11 @@ ClipHistory::Loaded ClipHistory::load(const QByteArray &bytes, qint64 limit)
 {
     const int clamped = clampLimit(limit);
     if (CorruptFile::isBlank(bytes))
-        return {make(clamped), false};
-    QJsonParseError error{};
+        return { make(clamped), false };
+    QJsonParseError error {};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isArray())
-        return {make(clamped), true};
+        return { make(clamped), true };
     QList<ClipItem> survivors;
     qsizetype pinned = 0;
     for (const QJsonValue &element : doc.array()) {
@@ -183,7 +190,7 @@ ClipHistory::Loaded ClipHistory::load(const QByteArray &bytes, qint64 limit)
     }
     if (survivors.size() > pinned + clamped)
         survivors.resize(pinned + clamped);
-    return {make(clamped, std::move(survivors)), false};
+    return { make(clamped, std::move(survivors)), false };
 }
 
 } // namespace quendle

@@ -16,13 +16,16 @@ namespace quendle::ClipHistoryFile {
 namespace {
 Q_LOGGING_CATEGORY(lcClipFile, "com.quendle.clipboard")
 
-QString historyPath(const QString &dir) { return QDir(dir).filePath(QLatin1StringView(fileName)); }
+QString historyPath(const QString &dir)
+{
+    return QDir(dir).filePath(QLatin1StringView(fileName));
+}
 } // namespace
 
 bool ensureFolders(const QString &dir)
 {
     bool ok = PrivateFile::ensureFolder(dir);
-    for (const char *sub : {imagesFolder, blobsFolder})
+    for (const char *sub : { imagesFolder, blobsFolder })
         ok = PrivateFile::ensureFolder(QDir(dir).filePath(QLatin1StringView(sub))) && ok;
     return ok;
 }
@@ -37,7 +40,8 @@ Loaded load(const QString &dir, qint64 limit)
         return out;
     const auto bytes = SafeFile::read(path, maxFileBytes);
     // A file that is there but cannot be read is set aside too, never saved over.
-    const ClipHistory::Loaded loaded = bytes ? ClipHistory::load(*bytes, limit) : ClipHistory::Loaded{out.history, true};
+    const ClipHistory::Loaded loaded
+        = bytes ? ClipHistory::load(*bytes, limit) : ClipHistory::Loaded { out.history, true };
     if (!loaded.corrupt) {
         out.history = loaded.history;
         return out;
@@ -65,7 +69,7 @@ int sweep(const QString &dir, const ClipHistory &history)
     if (CorruptFile::hasQuarantined(historyPath(dir)))
         return 0;
     int removed = 0;
-    for (const char *folder : {imagesFolder, blobsFolder}) {
+    for (const char *folder : { imagesFolder, blobsFolder }) {
         const QDir side(QDir(dir).filePath(QLatin1StringView(folder)));
         const QStringList present = side.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         const bool images = folder == imagesFolder;

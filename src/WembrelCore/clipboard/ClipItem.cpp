@@ -80,8 +80,7 @@ std::optional<LinkPreview> LinkPreview::fromJson(const QJsonObject &object)
 }
 
 ClipItem ClipItem::make(ClipKind kind, std::optional<QString> text, std::optional<QStringList> fileURLs,
-                        std::optional<QString> imageFile, QString hash, std::optional<QString> sourceApp,
-                        QDateTime date, bool pinned)
+    std::optional<QString> imageFile, QString hash, std::optional<QString> sourceApp, QDateTime date, bool pinned)
 {
     ClipItem c;
     c.kind = kind;
@@ -104,9 +103,9 @@ QString ClipItem::capped(const QString &text)
     qsizetype position = 0;
     while (position < text.size()) {
         const char32_t cp = text.at(position).isHighSurrogate() && position + 1 < text.size()
-                                    && text.at(position + 1).isLowSurrogate()
-                                ? QChar::surrogateToUcs4(text.at(position), text.at(position + 1))
-                                : text.at(position).unicode();
+                && text.at(position + 1).isLowSurrogate()
+            ? QChar::surrogateToUcs4(text.at(position), text.at(position + 1))
+            : text.at(position).unicode();
         const int width = cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
         if (bytes + width > maxTextBytes)
             break;
@@ -120,8 +119,7 @@ QString ClipItem::capped(const QString &text)
     return text.left(position);
 }
 
-ClipItem ClipItem::fromText(const QString &text, ClipKind kind, std::optional<QString> sourceApp,
-                            const QDateTime &date)
+ClipItem ClipItem::fromText(const QString &text, ClipKind kind, std::optional<QString> sourceApp, const QDateTime &date)
 {
     QString kept = capped(text);
     QString hash = contentHash(kind, kept);
@@ -135,17 +133,20 @@ ClipItem ClipItem::files(const QList<QUrl> &urls, std::optional<QString> sourceA
         paths.append(url.path());
     QString hash = contentHash(ClipKind::files, paths.join(QChar(0)));
     return make(ClipKind::files, std::nullopt, std::move(paths), std::nullopt, std::move(hash), std::move(sourceApp),
-                date, false);
+        date, false);
 }
 
-ClipItem ClipItem::image(const QString &file, const QString &contentHash, std::optional<QString> sourceApp,
-                         const QDateTime &date)
+ClipItem ClipItem::image(
+    const QString &file, const QString &contentHash, std::optional<QString> sourceApp, const QDateTime &date)
 {
     return make(ClipKind::image, std::nullopt, std::nullopt, file, QStringLiteral("image:") + contentHash,
-                std::move(sourceApp), date, false);
+        std::move(sourceApp), date, false);
 }
 
-QString ClipItem::digest(const QString &text) { return digest(text.toUtf8()); }
+QString ClipItem::digest(const QString &text)
+{
+    return digest(text.toUtf8());
+}
 
 QString ClipItem::digest(const QByteArray &bytes)
 {
@@ -154,8 +155,9 @@ QString ClipItem::digest(const QByteArray &bytes)
 
 bool ClipItem::isSafeSideFile(const QString &name)
 {
-    static const QRegularExpression pattern(QStringLiteral(
-        "\\A[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}((-full)?\\.(png|txt)|-rich\\.(rtf|html))\\z"));
+    static const QRegularExpression pattern(
+        QStringLiteral("\\A[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}((-full)?\\.(png|"
+                       "txt)|-rich\\.(rtf|html))\\z"));
     return pattern.match(name).hasMatch();
 }
 
@@ -166,7 +168,7 @@ QString ClipItem::richType(const QString &fileName)
 
 bool ClipItem::hasSafeSideFiles() const
 {
-    for (const auto *name : {&imageFile, &blobFile, &originalFile, &richFile}) {
+    for (const auto *name : { &imageFile, &blobFile, &originalFile, &richFile }) {
         if (*name && !isSafeSideFile(**name))
             return false;
     }
@@ -176,23 +178,28 @@ bool ClipItem::hasSafeSideFiles() const
 bool ClipItem::offersPlainText() const
 {
     switch (kind) {
-    case ClipKind::url: return true;
-    case ClipKind::text: return richFile.has_value();
-    default: return false;
+    case ClipKind::url:
+        return true;
+    case ClipKind::text:
+        return richFile.has_value();
+    default:
+        return false;
     }
 }
 
 QString ClipItem::preview() const
 {
     switch (kind) {
-    case ClipKind::image: return QStringLiteral("Image");
+    case ClipKind::image:
+        return QStringLiteral("Image");
     case ClipKind::files: {
         QStringList names;
-        for (const QString &path : fileURLs.value_or(QStringList{}))
+        for (const QString &path : fileURLs.value_or(QStringList {}))
             names.append(lastPathComponent(path));
         return names.join(u", ");
     }
-    default: return text ? GraphemeText::prefix(*text, previewChars) : QString();
+    default:
+        return text ? GraphemeText::prefix(*text, previewChars) : QString();
     }
 }
 
@@ -205,9 +212,9 @@ QJsonObject ClipItem::toJson() const
         o.insert(u"text", *text);
     if (fileURLs)
         o.insert(u"fileURLs", QJsonArray::fromStringList(*fileURLs));
-    const std::pair<const char16_t *, const std::optional<QString> *> names[] = {
-        {u"imageFile", &imageFile}, {u"blobFile", &blobFile}, {u"originalFile", &originalFile},
-        {u"richFile", &richFile}, {u"originalLink", &originalLink}};
+    const std::pair<const char16_t *, const std::optional<QString> *> names[]
+        = { { u"imageFile", &imageFile }, { u"blobFile", &blobFile }, { u"originalFile", &originalFile },
+              { u"richFile", &richFile }, { u"originalLink", &originalLink } };
     for (const auto &[key, value] : names) {
         if (*value)
             o.insert(QStringView(key), **value);

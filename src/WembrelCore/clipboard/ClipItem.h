@@ -25,15 +25,14 @@ namespace quendle {
 // What a clip holds; stored as its raw text.
 enum class ClipKind { text, url, color, image, files };
 
-template <>
-struct EnumNames<ClipKind> {
-    static constexpr std::array<std::pair<ClipKind, std::string_view>, 5> items{{
-        {ClipKind::text, "text"},
-        {ClipKind::url, "url"},
-        {ClipKind::color, "color"},
-        {ClipKind::image, "image"},
-        {ClipKind::files, "files"},
-    }};
+template <> struct EnumNames<ClipKind> {
+    static constexpr std::array<std::pair<ClipKind, std::string_view>, 5> items { {
+        { ClipKind::text, "text" },
+        { ClipKind::url, "url" },
+        { ClipKind::color, "color" },
+        { ClipKind::image, "image" },
+        { ClipKind::files, "files" },
+    } };
 };
 
 // The stored preview of a link, kept inside the clip.
@@ -92,14 +91,13 @@ struct ClipItem {
     static constexpr qsizetype previewChars = 4096;
 
     static ClipItem make(ClipKind kind, std::optional<QString> text, std::optional<QStringList> fileURLs,
-                         std::optional<QString> imageFile, QString hash, std::optional<QString> sourceApp,
-                         QDateTime date, bool pinned);
+        std::optional<QString> imageFile, QString hash, std::optional<QString> sourceApp, QDateTime date, bool pinned);
     // Caps the text and hashes it with its kind.
-    static ClipItem fromText(const QString &text, ClipKind kind, std::optional<QString> sourceApp,
-                             const QDateTime &date);
+    static ClipItem fromText(
+        const QString &text, ClipKind kind, std::optional<QString> sourceApp, const QDateTime &date);
     static ClipItem files(const QList<QUrl> &urls, std::optional<QString> sourceApp, const QDateTime &date);
-    static ClipItem image(const QString &file, const QString &contentHash, std::optional<QString> sourceApp,
-                          const QDateTime &date);
+    static ClipItem image(
+        const QString &file, const QString &contentHash, std::optional<QString> sourceApp, const QDateTime &date);
 
     // 64 lower-case hex digits of SHA-256.
     static QString digest(const QString &text);
@@ -144,8 +142,8 @@ struct ClipHistory {
     QList<ClipItem> clearUnpinned();
     QList<ClipItem> search(const QString &query, std::optional<ClipKind> kind) const;
     // The clips the filter admits whose preview or link preview holds the query.
-    QList<ClipItem> search(const QString &query, ClipFilter filter,
-                           const std::function<ClipDisplayKind(const ClipItem &)> &kind) const;
+    QList<ClipItem> search(
+        const QString &query, ClipFilter filter, const std::function<ClipDisplayKind(const ClipItem &)> &kind) const;
     QList<ClipItem> evictImages(const QHash<QString, qint64> &sizes, qint64 budget);
 
     // Names among `present` (one side folder's listing) that no clip names and
@@ -165,7 +163,10 @@ struct ClipHistory::Loaded {
     bool corrupt = false;
 };
 
-inline ClipHistory ClipHistory::decode(const QByteArray &bytes, qint64 limit) { return load(bytes, limit).history; }
+inline ClipHistory ClipHistory::decode(const QByteArray &bytes, qint64 limit)
+{
+    return load(bytes, limit).history;
+}
 
 // Text compared without regard to case or accents.
 QString clipFolded(const QString &text);

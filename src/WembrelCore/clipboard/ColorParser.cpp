@@ -101,7 +101,7 @@ std::optional<RGBA> hex(const QString &digits)
     if (!ok)
         return std::nullopt;
     const auto byteAt = [&](int index) { return double((value >> (8 * (full.size() / 2 - 1 - index))) & 0xFF) / 255; };
-    RGBA c{byteAt(0), byteAt(1), byteAt(2), 1};
+    RGBA c { byteAt(0), byteAt(1), byteAt(2), 1 };
     if (full.size() == 8)
         c.a = byteAt(3);
     return c;
@@ -115,11 +115,11 @@ std::optional<RGBA> parse(const QString &input)
     if (text.startsWith(u'#'))
         return hex(text.mid(1));
     if (text.startsWith(u"rgb")) {
-        const auto pieces = functional(text, {u"rgb", u"rgba"});
+        const auto pieces = functional(text, { u"rgb", u"rgba" });
         if (!pieces)
             return std::nullopt;
         RGBA c;
-        double *channels[] = {&c.r, &c.g, &c.b};
+        double *channels[] = { &c.r, &c.g, &c.b };
         for (int i = 0; i < 3; ++i) {
             const auto v = inRange(pieces->at(i), 0, 255);
             if (!v)
@@ -133,7 +133,7 @@ std::optional<RGBA> parse(const QString &input)
         return c;
     }
     if (text.startsWith(u"hsl")) {
-        const auto pieces = functional(text, {u"hsl", u"hsla"});
+        const auto pieces = functional(text, { u"hsl", u"hsla" });
         if (!pieces)
             return std::nullopt;
         const auto h = number(QString(pieces->at(0)).remove(QStringLiteral("deg")));
@@ -143,7 +143,7 @@ std::optional<RGBA> parse(const QString &input)
         if (!h || !s || !l || !a)
             return std::nullopt;
         const RGB rgb = hslToRGB(*h, *s / 100, *l / 100);
-        return RGBA{rgb.r, rgb.g, rgb.b, *a};
+        return RGBA { rgb.r, rgb.g, rgb.b, *a };
     }
     return std::nullopt;
 }
@@ -152,7 +152,7 @@ RGB hslToRGB(double h, double s, double l)
 {
     const double hue = std::fmod(std::fmod(h, 360.0) + 360.0, 360.0);
     if (s <= 0)
-        return {l, l, l};
+        return { l, l, l };
     const double q = l < 0.5 ? l * (1 + s) : l + s - l * s;
     const double p = 2 * l - q;
     const double t = hue / 360;
@@ -169,7 +169,7 @@ RGB hslToRGB(double h, double s, double l)
             return p + (q - p) * (2.0 / 3 - x) * 6;
         return p;
     };
-    return {channel(t + 1.0 / 3), channel(t), channel(t - 1.0 / 3)};
+    return { channel(t + 1.0 / 3), channel(t), channel(t - 1.0 / 3) };
 }
 
 } // namespace quendle::ColorParser

@@ -8,8 +8,8 @@ namespace quendle::LinkCleaner {
 
 const QSet<QString> &trackers()
 {
-    static const QSet<QString> names{"fbclid", "gclid", "dclid",  "gbraid", "wbraid", "msclkid", "mc_cid",
-                                     "mc_eid", "igshid", "_hsenc", "_hsmi", "yclid",  "twclid", "li_fat_id"};
+    static const QSet<QString> names { "fbclid", "gclid", "dclid", "gbraid", "wbraid", "msclkid", "mc_cid", "mc_eid",
+        "igshid", "_hsenc", "_hsmi", "yclid", "twclid", "li_fat_id" };
     return names;
 }
 
@@ -86,14 +86,13 @@ std::optional<Cleaned> clean(const QString &copied)
     if (!kept.isEmpty())
         out += u'?' + kept.join(u'&');
     out += fragment + copied.mid(end);
-    return Cleaned{out, removed};
+    return Cleaned { out, removed };
 }
 
 bool mayRewrite(int itemCount, const QStringList &types)
 {
-    static const QSet<QString> replaceable{"public.utf8-plain-text", "public.utf16-plain-text", "public.plain-text",
-                                           "NSStringPboardType",     "public.url",              "public.url-name",
-                                           "Apple URL pasteboard type", "NSURLPboardType"};
+    static const QSet<QString> replaceable { "public.utf8-plain-text", "public.utf16-plain-text", "public.plain-text",
+        "NSStringPboardType", "public.url", "public.url-name", "Apple URL pasteboard type", "NSURLPboardType" };
     if (itemCount != 1 || types.isEmpty())
         return false;
     for (const QString &type : types) {
@@ -105,7 +104,8 @@ bool mayRewrite(int itemCount, const QStringList &types)
 
 QString label(int removed)
 {
-    return QString::number(removed) + (removed == 1 ? QStringLiteral(" tracker removed") : QStringLiteral(" trackers removed"));
+    return QString::number(removed)
+        + (removed == 1 ? QStringLiteral(" tracker removed") : QStringLiteral(" trackers removed"));
 }
 
 } // namespace quendle::LinkCleaner

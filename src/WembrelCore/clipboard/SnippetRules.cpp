@@ -64,10 +64,10 @@ Snippet::Loaded Snippet::load(const QByteArray &bytes)
 {
     if (CorruptFile::isBlank(bytes))
         return {};
-    QJsonParseError error{};
+    QJsonParseError error {};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isArray())
-        return {{}, true};
+        return { {}, true };
     Loaded out;
     for (const QJsonValue &element : doc.array()) {
         if (auto s = snippetFromJson(element))
@@ -126,13 +126,13 @@ std::optional<Issue> issue(const QString &keyword, const QUuid &id, const QList<
         return std::nullopt;
     for (QChar c : keyword) {
         if (c.isSpace())
-            return HasSpaces{};
+            return HasSpaces {};
     }
     if (keyword != keyword.toLower())
-        return NotLowercase{};
+        return NotLowercase {};
     for (const Snippet &s : snippets) {
         if (s.id != id && s.keyword && s.keyword->toLower() == keyword)
-            return Taken{s.title.isEmpty() ? QStringLiteral("Untitled") : s.title};
+            return Taken { s.title.isEmpty() ? QStringLiteral("Untitled") : s.title };
     }
     return std::nullopt;
 }
@@ -146,14 +146,14 @@ QString SnippetKeywordIssueText::text(const SnippetKeyword::Issue &issue)
     if (std::holds_alternative<SnippetKeyword::NotLowercase>(issue))
         return QStringLiteral("Use lowercase letters.");
     return QStringLiteral("“") + std::get<SnippetKeyword::Taken>(issue).title
-           + QStringLiteral("” already uses this keyword.");
+        + QStringLiteral("” already uses this keyword.");
 }
 
 namespace SnippetExpander {
 
 const QStringList &placeholders()
 {
-    static const QStringList list{"{date}", "{time}", "{clipboard}", "{cursor}", "{uuid}"};
+    static const QStringList list { "{date}", "{time}", "{clipboard}", "{cursor}", "{uuid}" };
     return list;
 }
 
@@ -177,7 +177,7 @@ QStringList placeholders(const QString &body)
 }
 
 Expanded expandWithCursor(const QString &body, const QDateTime &now, const std::optional<QString> &clipboard,
-                          const QString &uuid, const QTimeZone &timeZone)
+    const QString &uuid, const QTimeZone &timeZone)
 {
     const QLocale posix = QLocale::c();
     const QDateTime local = now.toTimeZone(timeZone);
@@ -216,14 +216,14 @@ Expanded expandWithCursor(const QString &body, const QDateTime &now, const std::
         }
         i = close + 1;
     }
-    Expanded e{out, std::nullopt};
+    Expanded e { out, std::nullopt };
     if (cursorAt)
         e.cursorBack = GraphemeText::count(out) - *cursorAt;
     return e;
 }
 
-QString expand(const QString &body, const QDateTime &now, const std::optional<QString> &clipboard,
-               const QString &uuid, const QTimeZone &timeZone)
+QString expand(const QString &body, const QDateTime &now, const std::optional<QString> &clipboard, const QString &uuid,
+    const QTimeZone &timeZone)
 {
     return expandWithCursor(body, now, clipboard, uuid, timeZone).text;
 }

@@ -52,9 +52,9 @@ struct Expanded {
     friend bool operator==(const Expanded &, const Expanded &) = default;
 };
 Expanded expandWithCursor(const QString &body, const QDateTime &now, const std::optional<QString> &clipboard,
-                          const QString &uuid, const QTimeZone &timeZone);
-QString expand(const QString &body, const QDateTime &now, const std::optional<QString> &clipboard,
-               const QString &uuid, const QTimeZone &timeZone);
+    const QString &uuid, const QTimeZone &timeZone);
+QString expand(const QString &body, const QDateTime &now, const std::optional<QString> &clipboard, const QString &uuid,
+    const QTimeZone &timeZone);
 
 } // namespace SnippetExpander
 

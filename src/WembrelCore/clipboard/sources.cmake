@@ -27,4 +27,8 @@ target_sources(WembrelCore PRIVATE
   clipboard/ClipFiles.cpp
   clipboard/ClipDisplay.h
   clipboard/ClipDisplay.cpp
+  clipboard/LinkPreviewPolicy.h
+  clipboard/LinkPreviewPolicy.cpp
+  clipboard/LinkMeta.h
+  clipboard/LinkMeta.cpp
 )

@@ -32,7 +32,7 @@ TEST(ClipHistory, RecopyMergesIntoTheOldEntry)
     ClipHistory h = ClipHistory::make(50);
     ClipItem first = clip("same");
     first.pinned = true;
-    first.linkPreview = LinkPreview{"Title", {}, {}, {}};
+    first.linkPreview = LinkPreview { "Title", {}, {}, {} };
     h.add(first);
     h.add(clip("other"));
     const ClipItem again = clip("same", false, 5);
@@ -47,7 +47,7 @@ TEST(ClipHistory, RecopyMergesIntoTheOldEntry)
     EXPECT_EQ(top.linkPreview, first.linkPreview);
 
     ClipItem withPreview = clip("same");
-    withPreview.linkPreview = LinkPreview{"New", {}, {}, {}};
+    withPreview.linkPreview = LinkPreview { "New", {}, {}, {} };
     h.add(withPreview);
     EXPECT_EQ(h.items.first().linkPreview->title, "New");
 }
@@ -62,10 +62,10 @@ TEST(ClipHistory, LimitEvictsTheLastUnpinned)
         qsizetype size;
     };
     const Case cases[] = {
-        {"full of unpinned", filled(50, 0), false, "49", 50},
-        {"pinned at the end", filled(40, 10), false, "39", 50},
-        {"only pinned: the new clip goes", filled(0, 50), false, "new", 50},
-        {"only pinned and a pinned new clip", filled(0, 50), true, QString(), 51},
+        { "full of unpinned", filled(50, 0), false, "49", 50 },
+        { "pinned at the end", filled(40, 10), false, "39", 50 },
+        { "only pinned: the new clip goes", filled(0, 50), false, "new", 50 },
+        { "only pinned and a pinned new clip", filled(0, 50), true, QString(), 51 },
     };
     for (Case c : cases) {
         const auto evicted = c.history.add(clip("new", c.newPinned));
@@ -117,9 +117,9 @@ TEST(ClipHistory, ImageBudgetEvictsOldestFirst)
         c.pinned = pinned;
         return c;
     };
-    ClipHistory h = ClipHistory::make(50, {image("new", 9), image("tieB", 1), image("tieA", 1), image("pinned", 0, true),
-                                           clip("text")});
-    const QHash<QString, qint64> sizes{{"new", 10}, {"tieA", 10}, {"tieB", 10}, {"pinned", 100}};
+    ClipHistory h = ClipHistory::make(
+        50, { image("new", 9), image("tieB", 1), image("tieA", 1), image("pinned", 0, true), clip("text") });
+    const QHash<QString, qint64> sizes { { "new", 10 }, { "tieA", 10 }, { "tieB", 10 }, { "pinned", 100 } };
     ClipHistory same = h;
     EXPECT_TRUE(same.evictImages(sizes, 30).isEmpty());
     const auto evicted = h.evictImages(sizes, 15);

@@ -1,5 +1,5 @@
-#include "WembrelCore/clipboard/ClipHistoryFile.h"
 #include "WembrelCore/clipboard/ClipItem.h"
+#include "WembrelCore/clipboard/ClipHistoryFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,11 +40,12 @@ TEST(ClipItem, TextCapKeepsWholeCharactersWithinTheByteLimit)
 TEST(ClipItem, HashesDependOnKindContentAndOrder)
 {
     const QString link = QStringLiteral("https://example.org");
-    EXPECT_NE(ClipItem::fromText(link, ClipKind::text, {}, when).hash, ClipItem::fromText(link, ClipKind::url, {}, when).hash);
+    EXPECT_NE(ClipItem::fromText(link, ClipKind::text, {}, when).hash,
+        ClipItem::fromText(link, ClipKind::url, {}, when).hash);
     EXPECT_EQ(textClip(link).hash, textClip(link).hash);
     EXPECT_EQ(textClip(QStringLiteral("x")).hash, ClipItem::digest(QByteArray("text\0x", 6)));
-    const auto ab = ClipItem::files({QUrl::fromLocalFile("/a"), QUrl::fromLocalFile("/b")}, {}, when);
-    const auto ba = ClipItem::files({QUrl::fromLocalFile("/b"), QUrl::fromLocalFile("/a")}, {}, when);
+    const auto ab = ClipItem::files({ QUrl::fromLocalFile("/a"), QUrl::fromLocalFile("/b") }, {}, when);
+    const auto ba = ClipItem::files({ QUrl::fromLocalFile("/b"), QUrl::fromLocalFile("/a") }, {}, when);
     EXPECT_NE(ab.hash, ba.hash);
     EXPECT_EQ(ab.hash, ClipItem::digest(QByteArray("files\0/a\0/b", 11)));
     EXPECT_EQ(ClipItem::image(uuid + ".png", "H", {}, when).hash, "image:H");
@@ -55,7 +56,7 @@ TEST(ClipItem, PreviewAndTypes)
     ClipItem image = ClipItem::image(uuid + ".png", "H", {}, when);
     image.text = QStringLiteral("ignored");
     EXPECT_EQ(image.preview(), "Image");
-    const auto files = ClipItem::files({QUrl::fromLocalFile("/a/b.txt"), QUrl::fromLocalFile("/c/d")}, {}, when);
+    const auto files = ClipItem::files({ QUrl::fromLocalFile("/a/b.txt"), QUrl::fromLocalFile("/c/d") }, {}, when);
     EXPECT_EQ(files.preview(), "b.txt, d");
     EXPECT_EQ(ClipItem::richType("x.HTML"), "public.rtf");
     EXPECT_EQ(ClipItem::richType("x-rich.html"), "public.html");
@@ -67,11 +68,11 @@ TEST(ClipItem, PreviewAndTypes)
 
 TEST(ClipItem, SafeSideFileNames)
 {
-    for (const QString &name : QStringList{uuid + ".png", uuid.toUpper() + "-full.png", uuid + ".txt",
-                                           uuid + "-full.txt", uuid + "-rich.rtf", uuid + "-rich.html"})
+    for (const QString &name : QStringList { uuid + ".png", uuid.toUpper() + "-full.png", uuid + ".txt",
+             uuid + "-full.txt", uuid + "-rich.rtf", uuid + "-rich.html" })
         EXPECT_TRUE(ClipItem::isSafeSideFile(name)) << name.toStdString();
-    for (const QString &name : QStringList{"../" + uuid + ".png", "x/" + uuid + ".png", uuid + ".jpg",
-                                           uuid + ".png.sh", uuid + ".png\n", "history.json", "", uuid + "-rich.txt"})
+    for (const QString &name : QStringList { "../" + uuid + ".png", "x/" + uuid + ".png", uuid + ".jpg",
+             uuid + ".png.sh", uuid + ".png\n", "history.json", "", uuid + "-rich.txt" })
         EXPECT_FALSE(ClipItem::isSafeSideFile(name)) << name.toStdString();
 }
 
@@ -79,17 +80,17 @@ TEST(ClipHistoryFile, RoundTripKeepsEveryField)
 {
     ClipItem full = textClip("text with \"quotes\"");
     full.kind = ClipKind::url;
-    full.fileURLs = QStringList{"/a"};
+    full.fileURLs = QStringList { "/a" };
     full.imageFile = uuid + ".png";
     full.blobFile = uuid + ".txt";
     full.originalFile = uuid + "-full.png";
     full.richFile = uuid + "-rich.html";
     full.originalLink = "https://x?utm_source=y";
     full.trackersRemoved = 1;
-    full.linkPreview = LinkPreview{"T", std::nullopt, "S", QByteArray("\x89PNG\0", 5)};
+    full.linkPreview = LinkPreview { "T", std::nullopt, "S", QByteArray("\x89PNG\0", 5) };
     full.sourceApp = "org.example.app";
     full.pinned = true;
-    const ClipHistory history = ClipHistory::make(100, {full, textClip("plain")});
+    const ClipHistory history = ClipHistory::make(100, { full, textClip("plain") });
     const auto loaded = ClipHistory::load(history.encode(), 100);
     EXPECT_FALSE(loaded.corrupt);
     EXPECT_EQ(loaded.history, history);
@@ -106,19 +107,21 @@ TEST(ClipHistoryFile, LenientReader)
         bool corrupt;
     };
     const Case cases[] = {
-        {"blank", "\n\r\n \t", 0, false},
-        {"object at top", "{}", 0, true},
-        {"not json", "[{", 0, true},
-        {"missing hash dropped", "[{\"id\":\"" + uuid.toUtf8() + "\",\"kind\":\"text\",\"date\":1,\"pinned\":false}," + good + "}]", 1, false},
-        {"capital kind", "[" + QByteArray(good).replace("\"text\"", "\"Text\"") + "}]", 0, false},
-        {"date as text", "[" + QByteArray(good).replace("1.5", "\"1.5\"") + "}]", 0, false},
-        {"pinned as number", "[" + QByteArray(good).replace("false", "0") + "}]", 0, false},
-        {"unknown key", "[" + good + ",\"extra\":[1]}]", 1, false},
-        {"null optional", "[" + good + ",\"text\":null}]", 1, false},
-        {"wrong optional type", "[" + good + ",\"text\":3}]", 0, false},
-        {"bad preview", "[" + good + ",\"linkPreview\":{\"title\":1}}]", 0, false},
-        {"blob climbs out", "[" + good + ",\"blobFile\":\"../../.bashrc\"}]", 0, false},
-        {"not an object", "[1,\"x\"," + good + "}]", 1, false},
+        { "blank", "\n\r\n \t", 0, false },
+        { "object at top", "{}", 0, true },
+        { "not json", "[{", 0, true },
+        { "missing hash dropped",
+            "[{\"id\":\"" + uuid.toUtf8() + "\",\"kind\":\"text\",\"date\":1,\"pinned\":false}," + good + "}]", 1,
+            false },
+        { "capital kind", "[" + QByteArray(good).replace("\"text\"", "\"Text\"") + "}]", 0, false },
+        { "date as text", "[" + QByteArray(good).replace("1.5", "\"1.5\"") + "}]", 0, false },
+        { "pinned as number", "[" + QByteArray(good).replace("false", "0") + "}]", 0, false },
+        { "unknown key", "[" + good + ",\"extra\":[1]}]", 1, false },
+        { "null optional", "[" + good + ",\"text\":null}]", 1, false },
+        { "wrong optional type", "[" + good + ",\"text\":3}]", 0, false },
+        { "bad preview", "[" + good + ",\"linkPreview\":{\"title\":1}}]", 0, false },
+        { "blob climbs out", "[" + good + ",\"blobFile\":\"../../.bashrc\"}]", 0, false },
+        { "not an object", "[1,\"x\"," + good + "}]", 1, false },
     };
     for (const Case &c : cases) {
         const auto loaded = ClipHistory::load(c.bytes, 200);
@@ -161,7 +164,7 @@ TEST(ClipHistoryFile, DamagedFileIsMovedAsideAndItsSideFilesStay)
     EXPECT_TRUE(loaded.writable);
     EXPECT_TRUE(loaded.history.items.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(path));
-    EXPECT_EQ(QDir(dir.path()).entryList({"history.json.corrupt-*"}, QDir::Files).size(), 1);
+    EXPECT_EQ(QDir(dir.path()).entryList({ "history.json.corrupt-*" }, QDir::Files).size(), 1);
     EXPECT_EQ(ClipHistoryFile::sweep(dir.path(), loaded.history), 0);
     EXPECT_TRUE(side.exists());
 }
@@ -171,7 +174,7 @@ TEST(ClipHistoryFile, SaveIsPrivateAndSweepRemovesOnlyOurUnlistedNames)
     QTemporaryDir dir;
     const QString root = QDir(dir.path()).filePath("clipboard");
     ASSERT_TRUE(ClipHistoryFile::ensureFolders(root));
-    struct stat st{};
+    struct stat st { };
     ASSERT_EQ(::stat(QFile::encodeName(root + "/images").constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
 
@@ -179,16 +182,16 @@ TEST(ClipHistoryFile, SaveIsPrivateAndSweepRemovesOnlyOurUnlistedNames)
     const QString orphan = QStringLiteral("11111111-2222-3333-4444-555555555555-full.png");
     const QString orphanBlob = QStringLiteral("11111111-2222-3333-4444-555555555555.txt");
     ClipItem image = ClipItem::image(kept, "H", {}, when);
-    const ClipHistory history = ClipHistory::make(200, {image});
-    for (const QString &name : QStringList{"images/" + kept, "images/" + orphan, "images/notes.png", "images/.hidden",
-                                           "blobs/" + orphanBlob, "blobs/keep-me.txt"}) {
+    const ClipHistory history = ClipHistory::make(200, { image });
+    for (const QString &name : QStringList { "images/" + kept, "images/" + orphan, "images/notes.png", "images/.hidden",
+             "blobs/" + orphanBlob, "blobs/keep-me.txt" }) {
         QFile f(root + "/" + name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << name.toStdString();
     }
     EXPECT_EQ(ClipHistoryFile::sweep(root, history), 2);
-    EXPECT_EQ(QDir(root + "/images").entryList(QDir::Files | QDir::Hidden),
-              (QStringList{".hidden", kept, "notes.png"}));
-    EXPECT_EQ(QDir(root + "/blobs").entryList(QDir::Files), QStringList{"keep-me.txt"});
+    EXPECT_EQ(
+        QDir(root + "/images").entryList(QDir::Files | QDir::Hidden), (QStringList { ".hidden", kept, "notes.png" }));
+    EXPECT_EQ(QDir(root + "/blobs").entryList(QDir::Files), QStringList { "keep-me.txt" });
 
     ASSERT_TRUE(ClipHistoryFile::save(root, history));
     ASSERT_EQ(::stat(QFile::encodeName(root + "/history.json").constData(), &st), 0);

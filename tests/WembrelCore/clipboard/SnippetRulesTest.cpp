@@ -13,16 +13,17 @@ TEST(Snippet, LoadEncodeAndFilter)
     EXPECT_FALSE(loaded.corrupt);
     ASSERT_EQ(loaded.snippets.size(), 2);
     EXPECT_EQ(loaded.snippets[1].keyword, "k");
-    EXPECT_EQ(Snippet::load(loaded.snippets.isEmpty() ? "" : Snippet::encode(loaded.snippets)).snippets, loaded.snippets);
-    EXPECT_FALSE(Snippet::encode({Snippet::make("t", "b")}).contains("keyword"));
+    EXPECT_EQ(
+        Snippet::load(loaded.snippets.isEmpty() ? "" : Snippet::encode(loaded.snippets)).snippets, loaded.snippets);
+    EXPECT_FALSE(Snippet::encode({ Snippet::make("t", "b") }).contains("keyword"));
     EXPECT_TRUE(Snippet::load("{}").corrupt);
     EXPECT_FALSE(Snippet::load("\n").corrupt);
 
     const Snippet sig = Snippet::make("Signature", "Best", "sig");
     const Snippet notes = Snippet::make("Design notes", "n");
     const Snippet deep = Snippet::make("Deep", QString(2048, u'x') + "si");
-    EXPECT_EQ(Snippet::filter({notes, deep, sig}, " SI "), (QList<Snippet>{sig, notes}));
-    EXPECT_EQ(Snippet::filter({notes, deep}, "\t"), (QList<Snippet>{notes, deep}));
+    EXPECT_EQ(Snippet::filter({ notes, deep, sig }, " SI "), (QList<Snippet> { sig, notes }));
+    EXPECT_EQ(Snippet::filter({ notes, deep }, "\t"), (QList<Snippet> { notes, deep }));
 }
 
 TEST(Snippet, PrefillAndKeywords)
@@ -35,19 +36,19 @@ TEST(Snippet, PrefillAndKeywords)
 
     const Snippet other = Snippet::make("", "b", "SIG");
     const Snippet self = Snippet::make("Me", "b", "mine");
-    const QList<Snippet> all{other, self};
+    const QList<Snippet> all { other, self };
     using namespace SnippetKeyword;
-    EXPECT_EQ(issue("my sig", self.id, all), Issue(HasSpaces{}));
-    EXPECT_EQ(issue("Sig", self.id, all), Issue(NotLowercase{}));
-    EXPECT_EQ(issue("sig", self.id, all), Issue(Taken{"Untitled"}));
+    EXPECT_EQ(issue("my sig", self.id, all), Issue(HasSpaces {}));
+    EXPECT_EQ(issue("Sig", self.id, all), Issue(NotLowercase {}));
+    EXPECT_EQ(issue("sig", self.id, all), Issue(Taken { "Untitled" }));
     EXPECT_FALSE(issue("mine", self.id, all));
     EXPECT_FALSE(issue("", self.id, all));
-    EXPECT_EQ(SnippetKeywordIssueText::text(Taken{"Mail"}), "“Mail” already uses this keyword.");
+    EXPECT_EQ(SnippetKeywordIssueText::text(Taken { "Mail" }), "“Mail” already uses this keyword.");
 }
 
 TEST(SnippetExpander, Placeholders)
 {
-    EXPECT_EQ(SnippetExpander::placeholders("{time} {date} {time} {foo}"), (QStringList{"{time}", "{date}"}));
+    EXPECT_EQ(SnippetExpander::placeholders("{time} {date} {time} {foo}"), (QStringList { "{time}", "{date}" }));
     const QDateTime now = QDateTime(QDate(2026, 3, 4), QTime(23, 30), Qt::UTC);
     const QTimeZone plusOne(3600);
     const auto run = [&](const QString &body, std::optional<QString> clip = std::nullopt) {
@@ -59,17 +60,17 @@ TEST(SnippetExpander, Placeholders)
         std::optional<qsizetype> back;
     };
     const Case cases[] = {
-        {"Hi {cursor}!", "Hi !", 1},
-        {"{cursor}{cursor}x", "x", 1},
-        {"{{date}}", "{2026-03-05}", std::nullopt},
-        {"{time} {uuid}", "00:30 U", std::nullopt},
-        {"a{b", "a{b", std::nullopt},
-        {"{Date}", "{Date}", std::nullopt},
-        {"{clipboard}", "", std::nullopt},
-        {"", "", std::nullopt},
-        {"😀{cursor}é", "😀é", 1},
+        { "Hi {cursor}!", "Hi !", 1 },
+        { "{cursor}{cursor}x", "x", 1 },
+        { "{{date}}", "{2026-03-05}", std::nullopt },
+        { "{time} {uuid}", "00:30 U", std::nullopt },
+        { "a{b", "a{b", std::nullopt },
+        { "{Date}", "{Date}", std::nullopt },
+        { "{clipboard}", "", std::nullopt },
+        { "", "", std::nullopt },
+        { "😀{cursor}é", "😀é", 1 },
     };
     for (const Case &c : cases)
-        EXPECT_EQ(run(c.body), (SnippetExpander::Expanded{c.text, c.back})) << c.body.toStdString();
+        EXPECT_EQ(run(c.body), (SnippetExpander::Expanded { c.text, c.back })) << c.body.toStdString();
     EXPECT_EQ(run("[{clipboard}]", "c").text, "[c]");
 }

@@ -3,4 +3,6 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   clipboard/ClipHistoryTest.cpp
   clipboard/ClipRulesTest.cpp
   clipboard/SnippetRulesTest.cpp
+  clipboard/LinkPreviewTest.cpp
+  clipboard/ClipDisplayTest.cpp
 )
