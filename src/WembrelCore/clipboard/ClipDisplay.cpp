@@ -125,7 +125,7 @@ const QList<ClipFilter> &clipPaletteFilters()
 
 namespace {
 
-QRegularExpression pattern(const char *text, QRegularExpression::PatternOptions options = {})
+QRegularExpression clipPattern(const char *text, QRegularExpression::PatternOptions options = {})
 {
     QRegularExpression re(QString::fromUtf8(text), options | QRegularExpression::UseUnicodePropertiesOption);
     Q_ASSERT(re.isValid());
@@ -137,9 +137,9 @@ QRegularExpression pattern(const char *text, QRegularExpression::PatternOptions 
 
 bool ContactHeuristic::isEmailOrPhone(const QString &input)
 {
-    static const QRegularExpression email = pattern(
+    static const QRegularExpression email = clipPattern(
         R"(^(?:mailto:)?[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,}$)", QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression phone = pattern(
+    static const QRegularExpression phone = clipPattern(
         R"(^\+[0-9][0-9 ()-]*[0-9]$|^\([0-9]{3}\) ?[0-9]{3}[- ][0-9]{4}$|^[0-9]{3}-[0-9]{3}-[0-9]{4}$|^0[0-9]{2,4}[- ][0-9]{3,4}[- ][0-9]{3,4}$)");
     const QString text = ClipTrim::all(input);
     if (text.isEmpty() || GraphemeText::count(text) > 254 || text.contains(u'\n'))
@@ -157,12 +157,12 @@ bool ContactHeuristic::isEmailOrPhone(const QString &input)
 
 bool CodeHeuristic::looksLikeCode(const QString &input)
 {
-    static const QRegularExpression declaration = pattern(
+    static const QRegularExpression declaration = clipPattern(
         R"(^(?:(?:export|public|private|internal|static|async|final|open)\s+)*(?:(?:let|var|const|val)\s+[A-Za-z_$][\w$]*\s*[:=]|(?:func|def|fn|function)\s+[A-Za-z_][\w]*\s*[(<]|(?:class|struct|enum|interface|protocol|extension|trait)\s+[A-Z_][\w]*(?:\s|[{:(<]|$)|(?:SELECT|INSERT|UPDATE|DELETE|CREATE|ALTER|DROP)\s+\S.*[=*;(]))");
-    static const QRegularExpression import = pattern(
+    static const QRegularExpression import = clipPattern(
         R"(^import\s+(?:[\w.]+\s*;?\s*$|[\w.]+\s+(?:as|from)\s+\S|[{*'"])|^from\s+[\w.]+\s+import\s+\S|^(?:using|package)\s+[\w.]+\s*;\s*$|^require\s*\(?\s*['"])");
-    static const QRegularExpression assignment = pattern(R"(^[A-Za-z_$][\w.$\[\]]*\s*(?:[-+*/]?=)\s*\S)");
-    static const QRegularExpression call = pattern(R"([A-Za-z_$][\w.$]*\([^()]*\)\)*\s*[;{]?\s*$)");
+    static const QRegularExpression assignment = clipPattern(R"(^[A-Za-z_$][\w.$\[\]]*\s*(?:[-+*/]?=)\s*\S)");
+    static const QRegularExpression call = clipPattern(R"([A-Za-z_$][\w.$]*\([^()]*\)\)*\s*[;{]?\s*$)");
 
     const QString text = GraphemeText::prefix(input, 2000);
     // A CR LF pair is one character and does not split a line.

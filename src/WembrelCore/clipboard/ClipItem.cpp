@@ -14,7 +14,7 @@ namespace quendle {
 
 namespace {
 
-QString lastPathComponent(QString path)
+QString clipPathName(QString path)
 {
     while (path.size() > 1 && path.endsWith(u'/'))
         path.chop(1);
@@ -23,7 +23,7 @@ QString lastPathComponent(QString path)
     return path.mid(path.lastIndexOf(u'/') + 1);
 }
 
-QString contentHash(ClipKind kind, const QString &payload)
+QString clipContentHash(ClipKind kind, const QString &payload)
 {
     QByteArray bytes = enumName(kind).toUtf8();
     bytes.append('\0');
@@ -122,7 +122,7 @@ QString ClipItem::capped(const QString &text)
 ClipItem ClipItem::fromText(const QString &text, ClipKind kind, std::optional<QString> sourceApp, const QDateTime &date)
 {
     QString kept = capped(text);
-    QString hash = contentHash(kind, kept);
+    QString hash = clipContentHash(kind, kept);
     return make(kind, std::move(kept), std::nullopt, std::nullopt, std::move(hash), std::move(sourceApp), date, false);
 }
 
@@ -131,7 +131,7 @@ ClipItem ClipItem::files(const QList<QUrl> &urls, std::optional<QString> sourceA
     QStringList paths;
     for (const QUrl &url : urls)
         paths.append(url.path());
-    QString hash = contentHash(ClipKind::files, paths.join(QChar(0)));
+    QString hash = clipContentHash(ClipKind::files, paths.join(QChar(0)));
     return make(ClipKind::files, std::nullopt, std::move(paths), std::nullopt, std::move(hash), std::move(sourceApp),
         date, false);
 }
@@ -195,7 +195,7 @@ QString ClipItem::preview() const
     case ClipKind::files: {
         QStringList names;
         for (const QString &path : fileURLs.value_or(QStringList {}))
-            names.append(lastPathComponent(path));
+            names.append(clipPathName(path));
         return names.join(u", ");
     }
     default:

@@ -110,6 +110,8 @@ struct ClipItem {
 
     bool hasSafeSideFiles() const;
     bool offersPlainText() const;
+    // Neither an image nor files, and there is text to save.
+    bool offersSnippet() const;
     QString preview() const;
 
     QJsonObject toJson() const;
@@ -172,9 +174,19 @@ inline ClipHistory ClipHistory::decode(const QByteArray &bytes, qint64 limit)
 QString clipFolded(const QString &text);
 
 // Which clip the clipboard holds, and the change count that arms auto-clear.
+// Cleared only while the pasteboard still holds what was armed: anything
+// copied since moves the change count and protects the new content.
 struct ClipboardCurrent {
     std::optional<QUuid> itemID;
-    std::optional<int> armedCount;
+    std::optional<qint64> armedCount;
+
+    // An older change never replaces a newer arming.
+    void set(const QUuid &id, qint64 changeCount);
+    void setUnlisted(qint64 changeCount);
+    void clear();
+    void removed(const QUuid &id);
+    std::optional<QUuid> id(qint64 at) const;
+
     friend bool operator==(const ClipboardCurrent &, const ClipboardCurrent &) = default;
 };
 

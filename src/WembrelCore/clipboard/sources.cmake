@@ -31,4 +31,10 @@ target_sources(WembrelCore PRIVATE
   clipboard/LinkPreviewPolicy.cpp
   clipboard/LinkMeta.h
   clipboard/LinkMeta.cpp
+  clipboard/ClipCopy.h
+  clipboard/ClipCopy.cpp
+  clipboard/ClipMenu.h
+  clipboard/ClipMenu.cpp
+  clipboard/ClipTexts.h
+  clipboard/ClipTexts.cpp
 )

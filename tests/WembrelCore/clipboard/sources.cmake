@@ -5,4 +5,5 @@ target_sources(${QUENDLE_TEST_TARGET} PRIVATE
   clipboard/SnippetRulesTest.cpp
   clipboard/LinkPreviewTest.cpp
   clipboard/ClipDisplayTest.cpp
+  clipboard/ClipCopyTest.cpp
 )
