@@ -63,7 +63,7 @@ QList<ClipMenu::Entry> ClipMenu::entries(const ClipItem &clip, const std::option
     switch (clip.kind) {
     case ClipKind::files:
         if (clip.fileURLs && !clip.fileURLs->isEmpty())
-            out.append({ { K::openFiles }, { K::showInFinder } });
+            out.append(QList<Entry>{Entry{K::openFiles}, Entry{K::showInFinder}});
         break;
     case ClipKind::image:
         out.append({ K::openInPreview });
