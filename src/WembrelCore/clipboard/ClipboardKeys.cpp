@@ -8,8 +8,8 @@ void registerClipboardKeys(SettingRegistry &registry)
 {
     using namespace SettingValidators;
     using namespace Keys;
-    for (const auto *key : {&clipboardAlwaysPlain, &clipboardCleanLinks, &clipboardClearOnLock, &clipboardClearOnSleep,
-                            &clipboardLinkPreviews})
+    for (const auto *key : { &clipboardAlwaysPlain, &clipboardCleanLinks, &clipboardClearOnLock, &clipboardClearOnSleep,
+             &clipboardLinkPreviews })
         registry.add(*key, anyValue<bool>());
     registry.add(clipboardClearAfter, anyValue<ClipboardClearAfter>());
     registry.add(copyToastMode, anyValue<CopyToastMode>());

@@ -6,7 +6,10 @@
 
 namespace quendle::PastePoster {
 
-int clampArrows(int leftArrows) { return std::clamp(leftArrows, 0, maxArrows); }
+int clampArrows(int leftArrows)
+{
+    return std::clamp(leftArrows, 0, maxArrows);
+}
 
 void paste(KeySynth &synth, int leftArrows, double delay)
 {

@@ -10,4 +10,31 @@ target_sources(WembrelCore PRIVATE
   clipboard/PastePoster.h
   clipboard/PastePoster.cpp
   clipboard/ClipboardKeys.cpp
+  clipboard/ClipTrim.h
+  clipboard/ClipItem.cpp
+  clipboard/ClipHistory.cpp
+  clipboard/ClipHistoryFile.h
+  clipboard/ClipHistoryFile.cpp
+  clipboard/ColorParser.h
+  clipboard/ColorParser.cpp
+  clipboard/ClipClassifier.h
+  clipboard/ClipClassifier.cpp
+  clipboard/LinkCleaner.h
+  clipboard/LinkCleaner.cpp
+  clipboard/SnippetRules.h
+  clipboard/SnippetRules.cpp
+  clipboard/ClipFiles.h
+  clipboard/ClipFiles.cpp
+  clipboard/ClipDisplay.h
+  clipboard/ClipDisplay.cpp
+  clipboard/LinkPreviewPolicy.h
+  clipboard/LinkPreviewPolicy.cpp
+  clipboard/LinkMeta.h
+  clipboard/LinkMeta.cpp
+  clipboard/ClipCopy.h
+  clipboard/ClipCopy.cpp
+  clipboard/ClipMenu.h
+  clipboard/ClipMenu.cpp
+  clipboard/ClipTexts.h
+  clipboard/ClipTexts.cpp
 )
