@@ -53,7 +53,7 @@ std::optional<RuntimeFilter> RuntimeFilters::fromRawValue(const QString &raw)
 QString runtimeItemID(const RuntimeItem &item)
 {
     if (const auto *server = std::get_if<DevServer>(&item))
-        return QStringLiteral("srv.%1.%2").arg(server->pid).arg(server->port);
+        return QStringLiteral("srv.%1.%2").arg(server->listener.pid).arg(server->listener.port);
     return QStringLiteral("ctr.") + std::get<DockerContainer>(item).id;
 }
 
@@ -128,7 +128,7 @@ QList<RuntimeGroup> RuntimeGrouping::groups(const QList<DevServer> &servers, con
     QList<DevServer> rowsOfServers = filter == RuntimeFilter::containers ? QList<DevServer> {} : servers;
     QList<DockerContainer> rowsOfContainers = filter == RuntimeFilter::servers ? QList<DockerContainer> {} : containers;
     std::stable_sort(rowsOfServers.begin(), rowsOfServers.end(),
-        [](const DevServer &a, const DevServer &b) { return a.port < b.port; });
+        [](const DevServer &a, const DevServer &b) { return a.listener.port < b.listener.port; });
     std::stable_sort(
         rowsOfContainers.begin(), rowsOfContainers.end(), [](const DockerContainer &a, const DockerContainer &b) {
             if (a.isRunning() != b.isRunning())

@@ -107,11 +107,26 @@ TEST(NotchOnScreen, SwitchingToAShorterSurfaceKeepsThePanelOpenUnderTheRestingPo
     // Open on Home, then Focus (taller): the dock moves down under the pointer.
     ASSERT_EQ(x.run("xdotool", { "mousemove", QString::number(cx), "12" }), 0);
     int homeDock = -1;
-    x.waitForScreen([&](const QImage &shot) { return (homeDock = panelOnScreenDockRow(shot, cx)) > 0; });
+    int lastHome = -2;
+    x.waitForScreen([&](const QImage &shot) {
+        const int row = panelOnScreenDockRow(shot, cx);
+        const bool settled = row == lastHome;
+        lastHome = row;
+        homeDock = row;
+        return settled && row > 0;
+    });
     ASSERT_GT(homeDock, 0) << "no open panel after hovering the notch";
     ASSERT_EQ(x.run("xdotool", { "mousemove", QString::number(cx - 32), QString::number(homeDock), "click", "1" }), 0);
+    // The dock glides to its place: wait until two looks in a row agree before clicking it.
     int focusDock = -1;
-    x.waitForScreen([&](const QImage &shot) { return (focusDock = panelOnScreenDockRow(shot, cx)) > homeDock + 40; });
+    int lastLook = -2;
+    x.waitForScreen([&](const QImage &shot) {
+        const int row = panelOnScreenDockRow(shot, cx);
+        const bool settled = row == lastLook;
+        lastLook = row;
+        focusDock = row;
+        return settled && row > homeDock + 40;
+    });
     ASSERT_GT(focusDock, homeDock + 40) << "Focus is not taller than Home";
 
     // System (shorter): the dock moves up and away from the pointer, which stays where it clicked.

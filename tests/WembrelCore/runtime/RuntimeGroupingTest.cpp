@@ -14,8 +14,8 @@ RuntimeProjectRef projectAt(const QString &path, const QString &name = "p")
 DevServer serverAt(qint32 pid, int port, const std::optional<QString> &cwd)
 {
     DevServer s;
-    s.pid = pid;
-    s.port = port;
+    s.listener.pid = pid;
+    s.listener.port = port;
     s.cwd = cwd;
     return s;
 }
