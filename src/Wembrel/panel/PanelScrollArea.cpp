@@ -71,7 +71,7 @@ PanelScrollGeometry panelScrollMeasure(const QScrollArea *area)
 
 PanelScrollArea::PanelScrollArea(const QString &key, NotchModel &model, bool managed, double bleed, QWidget *content,
                                  NotchScheduler &scheduler, QWidget *parent)
-    : QWidget(parent), m_key(key), m_model(model), m_managed(managed), m_bleed(bleed), m_scheduler(scheduler),
+    : QWidget(parent), m_key(key), m_model(model), m_modelAlive(&model), m_managed(managed), m_bleed(bleed), m_scheduler(scheduler),
       m_area(new QScrollArea(this)), m_knob(new PanelScrollKnob(this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -113,7 +113,8 @@ PanelScrollArea::~PanelScrollArea()
 {
     if (m_hideTask)
         m_hideTask->cancel();
-    m_model.scrollableAreas().remove(identity());
+    if (m_modelAlive)
+        m_model.scrollableAreas().remove(identity());
 }
 
 QString PanelScrollArea::identity() const

@@ -3,6 +3,7 @@
 #include "Wembrel/notch/NotchScheduler.h"
 #include "WembrelCore/panel/PanelScroll.h"
 
+#include <QPointer>
 #include <QScrollArea>
 #include <QUuid>
 
@@ -57,6 +58,8 @@ private:
 
     QString m_key;
     NotchModel &m_model;
+    // A view torn down after its model (a snapshot's, at exit) must not reach into it.
+    QPointer<NotchModel> m_modelAlive;
     bool m_managed;
     double m_bleed;
     NotchScheduler &m_scheduler;
