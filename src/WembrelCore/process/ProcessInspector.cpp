@@ -1,5 +1,7 @@
 #include "WembrelCore/process/ProcessInspector.h"
 
+#include "WembrelCore/process/DescriptorRead.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -25,16 +27,7 @@ QByteArray readProcFile(const QByteArray &path, qsizetype limit)
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return {};
-    QByteArray out;
-    char buffer[4096];
-    while (out.size() < limit) {
-        const ssize_t n = ::read(fd, buffer, size_t(std::min<qsizetype>(sizeof buffer, limit - out.size())));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        out.append(buffer, n);
-    }
+    QByteArray out = readDescriptor(fd, limit);
     ::close(fd);
     return out;
 }

@@ -8,6 +8,7 @@ target_sources(WembrelCore PRIVATE
   process/ChildSpawn.cpp
   process/ChildSpawn.h
   process/CommandRunner.h
+  process/DescriptorRead.h
   process/ExecutableLocator.cpp
   process/ExecutableLocator.h
   process/ExitWatcher.cpp

@@ -1,5 +1,9 @@
 #include "WembrelCore/runtime/DetachedLaunch.h"
 
+#include "WembrelCore/process/DescriptorRead.h"
+
+#include <limits>
+
 #include "WembrelCore/foundation/GraphemeText.h"
 #include "WembrelCore/process/ChildSpawn.h"
 #include "WembrelCore/process/ExecutableLocator.h"
@@ -211,15 +215,7 @@ bool RuntimeLogs::trim(const QString &path, qint64 cap, qint64 keep)
     if (const qsizetype newline = kept.indexOf('\n'); newline >= 0)
         kept.remove(0, newline + 1);
     // Bytes a running server appended meanwhile.
-    char area[65536];
-    for (;;) {
-        const ssize_t n = ::read(file.fd, area, sizeof area);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        kept.append(area, n);
-    }
+    kept.append(readDescriptor(file.fd, std::numeric_limits<qsizetype>::max()));
     (void)::ftruncate(file.fd, 0);
     (void)::lseek(file.fd, 0, SEEK_SET);
     qsizetype written = 0;
@@ -280,15 +276,7 @@ RuntimeLogs::Tail RuntimeLogs::tail(const QString &path, int maxLines)
     const qint64 start = result.offset > tailWindow ? result.offset - tailWindow : 0;
     QByteArray bytes;
     if (::lseek(file.fd, start, SEEK_SET) >= 0) {
-        char area[65536];
-        for (;;) {
-            const ssize_t n = ::read(file.fd, area, sizeof area);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            bytes.append(area, n);
-        }
+        bytes = readDescriptor(file.fd, std::numeric_limits<qsizetype>::max());
     }
     QStringList lines = QString::fromUtf8(bytes).split(u'\n');
     if (start > 0 && !lines.isEmpty())

@@ -1,5 +1,7 @@
 #include "WembrelCore/runtime/ListenerScanner.h"
 
+#include "WembrelCore/process/DescriptorRead.h"
+
 #include "WembrelCore/process/ProcessInspector.h"
 
 #include <QFile>
@@ -70,17 +72,8 @@ QByteArray readTable(const QByteArray &path)
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return {};
-    QByteArray out;
-    char buffer[65536];
     // Large tables are read whole; the cap only stops a runaway file.
-    while (out.size() < (64 << 20)) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        out.append(buffer, n);
-    }
+    QByteArray out = readDescriptor(fd, 64 << 20);
     ::close(fd);
     return out;
 }
