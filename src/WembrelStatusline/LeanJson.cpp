@@ -109,6 +109,26 @@ public:
     }
 
 private:
+    enum class Step { next, closed, bad };
+
+    // After an element of an object or array: a comma leads to the next one,
+    // `close` ends the container, anything else is malformed.
+    Step afterElement(char close)
+    {
+        space();
+        if (m_p == m_end)
+            return Step::bad;
+        if (*m_p == close) {
+            ++m_p;
+            return Step::closed;
+        }
+        if (*m_p != ',')
+            return Step::bad;
+        ++m_p;
+        space();
+        return Step::next;
+    }
+
     void space()
     {
         while (m_p < m_end && (*m_p == ' ' || *m_p == '\t' || *m_p == '\n' || *m_p == '\r'))
@@ -190,17 +210,14 @@ private:
                 if (keep && !lone)
                     out.members.push_back(Member { name, std::move(skipped) });
             }
-            space();
-            if (m_p == m_end)
-                return false;
-            if (*m_p == '}') {
-                ++m_p;
+            switch (afterElement('}')) {
+            case Step::next:
+                break;
+            case Step::closed:
                 return true;
-            }
-            if (*m_p != ',')
+            case Step::bad:
                 return false;
-            ++m_p;
-            space();
+            }
         }
     }
 
@@ -218,17 +235,14 @@ private:
             Value skipped;
             if (!value(skipped, false, depth))
                 return false;
-            space();
-            if (m_p == m_end)
-                return false;
-            if (*m_p == ']') {
-                ++m_p;
+            switch (afterElement(']')) {
+            case Step::next:
+                break;
+            case Step::closed:
                 return true;
-            }
-            if (*m_p != ',')
+            case Step::bad:
                 return false;
-            ++m_p;
-            space();
+            }
         }
     }
 
